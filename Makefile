@@ -1,0 +1,37 @@
+# The two commands of the README, and a few more for developers. All of them set up the
+# machine first (Debian packages), so they work on a fresh clone.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: play test build setup check-story bench assets golden format clean
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+play: build
+	build/release/midnight-whistle
+
+test: setup
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+check-story: build
+	build/release/midnight-whistle --check-story
+
+bench: build
+	build/release/bench/mw_bench
+
+# Rebuilds every picture, track, sound and font export from its source (needs the asset
+# tools; the game's build does not).
+assets:
+	bash tools/build_assets.sh
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+clean:
+	rm -rf build

@@ -1,0 +1,280 @@
+#include "chapters/script_parser.hpp"
+
+#include <charconv>
+#include <optional>
+
+namespace mw {
+
+std::string Fault::to_string() const { return file + ":" + std::to_string(line) + ": " + message; }
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The first word of `s`, and `s` moved past it and the blanks after it.
+std::string_view take_word(std::string_view& s) {
+    std::size_t end = s.find_first_of(" \t");
+    std::string_view word = s.substr(0, end);
+    s = end == std::string_view::npos ? std::string_view{} : trim(s.substr(end));
+    return word;
+}
+
+std::optional<int> to_int(std::string_view s) {
+    int v = 0;
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+bool is_identifier(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+struct NamedScore {
+    std::string_view name;
+    CondField field;
+    int Store::*member;
+};
+
+constexpr NamedScore scores[] = {
+    {"sophia_friend", CondField::sophia_friend, &Store::sophia_friend},
+    {"sophia_love", CondField::sophia_love, &Store::sophia_love},
+    {"chris_friend", CondField::chris_friend, &Store::chris_friend},
+    {"chris_love", CondField::chris_love, &Store::chris_love},
+    {"anna_friend", CondField::anna_friend, &Store::anna_friend},
+    {"anna_love", CondField::anna_love, &Store::anna_love},
+    {"popularity", CondField::popularity, &Store::popularity},
+    {"followers", CondField::followers, &Store::followers},
+};
+
+const NamedScore* find_score(std::string_view name) {
+    for (const auto& s : scores) {
+        if (s.name == name) return &s;
+    }
+    return nullptr;
+}
+
+std::optional<int> option_index(std::string_view letter) {
+    if (letter == "A") return 0;
+    if (letter == "B") return 1;
+    if (letter == "C") return 2;
+    return std::nullopt;
+}
+
+// "choice A", "temp_love = 1", "sophia_love >= 1", joined by "and".
+std::optional<Atom> parse_atom(std::string_view text, std::string& error) {
+    std::string_view rest = trim(text);
+    std::string_view head = take_word(rest);
+    if (head == "choice") {
+        auto index = option_index(rest);
+        if (!index) {
+            error = "'choice' takes A, B or C, not '" + std::string(rest) + "'";
+            return std::nullopt;
+        }
+        return Atom{CondField::temp_choice, CondOp::eq, *index};
+    }
+    std::optional<CondField> field;
+    if (head == "temp_love") field = CondField::temp_love;
+    if (const NamedScore* s = find_score(head)) field = s->field;
+    if (!field) {
+        error = "unknown condition '" + std::string(trim(text)) + "'";
+        return std::nullopt;
+    }
+    std::string_view op = take_word(rest);
+    std::optional<CondOp> cond_op;
+    if (op == "=" || op == "==") cond_op = CondOp::eq;
+    if (op == ">") cond_op = CondOp::gt;
+    if (op == "<=") cond_op = CondOp::le;
+    if (op == ">=") cond_op = CondOp::ge;
+    auto value = to_int(rest);
+    if (!cond_op || !value) {
+        error = "a condition reads like 'sophia_love > 0', not '" + std::string(trim(text)) + "'";
+        return std::nullopt;
+    }
+    return Atom{*field, *cond_op, *value};
+}
+
+std::optional<Condition> parse_condition(std::string_view text, std::string& error) {
+    Condition c;
+    while (true) {
+        std::size_t cut = text.find(" and ");
+        auto atom = parse_atom(text.substr(0, cut), error);
+        if (!atom) return std::nullopt;
+        c.all.push_back(*atom);
+        if (cut == std::string_view::npos) break;
+        text.remove_prefix(cut + 5);
+    }
+    return c;
+}
+
+std::optional<FrameKind> frame_kind(std::string_view word) {
+    if (word.empty()) return FrameKind::line;
+    if (word == "choice") return FrameKind::choice;
+    if (word == "reply") return FrameKind::reply;
+    if (word == "look") return FrameKind::look;
+    if (word == "name") return FrameKind::name;
+    if (word == "close") return FrameKind::close;
+    if (word == "exit") return FrameKind::exit;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ChapterScript parse_script(std::string_view file, std::string_view text, std::vector<Fault>& faults) {
+    ChapterScript script;
+    script.file = std::string(file);
+    Frame* frame = nullptr;
+    std::vector<Op>* ops = nullptr;  // where the next operation goes
+    int number = 0;
+    auto fault = [&](std::string message) {
+        faults.push_back({script.file, number, std::move(message)});
+    };
+
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = trim(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+
+        if (line.front() == '@') {
+            std::string_view rest = trim(line.substr(1));
+            auto n = to_int(take_word(rest));
+            std::string_view kind_word = take_word(rest);
+            auto kind = frame_kind(kind_word);
+            if (!n || *n < 0) {
+                fault("a frame starts with '@' and its number, as in '@12 choice'");
+                frame = nullptr;
+                ops = nullptr;
+                continue;
+            }
+            if (!kind) {
+                fault("unknown frame kind '" + std::string(kind_word) +
+                      "' (line, choice, reply, look, name, close or exit)");
+                kind = FrameKind::line;
+            }
+            script.frames.push_back(Frame{});
+            frame = &script.frames.back();
+            frame->number = *n;
+            frame->kind = *kind;
+            frame->source_line = number;
+            ops = &frame->common;
+            if (*kind == FrameKind::exit) {
+                frame->next_screen = std::string(take_word(rest));
+                if (frame->next_screen.empty()) fault("an exit frame names its next screen");
+            }
+            if (!rest.empty()) fault("unexpected '" + std::string(rest) + "' after the frame number");
+            continue;
+        }
+
+        std::string_view rest = line;
+        std::string_view word = take_word(rest);
+
+        if (!frame) {
+            if (word == "chapter") {
+                auto n = to_int(rest);
+                if (!n) fault("'chapter' takes the chapter's number");
+                script.number = n.value_or(0);
+                script.header_line = number;
+            } else if (word == "title") {
+                if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') {
+                    fault("the title stands in double quotes, as in title \"  Stay Indoors\"");
+                } else {
+                    script.title = std::string(rest.substr(1, rest.size() - 2));
+                }
+            } else if (word == "music") {
+                script.music = std::string(rest);
+            } else {
+                fault("before the first frame only 'chapter', 'title' and 'music' may stand");
+            }
+            continue;
+        }
+
+        if (word == "if") {
+            std::string error;
+            auto condition = parse_condition(rest, error);
+            if (!condition) {
+                fault(error);
+                condition = Condition{};
+            }
+            frame->versions.push_back({*condition, {}, number});
+            ops = &frame->versions.back().ops;
+            continue;
+        }
+
+        Op op;
+        op.source_line = number;
+        if (word == "backdrop") {
+            auto n = to_int(rest);
+            if (!n) {
+                fault("'backdrop' takes a number");
+                continue;
+            }
+            op.kind = OpKind::backdrop;
+            op.value = *n;
+        } else if (word == "music" || word == "sound") {
+            op.kind = word == "music" ? OpKind::music : OpKind::sound;
+            op.text = std::string(rest);
+            if (op.text.empty()) {
+                fault("'" + std::string(word) + "' takes an id");
+                continue;
+            }
+        } else if (word == "followers" && rest.empty()) {
+            op.kind = OpKind::follower_gain;
+        } else if (word == "add") {
+            std::string_view field = take_word(rest);
+            const NamedScore* score = find_score(field);
+            auto amount = to_int(rest);
+            if (!score || !amount) {
+                fault("'add' takes a score and an amount, as in 'add popularity 3'");
+                continue;
+            }
+            op.kind = OpKind::add_score;
+            op.score = score->member;
+            op.value = *amount;
+        } else if (word == "option") {
+            std::size_t colon = rest.find(':');
+            auto index = colon == std::string_view::npos ? std::nullopt
+                                                          : option_index(trim(rest.substr(0, colon)));
+            if (!index) {
+                fault("an option reads 'option A: caption' (A, B or C)");
+                continue;
+            }
+            op.kind = OpKind::option;
+            op.value = *index;
+            op.text = std::string(trim(rest.substr(colon + 1)));
+        } else {
+            std::size_t colon = line.find(':');
+            std::string_view id = colon == std::string_view::npos ? std::string_view{}
+                                                                   : trim(line.substr(0, colon));
+            if (!is_identifier(id)) {
+                fault("cannot read '" + std::string(line) +
+                      "': a line reads 'speaker: text', or is an operation such as 'backdrop 3'");
+                continue;
+            }
+            Op speaker;
+            speaker.kind = OpKind::speaker;
+            speaker.text = std::string(id);
+            speaker.source_line = number;
+            ops->push_back(std::move(speaker));
+            op.kind = OpKind::line;
+            op.text = std::string(trim(line.substr(colon + 1)));
+        }
+        ops->push_back(std::move(op));
+    }
+    return script;
+}
+
+}  // namespace mw

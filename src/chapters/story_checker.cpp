@@ -1,0 +1,521 @@
+#include "chapters/story_checker.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "chapters/catalogue.hpp"
+
+namespace mw {
+
+namespace {
+
+constexpr int panel_lines = 4;
+constexpr float dialogue_wrap = 775;
+constexpr int caption_lines = 2;
+constexpr float caption_wrap = 784;
+
+std::string letters(int options) {
+    static const char* names[] = {"A", "B", "C"};
+    std::string out;
+    for (int i = 0; i < options && i < 3; ++i) {
+        if (i > 0) out += i + 1 == options ? " and " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+std::string field_name(CondField f) {
+    switch (f) {
+        case CondField::temp_choice: return "choice";
+        case CondField::temp_love: return "temp_love";
+        case CondField::sophia_friend: return "sophia_friend";
+        case CondField::sophia_love: return "sophia_love";
+        case CondField::chris_friend: return "chris_friend";
+        case CondField::chris_love: return "chris_love";
+        case CondField::anna_friend: return "anna_friend";
+        case CondField::anna_love: return "anna_love";
+        case CondField::popularity: return "popularity";
+        case CondField::followers: return "followers";
+    }
+    return "?";
+}
+
+std::string describe(const std::map<CondField, int>& values) {
+    std::string out;
+    for (const auto& [field, value] : values) {
+        if (!out.empty()) out += " and ";
+        if (field == CondField::temp_choice) {
+            out += "choice " + letters(value + 1).substr(letters(value + 1).size() - 1);
+        } else {
+            out += field_name(field) + " is " + std::to_string(value);
+        }
+    }
+    return out;
+}
+
+bool atom_holds(const Atom& a, int v) {
+    switch (a.op) {
+        case CondOp::eq: return v == a.value;
+        case CondOp::gt: return v > a.value;
+        case CondOp::le: return v <= a.value;
+        case CondOp::ge: return v >= a.value;
+    }
+    return false;
+}
+
+bool condition_holds(const Condition& c, const std::map<CondField, int>& values) {
+    for (const Atom& a : c.all) {
+        if (!atom_holds(a, values.at(a.field))) return false;
+    }
+    return true;
+}
+
+// One way a frame's step can run: its common operations and those of one version.
+struct Path {
+    std::vector<const Op*> ops;
+    int line;
+};
+
+std::vector<Path> paths(const Frame& f) {
+    std::vector<Path> out;
+    auto base = [&] {
+        Path p{{}, f.source_line};
+        for (const Op& op : f.common) p.ops.push_back(&op);
+        return p;
+    };
+    if (f.versions.empty()) {
+        out.push_back(base());
+        return out;
+    }
+    for (const Version& v : f.versions) {
+        Path p = base();
+        p.line = v.source_line;
+        for (const Op& op : v.ops) p.ops.push_back(&op);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+class Checker {
+public:
+    Checker(const ChapterScript& s, const TextFit& fit, std::vector<Fault>& faults)
+        : s_(s), fit_(fit), faults_(faults), entry_(catalogue_entry(s.number)) {}
+
+    void run() {
+        check_header();
+        check_numbering();
+        int last_choice_options = 0;
+        const Frame* previous = nullptr;
+        for (const Frame& f : s_.frames) {
+            check_frame(f, previous, last_choice_options);
+            if (f.kind == FrameKind::choice) last_choice_options = options_of(f);
+            previous = &f;
+        }
+        if (entry_) {
+            check_catalogue();
+            check_sites();
+            check_speakers();
+        }
+    }
+
+private:
+    void fault(int line, std::string message) {
+        faults_.push_back({s_.file, line, std::move(message)});
+    }
+    std::string frame_name(const Frame& f) const { return "frame " + std::to_string(f.number); }
+
+    void check_header() {
+        if (!entry_) {
+            fault(s_.header_line, "chapter " + std::to_string(s_.number) +
+                                      " is not in the catalogue (a script starts with 'chapter N', "
+                                      "N from 1 to 17)");
+            return;
+        }
+        std::size_t blanks = s_.title.find_first_not_of(' ');
+        if (s_.title.empty() || blanks == std::string::npos) {
+            fault(s_.header_line, "the chapter has no title");
+        } else if (static_cast<int>(blanks) != entry_->leading_blanks) {
+            fault(s_.header_line, "the title has " + std::to_string(blanks) +
+                                      " leading blanks; chapter " + std::to_string(s_.number) +
+                                      "'s title takes " + std::to_string(entry_->leading_blanks));
+        }
+        if (s_.music != entry_->opening_music) {
+            fault(s_.header_line, "the chapter opens with music '" + s_.music + "'; it should be " +
+                                      std::string(entry_->opening_music));
+        }
+    }
+
+    void check_numbering() {
+        std::map<int, int> seen;  // frame number -> line
+        int expected = 0;
+        for (const Frame& f : s_.frames) {
+            if (auto it = seen.find(f.number); it != seen.end()) {
+                fault(f.source_line, frame_name(f) + " is given twice (also at line " +
+                                         std::to_string(it->second) + ")");
+                continue;
+            }
+            seen[f.number] = f.source_line;
+            if (f.number < expected) {
+                fault(f.source_line, frame_name(f) + " comes after frame " +
+                                         std::to_string(expected - 1) + "; frames run in order");
+            } else if (f.number > expected) {
+                for (int gap = expected; gap < f.number; ++gap) {
+                    fault(f.source_line, "frame " + std::to_string(gap) + " is missing");
+                }
+            }
+            expected = std::max(expected, f.number + 1);
+        }
+        if (s_.frames.empty()) fault(s_.header_line, "the chapter has no frames");
+    }
+
+    int options_of(const Frame& f) const {
+        int most = 0;
+        for (const Path& p : paths(f)) {
+            for (const Op* op : p.ops) {
+                if (op->kind == OpKind::option) most = std::max(most, op->value + 1);
+            }
+        }
+        return most;
+    }
+
+    void check_versions(const Frame& f, int last_choice_options) {
+        if (f.versions.empty()) return;
+        std::set<CondField> fields;
+        for (const Version& v : f.versions) {
+            if (v.when.all.empty()) fault(v.source_line, frame_name(f) + ": a version needs a condition");
+            for (const Atom& a : v.when.all) fields.insert(a.field);
+        }
+        std::vector<std::pair<CondField, std::vector<int>>> domains;
+        for (CondField field : fields) {
+            std::vector<int> values;
+            if (field == CondField::temp_choice) {
+                if (last_choice_options == 0) {
+                    fault(f.source_line, frame_name(f) +
+                                             " is told by the choice, but no choice comes before it");
+                    return;
+                }
+                for (int i = 0; i < last_choice_options; ++i) values.push_back(i);
+            } else if (field == CondField::temp_love) {
+                if (entry_ && !entry_->decides_temp_love) {
+                    fault(f.source_line, frame_name(f) + " is told by temp_love, which only "
+                                                         "chapters 10 and 13 decide");
+                }
+                values = {0, 1};
+            } else {
+                values = {0, 1, 2};  // every comparison in use is against 0 or 1
+            }
+            domains.push_back({field, values});
+        }
+        // Every combination of values must select exactly one version.
+        std::vector<std::size_t> at(domains.size(), 0);
+        while (true) {
+            std::map<CondField, int> values;
+            for (std::size_t i = 0; i < domains.size(); ++i) {
+                values[domains[i].first] = domains[i].second[at[i]];
+            }
+            std::vector<int> matching;
+            for (const Version& v : f.versions) {
+                if (condition_holds(v.when, values)) matching.push_back(v.source_line);
+            }
+            if (matching.empty()) {
+                std::string offer;
+                if (values.count(CondField::temp_choice)) {
+                    offer = " (the choice before it offers " + letters(last_choice_options) + ")";
+                }
+                fault(f.source_line, frame_name(f) + " has no version for " + describe(values) + offer);
+            } else if (matching.size() > 1) {
+                fault(matching[1], frame_name(f) + ": the versions at lines " +
+                                       std::to_string(matching[0]) + " and " +
+                                       std::to_string(matching[1]) + " both hold for " +
+                                       describe(values));
+            }
+            std::size_t i = 0;
+            while (i < at.size() && ++at[i] == domains[i].second.size()) at[i++] = 0;
+            if (i == at.size()) break;
+        }
+    }
+
+    void check_text(const Frame& f, const Op& op) {
+        const std::string& text = op.text;
+        for (std::size_t open = text.find('{'); open != std::string::npos;
+             open = text.find('{', open + 1)) {
+            std::size_t close = text.find('}', open);
+            std::string mark = text.substr(open, close == std::string::npos ? 1 : close - open + 1);
+            if (mark != "{name}" && mark != "{followers}") {
+                fault(op.source_line, frame_name(f) + ": unknown insertion '" + mark +
+                                          "' ({name} and {followers} are known)");
+            }
+        }
+        if (!fit_.measure) return;
+        Store sample;
+        sample.followers = 1234;
+        const std::string shown = fill_in(text, sample);
+        if (op.kind == OpKind::line) {
+            auto lines = wrap_lines(shown, dialogue_wrap, fit_.measure);
+            if (static_cast<int>(lines.size()) > panel_lines) {
+                fault(op.source_line, frame_name(f) + ": the line runs to " +
+                                          std::to_string(lines.size()) +
+                                          " lines; the dialogue panel holds 4");
+            }
+        } else {
+            auto lines = wrap_lines(shown, caption_wrap, fit_.measure);
+            bool too_wide = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return fit_.measure(l) > fit_.caption_width;
+            });
+            if (static_cast<int>(lines.size()) > caption_lines || too_wide) {
+                fault(op.source_line, frame_name(f) + ": the caption does not fit its button");
+            }
+        }
+    }
+
+    void check_path(const Frame& f, const Path& p) {
+        int speakers = 0, lines = 0;
+        std::set<int> options;
+        for (const Op* op : p.ops) {
+            switch (op->kind) {
+                case OpKind::speaker:
+                    ++speakers;
+                    if (!is_speaker(op->text)) {
+                        fault(op->source_line, frame_name(f) + ": unknown speaker '" + op->text + "'");
+                    }
+                    break;
+                case OpKind::line:
+                    ++lines;
+                    if (op->text.empty()) fault(op->source_line, frame_name(f) + " has an empty line");
+                    check_text(f, *op);
+                    break;
+                case OpKind::option:
+                    if (!options.insert(op->value).second) {
+                        fault(op->source_line, frame_name(f) + ": option " + letters(op->value + 1).substr(letters(op->value + 1).size() - 1) + " is given twice");
+                    }
+                    if (op->text.empty()) fault(op->source_line, frame_name(f) + ": an option has no caption");
+                    check_text(f, *op);
+                    break;
+                case OpKind::backdrop:
+                    if (!is_backdrop(op->value)) {
+                        fault(op->source_line, frame_name(f) + ": unknown backdrop " + std::to_string(op->value));
+                    }
+                    break;
+                case OpKind::music:
+                    if (!is_music(op->text)) fault(op->source_line, frame_name(f) + ": unknown music '" + op->text + "'");
+                    break;
+                case OpKind::sound:
+                    if (!is_sound(op->text)) fault(op->source_line, frame_name(f) + ": unknown sound '" + op->text + "'");
+                    break;
+                case OpKind::follower_gain:
+                case OpKind::add_score:
+                    break;
+            }
+        }
+        const bool shows_line = f.kind != FrameKind::close && f.kind != FrameKind::exit;
+        if (shows_line) {
+            if (speakers == 0 || lines == 0) fault(p.line, frame_name(f) + " has no line");
+            if (speakers > 1 || lines > 1) fault(p.line, frame_name(f) + " has more than one line");
+        } else if (speakers > 0) {
+            fault(p.line, frame_name(f) + (f.kind == FrameKind::close ? ", the closing frame, shows no line"
+                                                                      : ", the exit frame, shows no line"));
+        }
+        if (f.kind == FrameKind::exit && !p.ops.empty()) {
+            fault(p.line, frame_name(f) + ", the exit frame, only opens the next screen");
+        }
+        if (f.kind == FrameKind::choice) {
+            const int count = static_cast<int>(options.size());
+            if (count < 2 || *options.rbegin() != count - 1) {
+                fault(p.line, frame_name(f) + " offers options " + letters(count) +
+                                  "; a choice offers A and B, or A, B and C");
+            }
+        } else if (!options.empty()) {
+            fault(p.line, frame_name(f) + " has options but is not a choice frame");
+        }
+    }
+
+    void check_frame(const Frame& f, const Frame* previous, int last_choice_options) {
+        if (f.kind == FrameKind::reply && (!previous || previous->kind != FrameKind::choice)) {
+            fault(f.source_line, "reply " + frame_name(f) + " does not follow a choice frame");
+        }
+        if (previous && previous->kind == FrameKind::choice && f.kind != FrameKind::reply) {
+            fault(f.source_line, frame_name(f) + " follows the choice at frame " +
+                                     std::to_string(previous->number) + " but is not its reply");
+        }
+        check_versions(f, f.kind == FrameKind::reply ? options_of(*previous) : last_choice_options);
+        for (const Path& p : paths(f)) check_path(f, p);
+    }
+
+    void check_catalogue() {
+        const Frame* closing = nullptr;
+        const Frame* exit = nullptr;
+        std::vector<ChoiceFrame> choices;
+        std::vector<int> gains;
+        for (const Frame& f : s_.frames) {
+            if (f.kind == FrameKind::close) {
+                if (closing) fault(f.source_line, "the chapter has a second closing frame");
+                closing = &f;
+            }
+            if (f.kind == FrameKind::exit) exit = &f;
+            if (f.kind == FrameKind::choice) choices.push_back({f.number, options_of(f)});
+            bool gain = false;
+            for (const Path& p : paths(f)) {
+                for (const Op* op : p.ops) gain = gain || op->kind == OpKind::follower_gain;
+            }
+            if (gain) gains.push_back(f.number);
+        }
+        const std::string chapter = "chapter " + std::to_string(s_.number);
+        if (!closing || closing->number != entry_->closing_frame) {
+            fault(closing ? closing->source_line : s_.header_line,
+                  chapter + " closes at frame " + std::to_string(entry_->closing_frame) +
+                      (closing ? ", not at frame " + std::to_string(closing->number) : ""));
+        }
+        if (!exit || exit->number != entry_->exit_frame() ||
+            &s_.frames.back() != exit) {
+            fault(exit ? exit->source_line : s_.header_line,
+                  chapter + "'s last frame is its exit frame " + std::to_string(entry_->exit_frame()));
+        }
+        if (exit && exit->next_screen != entry_->next_screen) {
+            fault(exit->source_line, chapter + " leads to " + std::string(entry_->next_screen) +
+                                         ", not to " + exit->next_screen);
+        }
+        auto choice_text = [](const std::vector<ChoiceFrame>& list) {
+            std::string out;
+            for (const auto& c : list) {
+                out += (out.empty() ? "" : ", ") + std::to_string(c.frame) + " (" +
+                       std::to_string(c.options) + ")";
+            }
+            return out.empty() ? std::string("none") : out;
+        };
+        bool same = choices.size() == entry_->choices.size();
+        for (std::size_t i = 0; same && i < choices.size(); ++i) {
+            same = choices[i].frame == entry_->choices[i].frame &&
+                   choices[i].options == entry_->choices[i].options;
+        }
+        if (!same) {
+            fault(s_.header_line, chapter + " has choice frames " + choice_text(choices) +
+                                      "; the catalogue gives " + choice_text(entry_->choices));
+        }
+        if (gains != entry_->follower_gains) {
+            auto list = [](const std::vector<int>& v) {
+                std::string out;
+                for (int n : v) out += (out.empty() ? "" : ", ") + std::to_string(n);
+                return out.empty() ? std::string("none") : out;
+            };
+            fault(s_.header_line, chapter + " has follower gains at frames " + list(gains) +
+                                      "; the catalogue gives " + list(entry_->follower_gains));
+        }
+    }
+
+    // Backdrops, music and sounds stand exactly where the catalogue sets them.
+    template <class Key, class Sites>
+    void compare_sites(const std::string& what, OpKind kind, const Sites& sites,
+                       const std::function<Key(const Op&)>& key_of,
+                       const std::function<std::string(const Key&)>& show) {
+        std::set<std::pair<int, Key>> expected;
+        for (const auto& [key, uses] : sites) {
+            for (const UseSite& u : uses) {
+                if (u.chapter == s_.number) expected.insert({u.frame, Key(key)});
+            }
+        }
+        std::set<std::pair<int, Key>> found;
+        for (const Frame& f : s_.frames) {
+            for (const Path& p : paths(f)) {
+                for (const Op* op : p.ops) {
+                    if (op->kind != kind) continue;
+                    auto site = std::make_pair(f.number, key_of(*op));
+                    if (!expected.count(site) && found.insert(site).second) {
+                        fault(op->source_line, what + " " + show(site.second) + " at frame " +
+                                                   std::to_string(f.number) +
+                                                   " is not where the catalogue sets it");
+                    }
+                    found.insert(site);
+                }
+            }
+        }
+        for (const auto& site : expected) {
+            if (found.count(site)) continue;
+            const Frame* f = s_.frame(site.first);
+            fault(f ? f->source_line : s_.header_line,
+                  "frame " + std::to_string(site.first) + " should set " + what + " " + show(site.second));
+        }
+    }
+
+    void check_sites() {
+        compare_sites<int>("backdrop", OpKind::backdrop, backdrop_sites(),
+                           [](const Op& op) { return op.value; },
+                           [](const int& i) { return std::to_string(i); });
+        compare_sites<std::string>("music", OpKind::music, music_sites(),
+                                   [](const Op& op) { return op.text; },
+                                   [](const std::string& id) { return id; });
+        compare_sites<std::string>("sound", OpKind::sound, sound_sites(),
+                                   [](const Op& op) { return op.text; },
+                                   [](const std::string& id) { return id; });
+    }
+
+    void check_speakers() {
+        std::map<std::string, int> counts;
+        for (const Frame& f : s_.frames) {
+            if (f.kind == FrameKind::close || f.kind == FrameKind::exit) continue;
+            std::set<std::string> speakers;
+            for (const Path& p : paths(f)) {
+                for (const Op* op : p.ops) {
+                    if (op->kind == OpKind::speaker) speakers.insert(op->text);
+                }
+            }
+            for (const auto& id : speakers) ++counts[id];
+        }
+        std::set<std::string> ids;
+        for (const auto& [id, n] : counts) ids.insert(id);
+        for (const auto& [id, n] : entry_->speaker_frames) ids.insert(std::string(id));
+        for (const auto& id : ids) {
+            const int have = counts.count(id) ? counts.at(id) : 0;
+            auto it = entry_->speaker_frames.find(id);
+            const int want = it == entry_->speaker_frames.end() ? 0 : it->second;
+            if (have != want) {
+                fault(s_.header_line, "'" + id + "' has the line in " + std::to_string(have) +
+                                          " frames; chapter " + std::to_string(s_.number) +
+                                          " gives it " + std::to_string(want));
+            }
+        }
+    }
+
+    const ChapterScript& s_;
+    const TextFit& fit_;
+    std::vector<Fault>& faults_;
+    const CatalogueEntry* entry_;
+};
+
+}  // namespace
+
+void check_script(const ChapterScript& script, const TextFit& fit, std::vector<Fault>& faults) {
+    Checker(script, fit, faults).run();
+}
+
+CheckedStory load_story(const std::vector<SourceFile>& files, const TextFit& fit) {
+    CheckedStory story;
+    for (const SourceFile& file : files) {
+        ChapterScript script = parse_script(file.name, file.text, story.faults);
+        check_script(script, fit, story.faults);
+        const CatalogueEntry* entry = catalogue_entry(script.number);
+        if (entry) {
+            const std::string expected_name = entry->object() + ".story";
+            if (file.name != expected_name && !file.name.ends_with("/" + expected_name)) {
+                story.faults.push_back({file.name, script.header_line,
+                                        "chapter " + std::to_string(script.number) +
+                                            " belongs in " + expected_name});
+            }
+            if (story.chapters.count(script.number)) {
+                story.faults.push_back({file.name, script.header_line,
+                                        "a second script for chapter " +
+                                            std::to_string(script.number)});
+                continue;
+            }
+            story.chapters.emplace(script.number, std::move(script));
+        }
+    }
+    for (const auto& entry : catalogue()) {
+        if (!story.chapters.count(entry.number)) story.unwritten.push_back(entry.number);
+    }
+    return story;
+}
+
+}  // namespace mw

@@ -1,0 +1,70 @@
+#include "game.hpp"
+
+#include "chapters/catalogue.hpp"
+#include "screens/screens.hpp"
+#include "story/chapter_runner.hpp"
+
+namespace mw {
+
+Game::Game(Services services_in, Settings settings_in, StoryLibrary stories_in,
+           SpriteTable sprites_in)
+    : services(services_in),
+      settings(std::move(settings_in)),
+      stories(std::move(stories_in)),
+      sprites(std::move(sprites_in)) {
+    register_screens();
+    runtime.set_global_keys([this](Key key) { global_key(key); });
+}
+
+void Game::register_screens() {
+    for (const auto& [number, script] : stories) {
+        const CatalogueEntry* entry = catalogue_entry(number);
+        if (!entry) continue;
+        runtime.add_screen(entry->screen(), [this, entry, &script = script] {
+            runtime.create<ChapterObject>(*this, script, *entry);
+        });
+    }
+    register_menu_screens(*this);
+}
+
+void Game::start() {
+    services.ads.initialise(settings.ad_unit_id);
+    set_game_start_values(store);
+    runtime.open_screen(first_screen);
+}
+
+void Game::restart() {
+    runtime.remove_all();
+    note("restart");
+    start();
+}
+
+void Game::end_app() {
+    runtime.request_quit();
+    note("quit");
+}
+
+void Game::global_key(Key key) {
+    switch (key) {
+        case Key::a:
+            runtime.modal().show_message(std::to_string(store.player_look));
+            break;
+        case Key::escape:
+            end_app();
+            break;
+        case Key::back:
+            services.ads.remove_banner();
+            restart();
+            break;
+        default:
+            break;
+    }
+}
+
+ChapterObject* Game::chapter_object(int number) {
+    const CatalogueEntry* entry = catalogue_entry(number);
+    if (!entry) return nullptr;
+    return dynamic_cast<ChapterObject*>(runtime.find(entry->object()));
+}
+
+}  // namespace mw

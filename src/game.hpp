@@ -1,0 +1,75 @@
+// The game as one object: the runtime with every screen registered, the `store` record, the
+// loaded chapter scripts and the services it reaches the machine through.
+//
+// Each test and each backend builds its own Game; nothing here is global. Game start
+// initialises the ad service and sets `store` to its game-start values; the back key removes the
+// banner and restarts from the title screen, whose own handling of the key ends the app instead.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime.hpp"
+#include "platform/services.hpp"
+#include "platform/sprites.hpp"
+#include "state/store.hpp"
+#include "story/script.hpp"
+
+namespace mw {
+
+class ChapterObject;
+
+struct Services {
+    Audio& audio;
+    FileStore& files;
+    Browser& browser;
+    Ads& ads;
+    RandomSource& random;
+};
+
+struct Settings {
+    std::string ad_unit_id;
+    std::string twitter_url;
+    std::string facebook_url;
+};
+
+using StoryLibrary = std::map<int, ChapterScript>;
+
+inline constexpr std::string_view first_screen = "myroom_title";
+
+class Game {
+public:
+    Game(Services services, Settings settings, StoryLibrary stories, SpriteTable sprites);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Game start, then the first screen.
+    void start();
+    // Every element goes, game start runs again and the first screen opens.
+    void restart();
+    void end_app();
+
+    Runtime runtime;
+    Store store;
+    Services services;
+    const Settings settings;
+    const StoryLibrary stories;
+    const SpriteTable sprites;
+
+    // The chapter object on screen with this number, if its screen is open.
+    ChapterObject* chapter_object(int number);
+
+    // Receives "restart" and "quit", for scripted play.
+    std::function<void(std::string)> on_event;
+
+private:
+    void register_screens();
+    void global_key(Key key);
+    void note(std::string event) {
+        if (on_event) on_event(std::move(event));
+    }
+};
+
+}  // namespace mw

@@ -1,0 +1,264 @@
+#include "platform/headless/scripted_play.hpp"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+#include "chapters/catalogue.hpp"
+#include "platform/json.hpp"
+#include "story/chapter_runner.hpp"
+
+namespace mw {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::string error(std::string_view message) {
+    return "{\"error\": " + json::quote(message) + "}";
+}
+
+template <class T>
+std::optional<T> to_number(std::string_view s) {
+    T v{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+std::optional<Key> key_named(std::string_view name) {
+    if (name == "a") return Key::a;
+    if (name == "escape") return Key::escape;
+    if (name == "backspace" || name == "back") return Key::back;
+    if (name == "enter") return Key::enter;
+    return std::nullopt;
+}
+
+struct IntField {
+    std::string_view name;
+    int Store::*member;
+};
+struct TextField {
+    std::string_view name;
+    std::string Store::*member;
+};
+
+constexpr IntField int_fields[] = {
+    {"current_frame", &Store::current_frame}, {"temp_choice", &Store::temp_choice},
+    {"sophia_friend", &Store::sophia_friend}, {"sophia_love", &Store::sophia_love},
+    {"chris_friend", &Store::chris_friend},   {"chris_love", &Store::chris_love},
+    {"anna_friend", &Store::anna_friend},     {"anna_love", &Store::anna_love},
+    {"player_look", &Store::player_look},     {"followers", &Store::followers},
+    {"popularity", &Store::popularity},       {"current_chapter", &Store::current_chapter},
+};
+constexpr TextField text_fields[] = {
+    {"choice_a", &Store::choice_a},
+    {"choice_b", &Store::choice_b},
+    {"choice_c", &Store::choice_c},
+    {"notification_message", &Store::notification_message},
+    {"player_name", &Store::player_name},
+};
+
+std::string store_json(const Store& s) {
+    std::string out = "{\"current_frame\": " + std::to_string(s.current_frame);
+    out += ", \"choice_a\": " + json::quote(s.choice_a);
+    out += ", \"choice_b\": " + json::quote(s.choice_b);
+    out += ", \"choice_c\": " + json::quote(s.choice_c);
+    out += ", \"notification_message\": " + json::quote(s.notification_message);
+    for (std::string_view f : {"temp_choice", "sophia_friend", "sophia_love", "chris_friend",
+                               "chris_love", "anna_friend", "anna_love"}) {
+        for (const auto& field : int_fields) {
+            if (field.name == f) {
+                out += ", \"" + std::string(f) + "\": " + std::to_string(s.*field.member);
+            }
+        }
+    }
+    out += ", \"player_name\": " + json::quote(s.player_name);
+    out += ", \"player_look\": " + std::to_string(s.player_look);
+    out += ", \"followers\": " + std::to_string(s.followers);
+    out += ", \"popularity\": " + std::to_string(s.popularity);
+    out += ", \"current_chapter\": " + std::to_string(s.current_chapter) + "}";
+    return out;
+}
+
+std::string optional_int(std::optional<int> v) { return v ? std::to_string(*v) : "null"; }
+
+}  // namespace
+
+ScriptedPlay::ScriptedPlay(Game& game, EventRecord& record, const RecordingAudio& audio,
+                           Screenshot screenshot)
+    : game_(game), record_(record), audio_(audio), screenshot_(std::move(screenshot)) {}
+
+std::string ScriptedPlay::state_line() {
+    const Runtime& rt = game_.runtime;
+    std::string out = "{\"tick\": " + std::to_string(rt.tick());
+    out += ", \"screen\": " + json::quote(rt.screen());
+    out += ", \"store\": " + store_json(game_.store);
+    out += ", \"chapter\": ";
+    const ChapterObject* chapter = nullptr;
+    if (auto number = chapter_of_screen(rt.screen())) chapter = game_.chapter_object(*number);
+    if (chapter) {
+        const SceneFields& scene = chapter->scene();
+        out += "{\"character\": " + json::quote(scene.character);
+        out += ", \"dialogue\": " + json::quote(scene.dialogue);
+        out += ", \"chapter_title\": " + json::quote(scene.chapter_title);
+        out += ", \"chapter_number\": " + json::quote(scene.chapter_number);
+        out += ", \"temp_love\": " + optional_int(chapter->temp_love);
+        out += ", \"backdrop\": " + optional_int(chapter->backdrop());
+        out += ", \"reply_timer\": " + optional_int(chapter->timer()) + "}";
+    } else {
+        out += "null";
+    }
+    out += ", \"elements\": [";
+    bool first = true;
+    for (const Element* e : rt.elements()) {
+        Rect box = e->bounds().value_or(Rect{});
+        out += first ? "" : ", ";
+        first = false;
+        out += "{\"name\": " + json::quote(e->name()) + ", \"x\": " + json::number(box.x) +
+               ", \"y\": " + json::number(box.y) + ", \"w\": " + json::number(box.w) +
+               ", \"h\": " + json::number(box.h) + ", \"alpha\": " + json::number(e->opacity()) +
+               "}";
+    }
+    out += "], \"music\": " + (audio_.music().empty() ? std::string("null") : json::quote(audio_.music()));
+    const Modal& modal = rt.modal();
+    out += ", \"prompt\": ";
+    if (modal.kind() == Modal::Kind::prompt) {
+        out += "{\"caption\": " + json::quote(modal.caption()) +
+               ", \"default\": " + json::quote(modal.default_text()) + "}";
+    } else {
+        out += "null";
+    }
+    out += ", \"message\": " +
+           (modal.kind() == Modal::Kind::message ? json::quote(modal.text()) : std::string("null"));
+    out += ", \"events\": [";
+    for (std::size_t i = 0; i < record_.events.size(); ++i) {
+        out += (i ? ", " : "") + json::quote(record_.events[i]);
+    }
+    out += "]}";
+    record_.events.clear();
+    return out;
+}
+
+std::string ScriptedPlay::set_field(std::string_view args) {
+    std::size_t space = args.find(' ');
+    std::string_view name = args.substr(0, space);
+    std::string_view value = space == std::string_view::npos ? std::string_view{} : trim(args.substr(space));
+    for (const auto& f : int_fields) {
+        if (f.name != name) continue;
+        auto v = to_number<int>(value);
+        if (!v) return error(std::string(name) + " takes a whole number");
+        game_.store.*f.member = *v;
+        return {};
+    }
+    for (const auto& f : text_fields) {
+        if (f.name != name) continue;
+        auto v = json::parse_string(value);
+        if (!v) return error(std::string(name) + " takes a JSON string, as in \"Sam\"");
+        game_.store.*f.member = *v;
+        return {};
+    }
+    if (name == "temp_love") {
+        ChapterObject* chapter = nullptr;
+        if (auto number = chapter_of_screen(game_.runtime.screen())) chapter = game_.chapter_object(*number);
+        auto v = to_number<int>(value);
+        if (!chapter || !v) return error("temp_love is set on a chapter screen, to 0 or 1");
+        chapter->temp_love = *v;
+        return {};
+    }
+    return error("no field named " + std::string(name));
+}
+
+std::string ScriptedPlay::command(std::string_view name, std::string_view args) {
+    Runtime& rt = game_.runtime;
+    if (name == "tick") {
+        long long n = 1;
+        if (!args.empty()) {
+            auto v = to_number<long long>(args);
+            if (!v || *v < 0) return error("tick takes a count of ticks");
+            n = *v;
+        }
+        for (long long i = 0; i < n && !rt.quit_requested(); ++i) rt.step();
+        return {};
+    }
+    if (name == "tap") {
+        if (args.empty()) {
+            rt.post(InputEvent::tap_anywhere());
+            return {};
+        }
+        std::size_t space = args.find(' ');
+        auto x = to_number<float>(args.substr(0, space));
+        auto y = space == std::string_view::npos ? std::nullopt : to_number<float>(trim(args.substr(space)));
+        if (!x || !y) return error("tap takes no point, or X and Y");
+        rt.post(InputEvent::tap_at(*x, *y));
+        return {};
+    }
+    if (name == "press") {
+        const Element* e = rt.find(args);
+        if (!e) return error("no element named " + std::string(args));
+        auto box = e->bounds();
+        if (!box) return error(std::string(args) + " takes no presses");
+        rt.post(InputEvent::tap_at(box->x + box->w / 2, box->y + box->h / 2));
+        return {};
+    }
+    if (name == "key") {
+        auto key = key_named(args);
+        if (!key) return error("unknown key " + std::string(args) + " (a, escape or backspace)");
+        rt.post(InputEvent::key_press(*key));
+        return {};
+    }
+    if (name == "answer") {
+        auto text = json::parse_string(args);
+        if (!text) return error("answer takes a JSON string, as in \"Sam\"");
+        if (!rt.modal().answer(*text)) return error("no prompt is open");
+        return {};
+    }
+    if (name == "cancel") {
+        if (!rt.modal().cancel()) return error("no prompt is open");
+        return {};
+    }
+    if (name == "ok") {
+        if (!rt.modal().close_message()) return error("no message box is open");
+        return {};
+    }
+    if (name == "open") {
+        if (!rt.has_screen(args)) return error("no screen named " + std::string(args));
+        rt.open_screen(args);
+        return {};
+    }
+    if (name == "set") return set_field(args);
+    if (name == "state") return state_line();
+    if (name == "screenshot") {
+        if (args.empty()) return error("screenshot takes a path");
+        if (!screenshot_) return error("screenshots need the drawing backend");
+        std::string why;
+        if (!screenshot_(std::string(args), why)) return error("screenshot failed: " + why);
+        return {};
+    }
+    return error("unknown command " + std::string(name));
+}
+
+bool ScriptedPlay::run_line(std::string_view line, std::ostream& out) {
+    line = trim(line);
+    if (line.empty() || line.front() == '#') return !game_.runtime.quit_requested();
+    std::size_t space = line.find(' ');
+    std::string_view name = line.substr(0, space);
+    std::string_view args = space == std::string_view::npos ? std::string_view{} : trim(line.substr(space));
+    std::string reply = command(name, args);
+    if (!reply.empty()) out << reply << '\n' << std::flush;
+    return !game_.runtime.quit_requested();
+}
+
+int ScriptedPlay::run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!run_line(line, out)) break;
+    }
+    return 0;
+}
+
+}  // namespace mw

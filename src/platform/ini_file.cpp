@@ -1,0 +1,190 @@
+#include "platform/ini_file.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace mw {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string quote_ini(std::string_view value) {
+    std::string out;
+    out.reserve(value.size() + 2);
+    out += '"';
+    for (char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (u < 0x20 || u == 0x7F) {
+                    char buf[5];
+                    std::snprintf(buf, sizeof buf, "\\x%02x", u);
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::optional<std::string> unquote_ini(std::string_view raw) {
+    if (raw.empty() || raw.front() != '"') return std::nullopt;
+    std::string out;
+    for (std::size_t i = 1; i < raw.size(); ++i) {
+        char c = raw[i];
+        if (c == '"') return out;  // anything after the closing quote is ignored
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= raw.size()) return std::nullopt;
+        switch (raw[i]) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'x': {
+                if (i + 2 >= raw.size()) return std::nullopt;
+                int hi = hex_digit(raw[i + 1]), lo = hex_digit(raw[i + 2]);
+                if (hi < 0 || lo < 0) return std::nullopt;
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;  // no closing quote: the value was cut off
+}
+
+IniFile IniFile::parse(std::string_view text) {
+    IniFile ini;
+    Section* current = nullptr;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = trim(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[') {
+            std::size_t close = line.find(']');
+            if (close == std::string_view::npos) {
+                current = nullptr;  // a damaged header: its keys belong to no known section
+                continue;
+            }
+            std::string name(trim(line.substr(1, close - 1)));
+            current = nullptr;
+            for (auto& s : ini.sections_) {
+                if (s.name == name) current = &s;
+            }
+            if (!current) {
+                ini.sections_.push_back({std::move(name), {}});
+                current = &ini.sections_.back();
+            }
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos || !current) continue;
+        std::string_view key = trim(line.substr(0, eq));
+        if (key.empty()) continue;
+        std::string_view raw = trim(line.substr(eq + 1));
+        Entry* existing = nullptr;
+        for (auto& e : current->entries) {
+            if (e.key == key) existing = &e;
+        }
+        if (existing) {
+            existing->raw = std::string(raw);
+        } else {
+            current->entries.push_back({std::string(key), std::string(raw)});
+        }
+    }
+    return ini;
+}
+
+std::string IniFile::serialise() const {
+    std::string out;
+    for (const auto& s : sections_) {
+        out += '[' + s.name + "]\n";
+        for (const auto& e : s.entries) out += e.key + '=' + e.raw + '\n';
+    }
+    return out;
+}
+
+const IniFile::Entry* IniFile::find(std::string_view section, std::string_view key) const {
+    for (const auto& s : sections_) {
+        if (s.name != section) continue;
+        for (const auto& e : s.entries) {
+            if (e.key == key) return &e;
+        }
+    }
+    return nullptr;
+}
+
+IniFile::Entry& IniFile::slot(std::string_view section, std::string_view key) {
+    Section* target = nullptr;
+    for (auto& s : sections_) {
+        if (s.name == section) target = &s;
+    }
+    if (!target) {
+        sections_.push_back({std::string(section), {}});
+        target = &sections_.back();
+    }
+    for (auto& e : target->entries) {
+        if (e.key == key) return e;
+    }
+    target->entries.push_back({std::string(key), {}});
+    return target->entries.back();
+}
+
+std::optional<std::string> IniFile::text(std::string_view section, std::string_view key) const {
+    const Entry* e = find(section, key);
+    // Nothing after the '=' is no value: an empty text is always written as "".
+    if (!e || e->raw.empty()) return std::nullopt;
+    if (!e->raw.empty() && e->raw.front() == '"') return unquote_ini(e->raw);
+    return e->raw;
+}
+
+std::optional<double> IniFile::number(std::string_view section, std::string_view key) const {
+    auto value = text(section, key);
+    if (!value) return std::nullopt;
+    std::string_view s = trim(*value);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    double result = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), result);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    if (!std::isfinite(result)) return std::nullopt;
+    return result;
+}
+
+void IniFile::set_text(std::string_view section, std::string_view key, std::string_view value) {
+    slot(section, key).raw = quote_ini(value);
+}
+
+void IniFile::set_number(std::string_view section, std::string_view key, long long value) {
+    slot(section, key).raw = std::to_string(value);
+}
+
+}  // namespace mw

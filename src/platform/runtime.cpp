@@ -1,0 +1,197 @@
+#include "platform/runtime.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace mw {
+
+void Runtime::add_screen(std::string name, ScreenBuilder builder) {
+    assert(!has_screen(name) && "a screen name is registered once");
+    screens_.push_back({std::move(name), std::move(builder)});
+}
+
+bool Runtime::has_screen(std::string_view name) const {
+    return std::any_of(screens_.begin(), screens_.end(),
+                       [&](const Screen& s) { return s.name == name; });
+}
+
+bool Runtime::open_screen(std::string_view name) {
+    auto it = std::find_if(screens_.begin(), screens_.end(),
+                           [&](const Screen& s) { return s.name == name; });
+    if (it == screens_.end()) {
+        log(LogLevel::warning, "no screen named " + std::string(name) + "; staying on " + screen_);
+        return false;
+    }
+    remove_all();
+    screen_ = it->name;
+    ++dispatch_depth_;
+    it->builder();
+    --dispatch_depth_;
+    purge();
+    return true;
+}
+
+void Runtime::adopt(std::unique_ptr<Element> element) {
+    element->runtime_ = this;
+    Element& ref = *element;
+    elements_.push_back(std::move(element));
+    ++dispatch_depth_;
+    ref.on_create();
+    --dispatch_depth_;
+}
+
+void Runtime::remove(Element& element) { element.removed_ = true; }
+
+void Runtime::remove_group(std::string_view group) {
+    for (auto& e : elements_) {
+        if (e->group_ == group) e->removed_ = true;
+    }
+}
+
+void Runtime::remove_all() {
+    for (auto& e : elements_) e->removed_ = true;
+    modal_.dismiss();
+    ++generation_;
+    purge();
+}
+
+Element* Runtime::find(std::string_view name) const {
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+        if (!(*it)->removed_ && (*it)->name_ == name) return it->get();
+    }
+    return nullptr;
+}
+
+bool Runtime::group_exists(std::string_view group) const {
+    return std::any_of(elements_.begin(), elements_.end(),
+                       [&](const auto& e) { return !e->removed_ && e->group_ == group; });
+}
+
+std::vector<const Element*> Runtime::elements() const {
+    std::vector<const Element*> live;
+    live.reserve(elements_.size());
+    for (const auto& e : elements_) {
+        if (!e->removed_) live.push_back(e.get());
+    }
+    return live;
+}
+
+bool Runtime::interrupted(std::uint64_t generation) const {
+    return generation != generation_ || modal_.is_open() || quit_;
+}
+
+void Runtime::purge() {
+    // Elements are only freed between handlers, never under a running one.
+    if (dispatch_depth_ > 0) return;
+    std::erase_if(elements_, [](const auto& e) { return e->removed_; });
+}
+
+void Runtime::dispatch_tap(const InputEvent& event) {
+    const std::uint64_t generation = generation_;
+    const std::size_t count = elements_.size();
+    if (!event.anywhere_only) {
+        // The press goes to the topmost element under the point: the highest layer, and of
+        // those the newest.
+        Element* target = nullptr;
+        for (std::size_t i = 0; i < count; ++i) {
+            Element& e = *elements_[i];
+            if (e.removed_) continue;
+            auto box = e.bounds();
+            if (!box || !box->contains(event.x, event.y)) continue;
+            if (!target || e.layer_ >= target->layer_) target = &e;
+        }
+        if (target) {
+            target->on_press();
+            if (interrupted(generation)) return;
+        }
+    }
+    // The tap anywhere reaches the elements that stood when the touch came, pressed one
+    // included, unless the press removed them.
+    for (std::size_t i = 0; i < count; ++i) {
+        Element& e = *elements_[i];
+        if (e.removed_) continue;
+        e.on_tap();
+        if (interrupted(generation)) return;
+    }
+}
+
+void Runtime::dispatch_key(Key key) {
+    const std::uint64_t generation = generation_;
+    const std::size_t count = elements_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Element& e = *elements_[i];
+        if (e.removed_) continue;
+        e.on_key(key);
+        if (interrupted(generation)) return;
+    }
+    if (global_keys_) global_keys_(key);
+}
+
+void Runtime::dispatch(const InputEvent& event) {
+    if (modal_.is_open()) {
+        modal_.handle(event);
+        return;
+    }
+    switch (event.kind) {
+        case InputEvent::Kind::tap:
+            dispatch_tap(event);
+            break;
+        case InputEvent::Kind::key:
+            dispatch_key(event.key);
+            break;
+        case InputEvent::Kind::text:
+            break;  // typed text only matters to an open prompt
+    }
+}
+
+void Runtime::step() {
+    if (quit_) return;
+    ++dispatch_depth_;
+    std::vector<InputEvent> events;
+    events.swap(queue_);
+    if (modal_.is_open()) {
+        // The game stands still: the modal takes the input and no tick passes.
+        for (const auto& event : events) {
+            if (quit_) break;
+            dispatch(event);
+        }
+        --dispatch_depth_;
+        purge();
+        return;
+    }
+    ++tick_;
+    for (const auto& event : events) {
+        if (quit_) break;
+        dispatch(event);
+    }
+    const std::uint64_t generation = generation_;
+    if (!interrupted(generation)) {
+        const std::size_t count = elements_.size();
+        for (std::size_t i = 0; i < count && !interrupted(generation); ++i) {
+            Element& e = *elements_[i];
+            if (e.removed_ || !e.timer_) continue;
+            if (--*e.timer_ > 0) continue;
+            e.timer_.reset();
+            e.on_timer();
+        }
+    }
+    if (!interrupted(generation)) {
+        const std::size_t count = elements_.size();
+        for (std::size_t i = 0; i < count && !interrupted(generation); ++i) {
+            Element& e = *elements_[i];
+            if (!e.removed_) e.on_tick();
+        }
+    }
+    --dispatch_depth_;
+    purge();
+}
+
+void Runtime::draw(Canvas& canvas) const {
+    std::vector<const Element*> order = elements();
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Element* a, const Element* b) { return a->layer() < b->layer(); });
+    for (const Element* e : order) e->on_draw(canvas);
+    modal_.draw(canvas);
+}
+
+}  // namespace mw

@@ -1,0 +1,149 @@
+// The game runtime: a fixed-rate loop of ticks, screens opened by name, and the elements on
+// them with their handlers.
+//
+// The platform owns the real loop and calls `step()` once per tick and `draw()` once per frame;
+// nothing here waits or reads a clock. Input arrives as posted events and is handled at the
+// start of the next tick, in the order it came. Within one tick the phases run in this order:
+// input, timers, per-tick updates. A press on an element is handled before the tap anywhere of
+// the same touch, and a tap before a timer that runs out in the same tick.
+//
+// While a modal prompt or message box is open the game stands still: `step()` routes input to
+// the modal and nothing else moves on, the tick count included.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input.hpp"
+#include "platform/modal.hpp"
+#include "platform/services.hpp"
+
+namespace mw {
+
+class Runtime;
+
+// A screen element. Every handler is optional: an element overrides the ones it needs and the
+// rest do nothing.
+class Element {
+public:
+    explicit Element(std::string name) : name_(std::move(name)) {}
+    virtual ~Element() = default;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    virtual void on_create() {}
+    virtual void on_tick() {}
+    virtual void on_draw(Canvas&) const {}
+    virtual void on_press() {}
+    virtual void on_tap() {}  // a tap anywhere on the screen
+    virtual void on_timer() {}
+    virtual void on_key(Key) {}
+    // The box that takes presses, in canvas pixels; elements without one take no presses.
+    virtual std::optional<Rect> bounds() const { return std::nullopt; }
+    virtual float opacity() const { return 1.0f; }
+
+    const std::string& name() const { return name_; }
+    const std::string& group() const { return group_; }
+    void set_group(std::string group) { group_ = std::move(group); }
+    int layer() const { return layer_; }
+    void set_layer(int layer) { layer_ = layer; }
+
+    // The element's one one-shot timer, counted in ticks. Setting it again restarts the count.
+    void set_timer(int ticks) { timer_ = ticks > 0 ? std::optional<int>(ticks) : std::nullopt; }
+    std::optional<int> timer() const { return timer_; }
+
+    bool removed() const { return removed_; }
+
+protected:
+    Runtime& runtime() const { return *runtime_; }
+
+private:
+    friend class Runtime;
+    std::string name_;
+    std::string group_;
+    int layer_ = 0;
+    std::optional<int> timer_;
+    bool removed_ = false;
+    Runtime* runtime_ = nullptr;
+};
+
+class Runtime {
+public:
+    using ScreenBuilder = std::function<void()>;
+    using KeyHandler = std::function<void(Key)>;
+
+    Runtime() = default;
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    void add_screen(std::string name, ScreenBuilder builder);
+    bool has_screen(std::string_view name) const;
+    // Removes every element and builds the named screen. An unknown name changes nothing.
+    bool open_screen(std::string_view name);
+    const std::string& screen() const { return screen_; }
+
+    template <class T, class... Args>
+    T& create(Args&&... args) {
+        auto element = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *element;
+        adopt(std::move(element));
+        return ref;
+    }
+    void remove(Element& element);
+    void remove_group(std::string_view group);
+    void remove_all();
+
+    // The newest element of that name still on the screen.
+    Element* find(std::string_view name) const;
+    bool exists(std::string_view name) const { return find(name) != nullptr; }
+    bool group_exists(std::string_view group) const;
+    // Every element on the screen, in creation order.
+    std::vector<const Element*> elements() const;
+
+    // Global keys run after the elements' own key handlers, unless one of those ended the
+    // app, changed the screen or opened a modal.
+    void set_global_keys(KeyHandler handler) { global_keys_ = std::move(handler); }
+
+    void post(InputEvent event) { queue_.push_back(std::move(event)); }
+    void step();
+    void draw(Canvas& canvas) const;
+    std::uint64_t tick() const { return tick_; }
+
+    Modal& modal() { return modal_; }
+    const Modal& modal() const { return modal_; }
+
+    void request_quit() { quit_ = true; }
+    bool quit_requested() const { return quit_; }
+
+private:
+    void adopt(std::unique_ptr<Element> element);
+    void dispatch(const InputEvent& event);
+    void dispatch_tap(const InputEvent& event);
+    void dispatch_key(Key key);
+    // True once a handler has done something that ends the current phase: a new screen, an
+    // open modal or the end of the app.
+    bool interrupted(std::uint64_t generation) const;
+    void purge();
+
+    struct Screen {
+        std::string name;
+        ScreenBuilder builder;
+    };
+    std::vector<Screen> screens_;
+    std::string screen_;
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::vector<InputEvent> queue_;
+    KeyHandler global_keys_;
+    Modal modal_;
+    std::uint64_t tick_ = 0;
+    std::uint64_t generation_ = 0;  // bumped whenever the screen's elements are all replaced
+    int dispatch_depth_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace mw

@@ -1,0 +1,211 @@
+#include "platform/sdl/sdl_app.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mw {
+
+SdlLibraries::SdlLibraries(Uint32 subsystems) {
+    if (SDL_Init(subsystems) != 0) {
+        log(LogLevel::error, std::string("cannot start SDL: ") + SDL_GetError());
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
+    if (TTF_Init() != 0) {
+        log(LogLevel::error, std::string("cannot start SDL_ttf: ") + TTF_GetError());
+        return;
+    }
+    ok_ = true;
+}
+
+SdlLibraries::~SdlLibraries() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+SdlWindow::SdlWindow(Game& game, FontSet& fonts, std::filesystem::path asset_dir)
+    : game_(game), fonts_(fonts), asset_dir_(std::move(asset_dir)) {}
+
+SdlWindow::~SdlWindow() {
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::open() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // A window that fits the screen, portrait like a phone.
+    int height = 960;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        height = std::clamp(static_cast<int>(usable.h * 0.9), 480, 1280);
+    }
+    const int width = height * 800 / 1280;
+    window_ = SDL_CreateWindow("Midnight Whistle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        log(LogLevel::error, std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        log(LogLevel::error, std::string("cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_, 800, 1280);
+    update_density();
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts_, game_.sprites, asset_dir_ / "pictures");
+    SDL_StopTextInput();
+    last_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlWindow::update_density() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const float density = std::max(0.25f, std::min(w / 800.0f, h / 1280.0f));
+    // Reopen the faces only for a real change, since every text is rasterised again after.
+    if (std::fabs(density - fonts_.density()) > 0.01f) {
+        fonts_.set_density(density);
+        if (canvas_) canvas_->forget_texts();
+    }
+}
+
+void SdlWindow::toggle_fullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::tap_at_window(float wx, float wy) {
+    float x = 0, y = 0;
+    SDL_RenderWindowToLogical(renderer_, static_cast<int>(wx), static_cast<int>(wy), &x, &y);
+    // A tap in the letterbox lands on no element: it is a tap anywhere.
+    if (x < 0 || y < 0 || x >= canvas_width || y >= canvas_height) {
+        game_.runtime.post(InputEvent::tap_anywhere());
+    } else {
+        game_.runtime.post(InputEvent::tap_at(x, y));
+    }
+}
+
+void SdlWindow::handle(const SDL_Event& event) {
+    Runtime& rt = game_.runtime;
+    switch (event.type) {
+        case SDL_QUIT:
+            game_.end_app();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_density();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                // The mouse position is already in canvas pixels under a logical size.
+                const float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+                if (x < 0 || y < 0 || x >= canvas_width || y >= canvas_height) {
+                    rt.post(InputEvent::tap_anywhere());
+                } else {
+                    rt.post(InputEvent::tap_at(x, y));
+                }
+            }
+            break;
+        case SDL_FINGERDOWN: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            tap_at_window(event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            rt.post(InputEvent::typed(event.text.text));
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode k = event.key.keysym.sym;
+            if (k == SDLK_F11) {
+                toggle_fullscreen();
+            } else if (k == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && rt.modal().kind() == Modal::Kind::prompt) {
+                if (char* text = SDL_GetClipboardText()) {
+                    rt.post(InputEvent::typed(text));
+                    SDL_free(text);
+                }
+            } else if (k == SDLK_a) {
+                rt.post(InputEvent::key_press(Key::a));
+            } else if (k == SDLK_ESCAPE) {
+                rt.post(InputEvent::key_press(Key::escape));
+            } else if (k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
+                rt.post(InputEvent::key_press(Key::back));
+            } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
+                rt.post(InputEvent::key_press(Key::enter));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool SdlWindow::frame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    Runtime& rt = game_.runtime;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    pending_ += static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    pending_ = std::min(pending_, 0.25);  // after a stall, catch up a little, not all at once
+    constexpr double tick = 1.0 / ticks_per_second;
+    while (pending_ >= tick && !rt.quit_requested()) {
+        rt.step();
+        pending_ -= tick;
+    }
+    if (rt.quit_requested()) return false;
+    // Text input raises a phone's on-screen keyboard, so it is on only while the prompt is.
+    const bool want_text = rt.modal().kind() == Modal::Kind::prompt;
+    if (want_text != text_input_) {
+        want_text ? SDL_StartTextInput() : SDL_StopTextInput();
+        text_input_ = want_text;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    rt.draw(*canvas_);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+void SdlWindow::run() {
+    while (frame()) {
+    }
+}
+
+OffscreenShot::OffscreenShot(const Game& game, FontSet& fonts, std::filesystem::path picture_dir)
+    : game_(game) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_) canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts, game.sprites, std::move(picture_dir));
+}
+
+OffscreenShot::~OffscreenShot() {
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool OffscreenShot::write(const std::string& path, std::string& error) {
+    if (!canvas_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    game_.runtime.draw(*canvas_);
+    SDL_RenderPresent(renderer_);
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mw

@@ -1,0 +1,69 @@
+// The desktop window: SDL's event loop drives the game at 60 ticks a second and draws it
+// every frame, on a portrait canvas scaled to fit the window with its aspect kept.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "game.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace mw {
+
+// SDL, its image and font libraries, for as long as this lives.
+class SdlLibraries {
+public:
+    explicit SdlLibraries(Uint32 subsystems);
+    ~SdlLibraries();
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+class SdlWindow {
+public:
+    SdlWindow(Game& game, FontSet& fonts, std::filesystem::path asset_dir);
+    ~SdlWindow();
+    // False, with the reason logged, if no window could be made.
+    bool open();
+    // One turn of the loop: events, the ticks that are due, a frame. False once the app ends.
+    bool frame();
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void tap_at_window(float wx, float wy);
+    void update_density();
+    void toggle_fullscreen();
+
+    Game& game_;
+    FontSet& fonts_;
+    std::filesystem::path asset_dir_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+    Uint64 last_ = 0;
+    double pending_ = 0;  // seconds of game time not yet ticked
+    bool text_input_ = false;
+};
+
+// Draws the game into an 800 x 1280 picture with SDL's software renderer, the same drawing
+// code a window uses, and writes it as PNG.
+class OffscreenShot {
+public:
+    OffscreenShot(const Game& game, FontSet& fonts, std::filesystem::path picture_dir);
+    ~OffscreenShot();
+    bool write(const std::string& path, std::string& error);
+
+private:
+    const Game& game_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+};
+
+}  // namespace mw

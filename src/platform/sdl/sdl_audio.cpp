@@ -1,0 +1,83 @@
+#include "platform/sdl/sdl_audio.hpp"
+
+namespace mw {
+
+SdlAudio::SdlAudio(std::filesystem::path audio_dir) : dir_(std::move(audio_dir)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log(LogLevel::warning, std::string("no sound: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log(LogLevel::warning, std::string("no sound device: ") + Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(8);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [id, m] : musics_) {
+        if (m) Mix_FreeMusic(m);
+    }
+    for (auto& [id, c] : chunks_) {
+        if (c) Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+Mix_Music* SdlAudio::music(std::string_view id) {
+    auto it = musics_.find(id);
+    if (it != musics_.end()) return it->second;
+    const auto path = dir_ / (std::string(id) + ".ogg");
+    Mix_Music* m = Mix_LoadMUS(path.c_str());
+    if (!m) log(LogLevel::warning, "cannot load music " + path.string() + ": " + Mix_GetError());
+    musics_.emplace(std::string(id), m);
+    return m;
+}
+
+Mix_Chunk* SdlAudio::chunk(std::string_view id) {
+    auto it = chunks_.find(id);
+    if (it != chunks_.end()) return it->second;
+    const auto path = dir_ / (std::string(id) + ".ogg");
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c) log(LogLevel::warning, "cannot load sound " + path.string() + ": " + Mix_GetError());
+    chunks_.emplace(std::string(id), c);
+    return c;
+}
+
+void SdlAudio::play_loop(std::string_view id) {
+    current_music_ = std::string(id);
+    if (!open_) return;
+    if (Mix_Music* m = music(id)) Mix_PlayMusic(m, -1);
+}
+
+void SdlAudio::play_once(std::string_view id) {
+    if (!open_) return;
+    if (Mix_Chunk* c = chunk(id)) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlAudio::stop_all() {
+    current_music_.clear();
+    if (!open_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+}
+
+bool SdlAudio::is_playing(std::string_view id) const {
+    // Without a device the track counts as playing, so the game's flow is the same either way.
+    if (id == current_music_) return !open_ || Mix_PlayingMusic();
+    if (!open_) return false;
+    auto it = chunks_.find(id);
+    if (it == chunks_.end() || !it->second) return false;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second) return true;
+    }
+    return false;
+}
+
+}  // namespace mw

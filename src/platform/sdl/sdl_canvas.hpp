@@ -1,0 +1,72 @@
+// The drawing canvas on an SDL renderer, in canvas pixels (800 x 1280).
+//
+// Pictures are loaded once per frame and kept as textures. A text is rasterised once per
+// (font, text, wrap, spacing) and kept while it is in use, so nothing is rasterised again every
+// tick; its four corner colours are blended across the block by the vertex colours of one
+// quad. Rounded rectangles are triangle meshes with a feathered rim, so their edges are smooth.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/fonts.hpp"
+#include "platform/services.hpp"
+#include "platform/sprites.hpp"
+
+namespace mw {
+
+class SdlCanvas : public Canvas {
+public:
+    SdlCanvas(SDL_Renderer* renderer, FontSet& fonts, const SpriteTable& sprites,
+              std::filesystem::path picture_dir);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    void clear(Color color) override;
+    void draw_picture(std::string_view sprite, int frame, float x, float y, float scale,
+                      float alpha) override;
+    void draw_text(float x, float y, std::string_view text, const TextStyle& style) override;
+    void fill_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
+                         float alpha) override;
+    void outline_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
+                            float alpha) override;
+    float text_width(FontId font, std::string_view text) override;
+
+    // Drops rasterised texts, after the fonts were reopened at another density.
+    void forget_texts();
+    std::size_t cached_texts() const { return texts_.size(); }
+
+    static constexpr std::size_t max_cached_texts = 256;
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        float width = 0, height = 0;  // canvas pixels
+    };
+    const TextTexture& text_texture(std::string_view text, const TextStyle& style);
+    SDL_Texture* picture(std::string_view sprite, int frame, const SpriteFrame*& info);
+    void ring(float x1, float y1, float x2, float y2, float radius, float inner, float outer,
+              SDL_Color in, SDL_Color out);
+
+    SDL_Renderer* renderer_;
+    FontSet& fonts_;
+    const SpriteTable& sprites_;
+    std::filesystem::path picture_dir_;
+    std::map<std::pair<std::string, int>, SDL_Texture*, std::less<>> pictures_;
+
+    using TextKey = std::string;
+    std::list<TextKey> text_order_;  // most recently used first
+    struct Cached {
+        TextTexture value;
+        std::list<TextKey>::iterator place;
+    };
+    std::unordered_map<TextKey, Cached> texts_;
+};
+
+}  // namespace mw

@@ -1,0 +1,113 @@
+// The small interfaces through which the game reaches the machine.
+//
+// Everything the game needs from outside (drawing, sound, files, the browser, ads, randomness,
+// ending the app) goes through one of these. Each has a desktop implementation under sdl/ and a
+// recording stand-in under headless/, so the game's own code never sees a platform type.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mw {
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+namespace colors {
+inline constexpr Color white{255, 255, 255};
+inline constexpr Color silver{192, 192, 192};
+inline constexpr Color black{0, 0, 0};
+inline constexpr Color blue{0, 0, 255};
+inline constexpr Color magenta{255, 0, 255};
+inline constexpr Color green{0, 128, 0};
+inline constexpr Color yellow{255, 255, 0};
+inline constexpr Color red{255, 0, 0};
+}  // namespace colors
+
+// Four corner colours blended across a whole text block.
+struct Corners {
+    Color top_left, top_right, bottom_right, bottom_left;
+    friend bool operator==(const Corners&, const Corners&) = default;
+};
+
+// The system's own text colouring: white at top-left and bottom-right, silver elsewhere.
+inline constexpr Corners system_text(Color accent = colors::white) {
+    return {accent, colors::silver, accent, colors::silver};
+}
+inline constexpr Corners solid(Color c) { return {c, c, c, c}; }
+
+enum class FontId { dialogue, chapter, chapter_title };
+
+struct TextStyle {
+    FontId font = FontId::dialogue;
+    Corners colors = system_text();
+    float alpha = 1.0f;
+    float wrap_width = -1.0f;  // negative: no wrapping, only '#' breaks lines
+    float line_spacing = -1.0f;  // negative: the font's own line height
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void clear(Color color) = 0;
+    // A picture of `sprite` by frame, placed so that its own reference point lands on (x, y).
+    virtual void draw_picture(std::string_view sprite, int frame, float x, float y,
+                              float scale = 1.0f, float alpha = 1.0f) = 0;
+    // Left- and top-aligned text from (x, y). A '#' breaks the line and is not drawn.
+    virtual void draw_text(float x, float y, std::string_view text, const TextStyle& style) = 0;
+    virtual void fill_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
+                                 float alpha) = 0;
+    virtual void outline_round_rect(float x1, float y1, float x2, float y2, float radius,
+                                    Color color, float alpha) = 0;
+    // The width of one line of text in a font, in canvas pixels.
+    virtual float text_width(FontId font, std::string_view text) = 0;
+};
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual void play_loop(std::string_view id) = 0;
+    virtual void play_once(std::string_view id) = 0;
+    virtual void stop_all() = 0;
+    virtual bool is_playing(std::string_view id) const = 0;
+};
+
+// Whole-file storage for small named files (the save). Writes replace the file atomically.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+    virtual std::optional<std::string> read(std::string_view name) = 0;
+    virtual bool write(std::string_view name, std::string_view contents) = 0;
+};
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void open_url(std::string_view url) = 0;
+};
+
+class Ads {
+public:
+    virtual ~Ads() = default;
+    virtual void initialise(std::string_view ad_unit_id) = 0;
+    virtual void load_interstitial() = 0;
+    virtual void show_interstitial() = 0;
+    virtual void remove_banner() = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniformly distributed real number in [lo, hi).
+    virtual double uniform(double lo, double hi) = 0;
+};
+
+enum class LogLevel { debug, info, warning, error };
+void log(LogLevel level, std::string_view message);
+void set_log_level(LogLevel minimum);
+
+}  // namespace mw

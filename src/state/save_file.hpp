@@ -1,0 +1,21 @@
+// The save slot: `savegame.ini`, section "save1", eleven keys named after the fields of
+// `Store` they hold.
+//
+// `save_game` writes them all; `load_game` reads each one over its field and keeps the field's
+// value where the file, the section or the key is missing, or where a number is not a whole
+// number in the field's range. A damaged file costs only the keys that cannot be read.
+#pragma once
+
+#include "platform/services.hpp"
+#include "state/store.hpp"
+
+namespace mw {
+
+inline constexpr std::string_view save_file_name = "savegame.ini";
+inline constexpr std::string_view save_section = "save1";
+
+// Returns whether the file was written; the game itself goes on either way.
+bool save_game(const Store& store, FileStore& files);
+void load_game(Store& store, FileStore& files);
+
+}  // namespace mw

@@ -1,0 +1,59 @@
+// The chapter object: plays one chapter script frame by frame.
+//
+// `store.current_frame` names the next step to run. A tap anywhere runs the tap step of that
+// frame, at most one step per tap; the reply timer runs the reply step of a reply frame, which
+// has no tap step. A choice or look step that finds its controls still standing does nothing,
+// so taps elsewhere never stack a second set. The closing frame advances, clears the scene to
+// the closing backdrop and runs `end_chapter`; the exit frame opens the next screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chapters/catalogue.hpp"
+#include "platform/runtime.hpp"
+#include "story/scene.hpp"
+#include "story/script.hpp"
+
+namespace mw {
+
+class Game;
+
+class ChapterObject : public Element {
+public:
+    ChapterObject(Game& game, const ChapterScript& script, const CatalogueEntry& entry);
+
+    void on_create() override;
+    void on_tap() override;
+    void on_timer() override;
+    void on_draw(Canvas& canvas) const override;
+
+    int number() const { return entry_.number; }
+    const SceneFields& scene() const { return scene_; }
+    std::optional<int> backdrop() const { return backdrop_; }
+
+    std::optional<int> temp_love;  // chapters 10 and 13: 0 Chris leads, 1 Sophia leads
+
+private:
+    ConditionContext context() const { return {store(), temp_love}; }
+    Store& store() const;
+    void run(const std::vector<const Op*>& ops);
+    void present_choice();
+    void present_look();
+    void ask_name(const Frame& frame);
+    void close(const Frame& frame);
+
+    Game& game_;
+    const ChapterScript& script_;
+    const CatalogueEntry& entry_;
+    SceneFields scene_;
+    std::optional<int> backdrop_;
+    std::vector<std::string> captions_;
+};
+
+// Advances `store.current_chapter`, writes the save and shows the interstitial.
+void end_chapter(Game& game);
+void call_ads(Game& game);
+
+}  // namespace mw

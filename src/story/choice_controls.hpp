@@ -1,0 +1,52 @@
+// The option controls of a choice frame and the effects of the options.
+//
+// A press records the option in `store.temp_choice`, applies the option's row of the effects
+// table with its notification, starts the reply timer of the chapter being played, moves the
+// frame on to the reply and removes every control of the `default_choice` group.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/runtime.hpp"
+#include "state/store.hpp"
+
+namespace mw {
+
+class Game;
+
+inline constexpr std::string_view default_choice = "default_choice";
+inline constexpr int reply_delay_ticks = 10;
+
+struct ChoiceEffect {
+    int Store::*field;
+    int amount;
+    std::string_view notification;
+};
+
+// The effect of an option (0 = A, 1 = B, 2 = C) at a chapter's choice frame, or nothing for an
+// option that only records the choice. `temp_love` is chapter 10's romance lead.
+std::optional<ChoiceEffect> choice_effect(int chapter, int frame, int option,
+                                          std::optional<int> temp_love);
+
+class ChoiceButton : public Element {
+public:
+    ChoiceButton(Game& game, int option);
+    void on_create() override;
+    void on_press() override;
+    void on_draw(Canvas& canvas) const override;
+    std::optional<Rect> bounds() const override;
+
+    static std::string_view name_for(int option);
+
+private:
+    const std::string& caption() const;
+    Game& game_;
+    int option_;
+    float x_ = 0, y_ = 0;
+};
+
+// Draws a control's caption: a black shadow one pixel right and one up, then the caption.
+void draw_caption(Canvas& canvas, float x, float y, std::string_view caption);
+
+}  // namespace mw

@@ -1,0 +1,56 @@
+#include "story/look_chooser.hpp"
+
+#include "game.hpp"
+#include "story/choice_controls.hpp"
+#include "story/layout.hpp"
+
+namespace mw {
+
+namespace {
+constexpr std::string_view confirm_sprite = "spr_button_confirm";
+}
+
+LookChooser::LookChooser(Game& game) : Element("player_look_choose"), game_(game) {
+    set_layer(layout::chooser);
+}
+
+void LookChooser::on_press() {
+    const int looks = game_.sprites.frame_count(look_sprite);
+    shown_ = looks > 1 ? (shown_ + 1) % looks : 0;
+    game_.store.player_look = shown_;
+}
+
+void LookChooser::on_draw(Canvas& canvas) const {
+    canvas.draw_picture(look_sprite, shown_, layout::chooser_x, layout::chooser_y);
+}
+
+std::optional<Rect> LookChooser::bounds() const {
+    return game_.sprites.box(look_sprite, shown_, layout::chooser_x, layout::chooser_y);
+}
+
+ConfirmLook::ConfirmLook(Game& game) : Element("button_confirm_look"), game_(game) {
+    set_group(std::string(default_choice));
+    set_layer(layout::controls);
+}
+
+void ConfirmLook::on_press() {
+    Store& s = game_.store;
+    s.current_frame += 1;
+    if (auto* chooser = dynamic_cast<LookChooser*>(runtime().find("player_look_choose"))) {
+        s.player_look = chooser->shown();
+        runtime().remove(*chooser);
+    }
+    runtime().remove_group(default_choice);
+}
+
+void ConfirmLook::on_draw(Canvas& canvas) const {
+    canvas.draw_picture(confirm_sprite, 0, layout::confirm_x, layout::confirm_y);
+    draw_caption(canvas, layout::confirm_x + layout::caption_dx,
+                 layout::confirm_y + layout::caption_dy, "Confirm");
+}
+
+std::optional<Rect> ConfirmLook::bounds() const {
+    return game_.sprites.box(confirm_sprite, 0, layout::confirm_x, layout::confirm_y);
+}
+
+}  // namespace mw

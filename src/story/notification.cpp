@@ -1,0 +1,55 @@
+#include "story/notification.hpp"
+
+#include <cmath>
+
+#include "game.hpp"
+#include "story/layout.hpp"
+
+namespace mw {
+
+Notification::Notification(const Store& store) : Element("notification"), store_(store) {
+    set_layer(layout::notifications);
+}
+
+void Notification::on_create() {
+    x_ = layout::notification_x;
+    y_ = layout::notification_y;
+    fade_steps_ = 0;
+}
+
+void Notification::on_tick() {
+    y_ -= 1;
+    if (y_ < layout::notification_fade_line) ++fade_steps_;
+    if (alpha() < 0) runtime().remove(*this);
+}
+
+void Notification::on_draw(Canvas& canvas) const {
+    TextStyle style;
+    style.alpha = opacity();
+    style.wrap_width = layout::caption_wrap;
+    style.line_spacing = layout::line_spacing;
+    TextStyle shadow = style;
+    shadow.colors = solid(colors::black);
+    canvas.draw_text(x_ + 1, y_ + 1, store_.notification_message, shadow);
+    canvas.draw_text(x_, y_, store_.notification_message, style);
+}
+
+void raise_notification(Game& game, std::string text) {
+    game.store.notification_message = std::move(text);
+    game.runtime.create<Notification>(game.store);
+}
+
+int follower_gain(double uniform_draw, int popularity) {
+    const int base = static_cast<int>(std::lround(uniform_draw));
+    int gain = base;
+    add_to(gain, popularity);
+    return gain;
+}
+
+void gain_random_followers(Game& game) {
+    const int gain = follower_gain(game.services.random.uniform(3.0, 8.0), game.store.popularity);
+    add_to(game.store.followers, gain);
+    raise_notification(game, "Gained Followers +" + std::to_string(gain));
+}
+
+}  // namespace mw

@@ -1,0 +1,70 @@
+#include "story/scene.hpp"
+
+#include "story/layout.hpp"
+
+namespace mw {
+
+namespace {
+
+constexpr SpeakerRow rows[] = {
+    {"player", "spr_npc_player", true, Side::left, "", colors::magenta},
+    {"player_chris", "spr_npc_chris_player", false, Side::left, "Chris", colors::green},
+    {"Sophia", "spr_npc_sophia", false, Side::right, "Sophia", colors::magenta},
+    {"Chris", "spr_npc_chris", false, Side::right, "Chris", colors::green},
+    {"Anna", "spr_npc_anna", false, Side::right, "Anna", colors::yellow},
+    {"Lily", "spr_npc_lily", false, Side::right, "Lily", colors::magenta},
+    {"Adam", "spr_npc_adam", false, Side::right, "Adam", colors::green},
+    {"groundskeeper", "spr_npc_groundskeeper", false, Side::right, "Grounds Keeper", colors::red},
+    {"withers", "spr_npc_withers", false, Side::right, "Mr. Withers", colors::red},
+};
+
+}  // namespace
+
+const SpeakerRow* speaker_row(std::string_view id) {
+    for (const auto& row : rows) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}
+
+int look_frame(int look, int look_count) { return look >= 0 && look < look_count ? look : 0; }
+
+void draw_chapter_start(Canvas& canvas, const SceneFields& scene) {
+    TextStyle number;
+    number.font = FontId::chapter;
+    canvas.draw_text(layout::chapter_number_x, layout::chapter_number_y, scene.chapter_number,
+                     number);
+    TextStyle title;
+    title.font = FontId::chapter_title;
+    canvas.draw_text(layout::chapter_title_x, layout::chapter_title_y, scene.chapter_title, title);
+}
+
+void draw_dialogue(Canvas& canvas, const SceneFields& scene) {
+    if (scene.dialogue.empty()) return;
+    using namespace layout;
+    canvas.fill_round_rect(panel_left, panel_top, panel_right, panel_bottom, panel_radius,
+                           colors::blue, 0.6f);
+    canvas.outline_round_rect(panel_left, panel_top, panel_right, panel_bottom, panel_radius,
+                              colors::silver, 1.0f);
+    TextStyle style;
+    style.wrap_width = dialogue_wrap;
+    style.line_spacing = line_spacing;
+    canvas.draw_text(panel_left + text_margin, dialogue_y, scene.dialogue, style);
+}
+
+void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store,
+                    const SpriteTable& sprites) {
+    const SpeakerRow* row = speaker_row(scene.character);
+    if (!row) return;
+    const int frame =
+        row->picture_by_look ? look_frame(store.player_look, sprites.frame_count(row->portrait)) : 0;
+    const float x = row->side == Side::left ? layout::slot_left_x : layout::slot_right_x;
+    canvas.draw_picture(row->portrait, frame, x, layout::slot_y);
+    TextStyle label;
+    label.colors = system_text(row->label_color);
+    const std::string_view text = row->label.empty() ? std::string_view(store.player_name)
+                                                     : row->label;
+    canvas.draw_text(layout::panel_left + layout::text_margin, layout::name_label_y, text, label);
+}
+
+}  // namespace mw

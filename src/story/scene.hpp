@@ -1,0 +1,45 @@
+// Scene presentation: the title card, the dialogue panel and the speaker's portrait and name.
+// These draw from the chapter's scene fields and `store` each time and change nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/services.hpp"
+#include "platform/sprites.hpp"
+#include "state/store.hpp"
+
+namespace mw {
+
+struct SceneFields {
+    std::string character;
+    std::string dialogue;
+    std::string chapter_title;
+    std::string chapter_number;
+};
+
+enum class Side { left, right };
+
+struct SpeakerRow {
+    std::string_view id;
+    std::string_view portrait;
+    bool picture_by_look;  // the player's portrait shows the look index; the others their first
+    Side side;
+    std::string_view label;  // empty: the player's name
+    Color label_color;
+};
+
+// The row whose id equals `id` exactly, letter case included; nothing for narration.
+const SpeakerRow* speaker_row(std::string_view id);
+
+// The frame of the player's portrait set for a look index: the look itself where it has a
+// picture, else the first look.
+int look_frame(int look, int look_count);
+
+void draw_chapter_start(Canvas& canvas, const SceneFields& scene);
+void draw_dialogue(Canvas& canvas, const SceneFields& scene);
+void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store,
+                    const SpriteTable& sprites);
+
+}  // namespace mw

@@ -1,0 +1,97 @@
+// A chapter script as loaded: numbered frames, each with its kind and its operations, some in
+// versions under conditions. Loaded once and never changed; the chapter object that plays it
+// keeps the position.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/store.hpp"
+
+namespace mw {
+
+enum class FrameKind { line, choice, reply, look, name, close, exit };
+
+// What a condition can look at: the last choice, the chapter's romance lead, or a score.
+enum class CondField {
+    temp_choice,
+    temp_love,
+    sophia_friend,
+    sophia_love,
+    chris_friend,
+    chris_love,
+    anna_friend,
+    anna_love,
+    popularity,
+    followers,
+};
+enum class CondOp { eq, gt, le, ge };
+
+struct Atom {
+    CondField field = CondField::temp_choice;
+    CondOp op = CondOp::eq;
+    int value = 0;
+};
+
+// All of its atoms hold; an empty condition always holds.
+struct Condition {
+    std::vector<Atom> all;
+};
+
+// The values a condition is tested against when a step runs.
+struct ConditionContext {
+    const Store& store;
+    std::optional<int> temp_love;
+};
+bool holds(const Condition& condition, const ConditionContext& context);
+bool holds(const Atom& atom, const ConditionContext& context);
+
+enum class OpKind { speaker, line, backdrop, music, sound, follower_gain, add_score, option };
+
+// One operation of a step. `text` is the speaker id, the line, the music or sound id, or an
+// option's caption; `value` the backdrop, the amount added or the option's index.
+struct Op {
+    OpKind kind = OpKind::line;
+    std::string text;
+    int value = 0;
+    int Store::*score = nullptr;  // add_score: the field raised
+    int source_line = 0;
+};
+
+struct Version {
+    Condition when;
+    std::vector<Op> ops;
+    int source_line = 0;
+};
+
+struct Frame {
+    int number = 0;
+    FrameKind kind = FrameKind::line;
+    std::string next_screen;  // exit frames
+    std::vector<Op> common;  // shared by every version, run first
+    std::vector<Version> versions;  // empty: the frame has one form
+    int source_line = 0;
+};
+
+struct ChapterScript {
+    std::string file;
+    int number = 0;
+    std::string title;
+    std::string music;
+    int header_line = 0;
+    std::vector<Frame> frames;  // in file order; after a clean check, frames[i].number == i
+
+    const Frame* frame(int number) const;
+};
+
+// The operations a frame's step runs now: the common ones, then those of the first version
+// whose condition holds. Empty if the frame has versions and none holds.
+std::vector<const Op*> step_ops(const Frame& frame, const ConditionContext& context);
+
+// Replaces "{name}" with the player's name and "{followers}" with the follower count, in one
+// pass, so that a name containing braces is inserted as it is.
+std::string fill_in(std::string_view line, const Store& store);
+
+}  // namespace mw

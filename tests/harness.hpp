@@ -1,0 +1,54 @@
+// A game built from recording stand-ins, for tests: each test gets its own.
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "chapters/story_checker.hpp"
+#include "game.hpp"
+#include "platform/headless/recording.hpp"
+#include "platform/headless/scripted_play.hpp"
+
+namespace mw::test {
+
+// A manifest with the pictures the story's controls need, at the shipped sizes.
+inline constexpr std::string_view test_manifest = R"(
+spr_button_choice 0 a.png 760 100 0 50
+spr_button_confirm 0 b.png 340 100 0 50
+spr_npc_player 0 p0.png 440 860 220 860
+spr_npc_player 1 p1.png 440 860 220 860
+spr_npc_player 2 p2.png 440 860 220 860
+spr_npc_player 3 p3.png 440 860 220 860
+spr_npc_sophia 0 s.png 440 860 220 860
+spr_backdrop 0 bg0.webp 800 1280 0 0
+)";
+
+// Parses fixture scripts; a fixture with a fault fails loudly.
+StoryLibrary library(std::initializer_list<std::string_view> scripts);
+
+struct TestGame {
+    explicit TestGame(StoryLibrary stories = {}, std::string_view manifest = test_manifest,
+                      std::uint64_t seed = 7);
+
+    EventRecord record;
+    RecordingAudio audio{record};
+    RecordingAds ads{record};
+    RecordingBrowser browser{record};
+    MemoryFileStore memory;
+    RecordingFileStore files{memory, record};
+    SeededRandom random;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<ScriptedPlay> play;
+
+    Store& store() { return game->store; }
+    Runtime& runtime() { return game->runtime; }
+    // Runs scripted-play commands, one a line; returns what they printed.
+    std::string run(std::string_view commands);
+    void tap() { runtime().post(InputEvent::tap_anywhere()); runtime().step(); }
+    void press(std::string_view name);
+    void ticks(int n) { for (int i = 0; i < n; ++i) runtime().step(); }
+    std::string saved() { return memory.files.count("savegame.ini") ? memory.files["savegame.ini"] : ""; }
+};
+
+}  // namespace mw::test

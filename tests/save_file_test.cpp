@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "harness.hpp"
+#include "platform/file_store.hpp"
+#include "platform/ini_file.hpp"
+#include "state/save_file.hpp"
+
+namespace mw::test {
+namespace {
+
+TEST(SaveFile, RoundTripsEveryField) {
+    MemoryFileStore files;
+    Store s;
+    s.player_name = "Sam Rivera";
+    s.player_look = 3;
+    s.followers = 123;
+    s.popularity = 6;
+    s.current_chapter = 18;
+    s.sophia_friend = 1;
+    s.sophia_love = 2;
+    s.chris_friend = 3;
+    s.chris_love = 4;
+    s.anna_friend = 5;
+    s.anna_love = 6;
+    ASSERT_TRUE(save_game(s, files));
+    Store loaded;
+    load_game(loaded, files);
+    EXPECT_EQ(loaded, s);
+    EXPECT_NE(files.files["savegame.ini"].find("[save1]"), std::string::npos);
+}
+
+TEST(SaveFile, AwkwardNamesReadBackUnchanged) {
+    const std::string names[] = {
+        "",
+        "  two leading and trailing  ",
+        "\"quoted\"",
+        "a=b;c#d[e]",
+        "line\nbreak\r\nand\ttab",
+        "back\\slash\\",
+        "\\n is not a line break",
+        "Zoë 山田 سارة 😀",
+        std::string("nul\0inside", 10),
+        "[save1]\nplayer_look=9",
+    };
+    for (const auto& name : names) {
+        MemoryFileStore files;
+        Store s;
+        s.player_name = name;
+        s.player_look = 2;
+        save_game(s, files);
+        Store loaded;
+        load_game(loaded, files);
+        EXPECT_EQ(loaded.player_name, name);
+        EXPECT_EQ(loaded.player_look, 2) << "a name must never leak into another key";
+    }
+}
+
+struct NumberCase {
+    std::string text;
+    int expected;  // the field held 7 before the load
+};
+
+TEST(SaveFile, NumbersInAnyFormReadBackAndBadOnesKeepTheField) {
+    const NumberCase cases[] = {
+        {"3", 3},           {"3.000000", 3},   {"\"3\"", 3},      {" 3 ", 3},     {"+3", 3},
+        {"0", 0},           {"abc", 7},        {"", 7},           {"3.5", 7},     {"-1", 7},
+        {"nan", 7},         {"inf", 7},        {"4294967296", 7}, {"1e400", 7},   {"3 4", 7},
+        {"2147483647", 2147483647},
+    };
+    for (const auto& c : cases) {
+        MemoryFileStore files;
+        files.files["savegame.ini"] = "[save1]\nfollowers=" + c.text + "\n";
+        Store s;
+        s.followers = 7;
+        load_game(s, files);
+        EXPECT_EQ(s.followers, c.expected) << "followers=" << c.text;
+    }
+}
+
+TEST(SaveFile, RangesFollowTheFields) {
+    const struct {
+        std::string key, text;
+        int Store::*field;
+        int expected;
+    } cases[] = {
+        {"popularity", "0", &Store::popularity, 5},
+        {"popularity", "1", &Store::popularity, 1},
+        {"current_chapter", "0", &Store::current_chapter, 5},
+        {"current_chapter", "18", &Store::current_chapter, 18},
+        {"current_chapter", "19", &Store::current_chapter, 5},
+        {"player_look", "-2", &Store::player_look, 5},
+    };
+    for (const auto& c : cases) {
+        MemoryFileStore files;
+        files.files["savegame.ini"] = "[save1]\n" + c.key + "=" + c.text + "\n";
+        Store s;
+        s.*c.field = 5;
+        load_game(s, files);
+        EXPECT_EQ(s.*c.field, c.expected) << c.key << "=" << c.text;
+    }
+}
+
+TEST(SaveFile, MissingFileSectionOrKeysLeaveTheFields) {
+    Store before;
+    before.player_name = "Kept";
+    before.followers = 44;
+    const std::string files_text[] = {
+        "",
+        "[other]\nfollowers=3\n",
+        "[save1]\ncurrent_chapter=5\n",
+    };
+    {
+        MemoryFileStore none;
+        Store s = before;
+        load_game(s, none);
+        EXPECT_EQ(s, before);
+    }
+    for (const auto& text : files_text) {
+        MemoryFileStore files;
+        files.files["savegame.ini"] = text;
+        Store s = before;
+        load_game(s, files);
+        EXPECT_EQ(s.player_name, "Kept");
+        EXPECT_EQ(s.followers, 44);
+    }
+}
+
+TEST(SaveFile, DamagedAndTruncatedFilesCostOnlyTheUnreadableKeys) {
+    MemoryFileStore files;
+    Store s;
+    s.player_name = "Ada";
+    s.followers = 99;
+    s.chris_love = 2;
+    save_game(s, files);
+    const std::string whole = files.files["savegame.ini"];
+    // Every cut of the file loads without harm and keeps all the keys before the cut.
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        MemoryFileStore partial;
+        partial.files["savegame.ini"] = whole.substr(0, cut);
+        Store loaded;
+        load_game(loaded, partial);
+        EXPECT_TRUE(loaded.player_name == "Ada" || loaded.player_name == "Player");
+        if (whole.find("followers=99\n") + 13 <= cut) {
+            EXPECT_EQ(loaded.followers, 99) << "cut at " << cut;
+        }
+    }
+    MemoryFileStore junk;
+    junk.files["savegame.ini"] = std::string("\x00\xff[save1\n=\n==x\n[save1]\nno equals\n", 31) +
+                                 "player_name=\"unterminated\nchris_love=3\n" + std::string(100000, 'z');
+    Store loaded;
+    loaded.player_name = "Before";
+    load_game(loaded, junk);
+    EXPECT_EQ(loaded.player_name, "Before");
+    EXPECT_EQ(loaded.chris_love, 3);
+}
+
+class FolderStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("mw-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+    }
+    void TearDown() override {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+    std::error_code ec;
+};
+
+TEST_F(FolderStore, WritesAtomicallyAndLeavesNoTemporaryFile) {
+    FolderFileStore store(dir / "nested");
+    ASSERT_TRUE(store.write("savegame.ini", "first"));
+    ASSERT_TRUE(store.write("savegame.ini", "second"));
+    EXPECT_EQ(store.read("savegame.ini"), "second");
+    int files = 0;
+    for (auto& entry : std::filesystem::directory_iterator(dir / "nested")) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(FolderStore, AnUnwritableFolderFailsQuietlyAndKeepsTheOldSave) {
+    if (::geteuid() == 0) {
+        // Root writes through folder permissions; a folder the kernel never lets anyone make
+        // stands in for an unwritable one.
+        FolderFileStore nowhere("/proc/midnight-whistle-test");
+        EXPECT_FALSE(nowhere.write("savegame.ini", "new"));
+        Store s;
+        load_game(s, nowhere);
+        EXPECT_EQ(s, Store{});
+        return;
+    }
+    FolderFileStore store(dir);
+    ASSERT_TRUE(store.write("savegame.ini", "old"));
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(store.write("savegame.ini", "new"));
+    EXPECT_EQ(store.read("savegame.ini"), "old");
+}
+
+TEST_F(FolderStore, AFolderThatIsAFileFailsQuietly) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "blocker") << "x";
+    FolderFileStore store(dir / "blocker");
+    EXPECT_FALSE(store.write("savegame.ini", "data"));
+    EXPECT_EQ(store.read("savegame.ini"), std::nullopt);
+    Store s;
+    load_game(s, store);
+    EXPECT_EQ(s, Store{});
+}
+
+TEST_F(FolderStore, AHugeFileIsReadOnlyToItsBound) {
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "savegame.ini", std::ios::binary);
+        out << "[save1]\nfollowers=12\n";
+        std::string line(1 << 20, ';');
+        for (int i = 0; i < 20; ++i) out << line << '\n';
+    }
+    FolderFileStore store(dir);
+    auto text = store.read("savegame.ini");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), FolderFileStore::max_read);
+    Store s;
+    load_game(s, store);
+    EXPECT_EQ(s.followers, 12);
+}
+
+TEST(IniFile, ReadsHandWrittenFiles) {
+    auto ini = IniFile::parse("; comment\r\n[save1]\r\n  player_name = Sam  \r\nfollowers = 5\r\nfollowers=6\r\n");
+    EXPECT_EQ(ini.text("save1", "player_name"), "Sam");
+    EXPECT_EQ(ini.number("save1", "followers"), 6.0);
+}
+
+}  // namespace
+}  // namespace mw::test
