@@ -38,30 +38,41 @@ std::size_t fitting_prefix(std::string_view word, float width, const MeasureFn& 
 
 void wrap_paragraph(std::string_view para, float width, const MeasureFn& measure,
                     std::vector<std::string>& lines) {
+    // Words are measured one at a time and a line's width is their sum with the blanks
+    // between, so each word is shaped once however long the paragraph.
+    const float blank = measure(" ");
     std::string line;
-    std::size_t i = 0;
+    float line_width = 0;
     bool any = false;
-    while (i < para.size()) {
+    std::size_t i = 0;
+    while (i < para.size() || !any) {
         std::size_t space = para.find(' ', i);
         std::string_view word = para.substr(i, space == std::string_view::npos ? para.size() - i
                                                                               : space - i);
         i = space == std::string_view::npos ? para.size() : space + 1;
-        std::string candidate = line.empty() && !any ? std::string(word)
-                                                     : line + " " + std::string(word);
-        if (!any || measure(candidate) <= width) {
-            line = std::move(candidate);
+        const float word_width = word.empty() ? 0.0f : measure(word);
+        if (!any) {
+            line = std::string(word);
+            line_width = word_width;
             any = true;
+        } else if (line_width + blank + word_width <= width) {
+            line += ' ';
+            line.append(word);
+            line_width += blank + word_width;
         } else {
             lines.push_back(std::move(line));
             line = std::string(word);
+            line_width = word_width;
         }
         // A word too wide for a line of its own is broken between characters.
-        while (measure(line) > width && line.size() > 1) {
+        while (line_width > width && line.size() > 1) {
             std::size_t cut = fitting_prefix(line, width, measure);
             if (cut >= line.size()) break;
             lines.push_back(line.substr(0, cut));
             line.erase(0, cut);
+            line_width = measure(line);
         }
+        if (i >= para.size() && space == std::string_view::npos) break;
     }
     lines.push_back(std::move(line));
 }

@@ -18,8 +18,8 @@ inline constexpr int panel_lines = 4;
 inline constexpr float slot_left_x = 200, slot_right_x = 600, slot_y = 1280;
 
 // Title card.
-inline constexpr float chapter_number_x = 250, chapter_number_y = 520;
-inline constexpr float chapter_title_x = 150, chapter_title_y = 590;
+inline constexpr float chapter_number_x = 250, chapter_number_y = 690;
+inline constexpr float chapter_title_x = 150, chapter_title_y = 750;
 
 // Option controls: one column, equal spacing. Captions stand a little up and right of the
 // control's point.

@@ -71,7 +71,9 @@ void FontSet::close_all() {
             if (f) TTF_CloseFont(f);
         }
         s.fallbacks.clear();
+        s.tried.clear();
     }
+    for (auto& w : widths_) w.clear();
 }
 
 bool FontSet::load(const std::filesystem::path& font_dir, std::string_view manifest,
@@ -117,25 +119,34 @@ void FontSet::set_density(float density) {
         if (s.file.empty()) continue;
         const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.size) * density_)));
         s.main = TTF_OpenFont(s.file.c_str(), px);
-        for (const auto& file : fallback_files_) {
-            TTF_Font* f = TTF_OpenFont(file.c_str(), px);
-            if (!f) log(LogLevel::warning, "cannot open fallback font " + file.string());
-            s.fallbacks.push_back(f);
-        }
+        s.fallbacks.assign(fallback_files_.size(), nullptr);
+        s.tried.assign(fallback_files_.size(), false);
     }
 }
 
-TTF_Font* FontSet::face(FontId font, int index) const {
-    const Slot& s = slots_[static_cast<std::size_t>(font)];
+TTF_Font* FontSet::face(FontId font, int index) {
+    Slot& s = slots_[static_cast<std::size_t>(font)];
     if (index == 0) return s.main;
     const std::size_t k = static_cast<std::size_t>(index - 1);
-    return k < s.fallbacks.size() && s.fallbacks[k] ? s.fallbacks[k] : s.main;
+    if (k >= s.fallbacks.size()) return s.main;
+    if (!s.tried[k]) {
+        s.tried[k] = true;
+        const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.size) * density_)));
+        s.fallbacks[k] = TTF_OpenFont(fallback_files_[k].c_str(), px);
+        if (!s.fallbacks[k]) log(LogLevel::warning, "cannot open fallback font " + fallback_files_[k].string());
+    }
+    return s.fallbacks[k] ? s.fallbacks[k] : s.main;
 }
 
 std::vector<FontSet::Run> FontSet::runs(FontId font, std::string_view text) {
     std::vector<Run> out;
     const Slot& slot = slots_[static_cast<std::size_t>(font)];
     if (!slot.main || text.empty()) return out;
+    // Plain ASCII needs neither fallbacks nor reordering, when the main face has it all.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.push_back({std::string(text), 0, 0, nullptr});
+        return out;
+    }
     std::vector<std::size_t> starts;
     const std::u32string cps = decode(text, starts);
     const auto n = static_cast<FriBidiStrIndex>(cps.size());
@@ -159,7 +170,8 @@ std::vector<FontSet::Run> FontSet::runs(FontId font, std::string_view text) {
             want = 0;
             if (!TTF_GlyphIsProvided32(slot.main, c)) {
                 for (std::size_t k = 0; k < slot.fallbacks.size(); ++k) {
-                    if (slot.fallbacks[k] && TTF_GlyphIsProvided32(slot.fallbacks[k], c)) {
+                    TTF_Font* f = face(font, static_cast<int>(k) + 1);
+                    if (f != slot.main && TTF_GlyphIsProvided32(f, c)) {
                         want = static_cast<int>(k) + 1;
                         break;
                     }
@@ -202,6 +214,10 @@ std::vector<FontSet::Run> FontSet::runs(FontId font, std::string_view text) {
 }
 
 float FontSet::width(FontId font, std::string_view text) {
+    auto& cache = widths_[static_cast<std::size_t>(font)];
+    const std::string key(text);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() > 20000) cache.clear();
     int total = 0;
     for (const Run& r : runs(font, text)) {
         TTF_Font* f = face(font, r.face);
@@ -210,7 +226,9 @@ float FontSet::width(FontId font, std::string_view text) {
         int w = 0, h = 0;
         if (TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0) total += w;
     }
-    return static_cast<float>(total) / density_;
+    const float result = static_cast<float>(total) / density_;
+    cache.emplace(key, result);
+    return result;
 }
 
 float FontSet::line_height(FontId font) {

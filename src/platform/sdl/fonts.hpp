@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/services.hpp"
@@ -50,7 +51,8 @@ private:
         const char* script;
     };
     std::vector<Run> runs(FontId font, std::string_view text);
-    TTF_Font* face(FontId font, int index) const;
+    // A fallback face is opened the first time a text needs it.
+    TTF_Font* face(FontId font, int index);
     void close_all();
 
     struct Slot {
@@ -58,8 +60,12 @@ private:
         int size = 0;
         TTF_Font* main = nullptr;
         std::vector<TTF_Font*> fallbacks;
+        std::vector<bool> tried;
     };
     std::array<Slot, 3> slots_;
+    // Widths of recent texts per font, in canvas pixels: wrapping measures the same words
+    // again and again.
+    std::array<std::unordered_map<std::string, float>, 3> widths_;
     std::vector<std::filesystem::path> fallback_files_;
     float density_ = 1.0f;
 };

@@ -17,38 +17,83 @@ SDL_Color to_sdl(Color c, float alpha) {
     return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a))};
 }
 
-// Points around a rounded rectangle, pushed `d` pixels outward (inward when negative).
-std::vector<SDL_FPoint> outline_points(float x1, float y1, float x2, float y2, float radius, float d) {
-    const float r = std::clamp(radius, 1.25f, std::min(x2 - x1, y2 - y1) / 2);
-    const int steps = std::clamp(static_cast<int>(r / 2), 4, 16);
-    const struct {
-        float cx, cy, start;
-    } corners[] = {
-        {x2 - r, y1 + r, -static_cast<float>(M_PI) / 2},
-        {x2 - r, y2 - r, 0},
-        {x1 + r, y2 - r, static_cast<float>(M_PI) / 2},
-        {x1 + r, y1 + r, static_cast<float>(M_PI)},
-    };
-    std::vector<SDL_FPoint> points;
-    points.reserve(static_cast<std::size_t>(4 * (steps + 1)));
-    for (const auto& c : corners) {
-        for (int i = 0; i <= steps; ++i) {
-            const float a = c.start + static_cast<float>(M_PI) / 2 * static_cast<float>(i) / static_cast<float>(steps);
-            points.push_back({c.cx + (r + d) * std::cos(a), c.cy + (r + d) * std::sin(a)});
+// A picture whose every pixel is opaque is drawn without blending, which is several times
+// faster for a full-screen backdrop.
+SDL_Texture* load_picture(SDL_Renderer* renderer, const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        log(LogLevel::warning, "cannot load " + path.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return nullptr;
+    bool opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
         }
     }
-    return points;
+    SDL_UnlockSurface(argb);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
+    SDL_FreeSurface(argb);
+    if (texture) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
-SDL_Vertex vertex(SDL_FPoint p, SDL_Color c) { return {p, c, {0, 0}}; }
+// Coverage of a pixel centre by a rounded rectangle of size w x h (device pixels), from its
+// signed distance to the edge: 1 inside, 0 outside, smooth across one pixel.
+float rounded_coverage(float px, float py, float w, float h, float r) {
+    const float qx = std::fabs(px - w / 2) - (w / 2 - r);
+    const float qy = std::fabs(py - h / 2) - (h / 2 - r);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float distance = outside + std::min(std::max(qx, qy), 0.0f) - r;
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 std::string text_key(std::string_view text, const TextStyle& style) {
     std::string key;
-    key.reserve(text.size() + 24);
+    key.reserve(text.size() + 48);
     key += static_cast<char>('0' + static_cast<int>(style.font));
     key += std::to_string(style.wrap_width) + "/" + std::to_string(style.line_spacing) + "/";
+    for (const Color& c : {style.colors.top_left, style.colors.top_right, style.colors.bottom_right,
+                           style.colors.bottom_left}) {
+        key += static_cast<char>(c.r);
+        key += static_cast<char>(c.g);
+        key += static_cast<char>(c.b);
+    }
+    key += '/';
     key.append(text);
     return key;
+}
+
+// Tints white text by its four corner colours, blended bilinearly across the whole block.
+void bake_corners(SDL_Surface* block, const Corners& c) {
+    SDL_LockSurface(block);
+    const float w = static_cast<float>(std::max(block->w - 1, 1));
+    const float h = static_cast<float>(std::max(block->h - 1, 1));
+    for (int y = 0; y < block->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + y * block->pitch);
+        const float v = static_cast<float>(y) / h;
+        for (int x = 0; x < block->w; ++x) {
+            const Uint32 a = row[x] >> 24;
+            if (a == 0) continue;
+            const float u = static_cast<float>(x) / w;
+            auto mix = [&](Uint8 tl, Uint8 tr, Uint8 br, Uint8 bl) {
+                const float top = tl + (tr - tl) * u, bottom = bl + (br - bl) * u;
+                return static_cast<Uint32>(std::lround(top + (bottom - top) * v));
+            };
+            row[x] = (a << 24) | (mix(c.top_left.r, c.top_right.r, c.bottom_right.r, c.bottom_left.r) << 16) |
+                     (mix(c.top_left.g, c.top_right.g, c.bottom_right.g, c.bottom_left.g) << 8) |
+                     mix(c.top_left.b, c.top_right.b, c.bottom_right.b, c.bottom_left.b);
+        }
+    }
+    SDL_UnlockSurface(block);
 }
 
 }  // namespace
@@ -72,6 +117,10 @@ void SdlCanvas::forget_texts() {
     }
     texts_.clear();
     text_order_.clear();
+    for (auto& [key, texture] : shapes_) {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    shapes_.clear();
 }
 
 void SdlCanvas::clear(Color color) {
@@ -90,8 +139,7 @@ SDL_Texture* SdlCanvas::picture(std::string_view sprite, int frame, const Sprite
         log(LogLevel::warning, "no picture " + key.first + " frame " + std::to_string(frame));
     } else {
         const auto path = picture_dir_ / info->file;
-        texture = IMG_LoadTexture(renderer_, path.c_str());
-        if (!texture) log(LogLevel::warning, "cannot load " + path.string() + ": " + IMG_GetError());
+        texture = load_picture(renderer_, path);
     }
     pictures_.emplace(std::move(key), texture);  // a failure is remembered and logged once
     return texture;
@@ -148,6 +196,7 @@ const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text, con
                             surfaces[i]->w, surfaces[i]->h};
                 SDL_BlitSurface(surfaces[i], nullptr, block, &at);
             }
+            bake_corners(block, style.colors);
             result.texture = SDL_CreateTextureFromSurface(renderer_, block);
             if (result.texture) SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
             result.width = static_cast<float>(width) / density;
@@ -167,62 +216,72 @@ void SdlCanvas::draw_text(float x, float y, std::string_view text, const TextSty
     if (text.empty() || style.alpha <= 0) return;
     const TextTexture& t = text_texture(text, style);
     if (!t.texture) return;
-    const Corners& c = style.colors;
-    const SDL_Vertex v[4] = {
-        {{x, y}, to_sdl(c.top_left, style.alpha), {0, 0}},
-        {{x + t.width, y}, to_sdl(c.top_right, style.alpha), {1, 0}},
-        {{x + t.width, y + t.height}, to_sdl(c.bottom_right, style.alpha), {1, 1}},
-        {{x, y + t.height}, to_sdl(c.bottom_left, style.alpha), {0, 1}},
-    };
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, t.texture, v, 4, indices, 6);
+    SDL_SetTextureAlphaMod(t.texture, to_sdl(colors::white, style.alpha).a);
+    const SDL_FRect dest{x, y, t.width, t.height};
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dest);
 }
 
-void SdlCanvas::ring(float x1, float y1, float x2, float y2, float radius, float inner, float outer,
-                     SDL_Color in, SDL_Color out) {
-    const auto a = outline_points(x1, y1, x2, y2, radius, inner);
-    const auto b = outline_points(x1, y1, x2, y2, radius, outer);
-    std::vector<SDL_Vertex> v;
-    v.reserve(a.size() * 6);
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const std::size_t j = (i + 1) % a.size();
-        v.push_back(vertex(a[i], in));
-        v.push_back(vertex(b[i], out));
-        v.push_back(vertex(b[j], out));
-        v.push_back(vertex(a[i], in));
-        v.push_back(vertex(b[j], out));
-        v.push_back(vertex(a[j], in));
+SDL_Texture* SdlCanvas::shape(float width, float height, float radius, bool outline, SDL_Color c) {
+    const float d = fonts_.density();
+    const int w = std::max(1, static_cast<int>(std::lround(width * d)));
+    const int h = std::max(1, static_cast<int>(std::lround(height * d)));
+    const float r = std::clamp(radius * d, 0.0f, std::min(w, h) / 2.0f);
+    const ShapeKey key{w, h, static_cast<int>(std::lround(r * 4)), outline,
+                       (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a};
+    if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (surface) {
+        SDL_LockSurface(surface);
+        const float line = std::max(1.0f, 2.0f * d);  // the outline's width
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < w; ++x) {
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                float cover = rounded_coverage(px, py, static_cast<float>(w), static_cast<float>(h), r);
+                if (outline) {
+                    const float inner = rounded_coverage(px - line, py - line, static_cast<float>(w) - 2 * line,
+                                                         static_cast<float>(h) - 2 * line, std::max(r - line, 0.0f));
+                    cover = std::max(cover - inner, 0.0f);
+                }
+                row[x] = (static_cast<Uint32>(std::lround(cover * c.a)) << 24) |
+                         (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+            }
+        }
+        SDL_UnlockSurface(surface);
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(surface);
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    shapes_.emplace(key, texture);
+    return texture;
+}
+
+void SdlCanvas::draw_shape(float x1, float y1, float x2, float y2, float radius, Color color, float alpha,
+                           bool outline) {
+    if (x2 <= x1 || y2 <= y1 || alpha <= 0) return;
+    const SDL_Color c = to_sdl(color, alpha);
+    // A plain rectangle as big as the canvas (the dimming behind a dialog) needs no texture.
+    if (radius <= 0 && !outline) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect rect{x1, y1, x2 - x1, y2 - y1};
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
+    SDL_Texture* texture = shape(x2 - x1, y2 - y1, radius, outline, c);
+    if (!texture) return;
+    const SDL_FRect dest{x1, y1, x2 - x1, y2 - y1};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
 }
 
 void SdlCanvas::fill_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
                                 float alpha) {
-    if (x2 <= x1 || y2 <= y1) return;
-    const SDL_Color solid = to_sdl(color, alpha);
-    SDL_Color clear = solid;
-    clear.a = 0;
-    const auto inner = outline_points(x1, y1, x2, y2, radius, -0.5f);
-    std::vector<SDL_Vertex> v;
-    const SDL_FPoint centre{(x1 + x2) / 2, (y1 + y2) / 2};
-    for (std::size_t i = 0; i < inner.size(); ++i) {
-        v.push_back(vertex(centre, solid));
-        v.push_back(vertex(inner[i], solid));
-        v.push_back(vertex(inner[(i + 1) % inner.size()], solid));
-    }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
-    ring(x1, y1, x2, y2, radius, -0.5f, 0.5f, solid, clear);
+    draw_shape(x1, y1, x2, y2, radius, color, alpha, false);
 }
 
 void SdlCanvas::outline_round_rect(float x1, float y1, float x2, float y2, float radius,
                                    Color color, float alpha) {
-    if (x2 <= x1 || y2 <= y1) return;
-    const SDL_Color solid = to_sdl(color, alpha);
-    SDL_Color clear = solid;
-    clear.a = 0;
-    ring(x1, y1, x2, y2, radius, -1.5f, -0.5f, clear, solid);
-    ring(x1, y1, x2, y2, radius, -0.5f, 0.5f, solid, solid);
-    ring(x1, y1, x2, y2, radius, 0.5f, 1.5f, solid, clear);
+    draw_shape(x1, y1, x2, y2, radius, color, alpha, true);
 }
 
 }  // namespace mw

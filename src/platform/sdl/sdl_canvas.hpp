@@ -2,8 +2,9 @@
 //
 // Pictures are loaded once per frame and kept as textures. A text is rasterised once per
 // (font, text, wrap, spacing) and kept while it is in use, so nothing is rasterised again every
-// tick; its four corner colours are blended across the block by the vertex colours of one
-// quad. Rounded rectangles are triangle meshes with a feathered rim, so their edges are smooth.
+// tick; its four corner colours are blended across the block when it is rasterised.
+// Rounded rectangles are coverage masks computed from the distance to their edge, so their
+// edges are smooth; each is made once per size and colour.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/sdl/fonts.hpp"
@@ -38,7 +40,7 @@ public:
                             float alpha) override;
     float text_width(FontId font, std::string_view text) override;
 
-    // Drops rasterised texts, after the fonts were reopened at another density.
+    // Drops rasterised texts and shapes, after the pixel density changed.
     void forget_texts();
     std::size_t cached_texts() const { return texts_.size(); }
 
@@ -51,14 +53,19 @@ private:
     };
     const TextTexture& text_texture(std::string_view text, const TextStyle& style);
     SDL_Texture* picture(std::string_view sprite, int frame, const SpriteFrame*& info);
-    void ring(float x1, float y1, float x2, float y2, float radius, float inner, float outer,
-              SDL_Color in, SDL_Color out);
+    // A rounded rectangle (or its outline) in one colour with anti-aliased edges, at device
+    // pixel size, made once per size and colour.
+    SDL_Texture* shape(float width, float height, float radius, bool outline, SDL_Color color);
+    void draw_shape(float x1, float y1, float x2, float y2, float radius, Color color, float alpha,
+                    bool outline);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
     const SpriteTable& sprites_;
     std::filesystem::path picture_dir_;
     std::map<std::pair<std::string, int>, SDL_Texture*, std::less<>> pictures_;
+    using ShapeKey = std::tuple<int, int, int, bool, Uint32>;
+    std::map<ShapeKey, SDL_Texture*> shapes_;
 
     using TextKey = std::string;
     std::list<TextKey> text_order_;  // most recently used first
