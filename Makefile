@@ -25,6 +25,12 @@ check-story: build
 bench: build
 	build/release/bench/mw_bench
 
+# Draws the golden screenshots again, after a deliberate change of what the screens show.
+golden: setup
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS) --target mw_golden_tests
+	MW_UPDATE_GOLDEN=1 build/debug/tests/mw_golden_tests
+
 # Rebuilds every picture, track, sound and font export from its source (needs the asset
 # tools; the game's build does not).
 assets:

@@ -129,6 +129,9 @@ void BM_LoadAndCheckStory(benchmark::State& state) {
     mw::TextFit fit;
     fit.measure = [](std::string_view s) { return fonts().width(mw::FontId::dialogue, s); };
     for (auto _ : state) {
+        state.PauseTiming();
+        fonts().forget_widths();  // as at start, when nothing has been measured yet
+        state.ResumeTiming();
         auto story = mw::load_story(mw::embedded_story_sources(), fit);
         benchmark::DoNotOptimize(story.faults.size());
     }

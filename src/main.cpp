@@ -1,14 +1,20 @@
 // Wires one backend to the game: the desktop window, or scripted play on standard input.
 //
-//   midnight-whistle [--headless] [--save-dir DIR] [--seed N] [--assets DIR] [--check-story]
+//   midnight-whistle [--headless] [--save-dir DIR] [--seed N] [--assets DIR] [--story DIR]
+//                    [--check-story]
 //
+// --story DIR plays the chapter scripts of a folder instead of those built in, so that a
+// writer can try an edit without rebuilding.
 // The game refuses to start on a chapter script with a fault: it prints every fault and exits
 // non-zero rather than play a broken chapter.
 #include <SDL.h>
 
 #include <charconv>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -36,12 +42,13 @@ struct Options {
     std::optional<std::filesystem::path> save_dir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> assets;
+    std::optional<std::filesystem::path> story;
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: midnight-whistle [--headless] [--save-dir DIR] [--seed N] [--assets DIR] "
-                 "[--check-story]\n");
+                 "[--story DIR] [--check-story]\n");
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -61,6 +68,10 @@ std::optional<Options> parse(int argc, char** argv) {
             const char* v = value();
             if (!v) return std::nullopt;
             o.assets = v;
+        } else if (a == "--story") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            o.story = v;
         } else if (a == "--seed") {
             const char* v = value();
             std::uint64_t seed = 0;
@@ -85,6 +96,22 @@ std::filesystem::path asset_dir(const Options& o) {
         if (std::filesystem::exists(beside / "pictures")) return beside;
     }
     return mw::build::asset_dir;
+}
+
+// Every "*.story" file of a folder, in name order.
+std::optional<std::vector<mw::SourceFile>> story_folder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::vector<mw::SourceFile> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.path().extension() != ".story") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files.push_back({entry.path().filename().string(), text.str()});
+    }
+    if (ec) return std::nullopt;
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return files;
 }
 
 std::filesystem::path save_dir(const Options& o) {
@@ -127,7 +154,17 @@ int main(int argc, char** argv) {
     if (const auto* button = sprites.frame("spr_button_choice", 0)) {
         fit.caption_width = static_cast<float>(button->width) - mw::layout::caption_dx * 2;
     }
-    mw::CheckedStory story = mw::load_story(mw::embedded_story_sources(), fit);
+    std::vector<mw::SourceFile> sources = mw::embedded_story_sources();
+    if (options->story) {
+        auto folder = story_folder(*options->story);
+        if (!folder) {
+            std::fprintf(stderr, "midnight-whistle: cannot read the story folder %s\n",
+                         options->story->c_str());
+            return 1;
+        }
+        sources = std::move(*folder);
+    }
+    mw::CheckedStory story = mw::load_story(sources, fit);
     for (const auto& fault : story.faults) std::fprintf(stderr, "%s\n", fault.to_string().c_str());
     if (!story.faults.empty() || !manifest_errors.empty()) {
         std::fprintf(stderr, "midnight-whistle: the story has %zu fault(s); not starting\n",

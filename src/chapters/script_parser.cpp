@@ -189,6 +189,7 @@ ChapterScript parse_script(std::string_view file, std::string_view text, std::ve
                 script.number = n.value_or(0);
                 script.header_line = number;
             } else if (word == "title") {
+                script.title_line = number;
                 if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') {
                     fault("the title stands in double quotes, as in title \"  Stay Indoors\"");
                 } else {
@@ -196,6 +197,7 @@ ChapterScript parse_script(std::string_view file, std::string_view text, std::ve
                 }
             } else if (word == "music") {
                 script.music = std::string(rest);
+                script.music_line = number;
             } else {
                 fault("before the first frame only 'chapter', 'title' and 'music' may stand");
             }

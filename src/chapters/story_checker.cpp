@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -56,19 +57,9 @@ std::string describe(const std::map<CondField, int>& values) {
     return out;
 }
 
-bool atom_holds(const Atom& a, int v) {
-    switch (a.op) {
-        case CondOp::eq: return v == a.value;
-        case CondOp::gt: return v > a.value;
-        case CondOp::le: return v <= a.value;
-        case CondOp::ge: return v >= a.value;
-    }
-    return false;
-}
-
 bool condition_holds(const Condition& c, const std::map<CondField, int>& values) {
     for (const Atom& a : c.all) {
-        if (!atom_holds(a, values.at(a.field))) return false;
+        if (!compares(a, values.at(a.field))) return false;
     }
     return true;
 }
@@ -135,15 +126,16 @@ private:
             return;
         }
         std::size_t blanks = s_.title.find_first_not_of(' ');
+        const int title_line = s_.title_line ? s_.title_line : s_.header_line;
         if (s_.title.empty() || blanks == std::string::npos) {
-            fault(s_.header_line, "the chapter has no title");
+            fault(title_line, "the chapter has no title");
         } else if (static_cast<int>(blanks) != entry_->leading_blanks) {
-            fault(s_.header_line, "the title has " + std::to_string(blanks) +
+            fault(title_line, "the title has " + std::to_string(blanks) +
                                       " leading blanks; chapter " + std::to_string(s_.number) +
                                       "'s title takes " + std::to_string(entry_->leading_blanks));
         }
         if (s_.music != entry_->opening_music) {
-            fault(s_.header_line, "the chapter opens with music '" + s_.music + "'; it should be " +
+            fault(s_.music_line ? s_.music_line : s_.header_line, "the chapter opens with music '" + s_.music + "'; it should be " +
                                       std::string(entry_->opening_music));
         }
     }
@@ -205,11 +197,27 @@ private:
                 }
                 values = {0, 1};
             } else {
-                values = {0, 1, 2};  // every comparison in use is against 0 or 1
+                // Scores are whole numbers from 0 up. Between the values compared against, every
+                // score selects the same versions, so those values and their neighbours stand
+                // for all the others.
+                std::set<int> stand_ins = {0};
+                for (const Version& v : f.versions) {
+                    for (const Atom& a : v.when.all) {
+                        if (a.field != field) continue;
+                        if (a.value > 0) stand_ins.insert(a.value - 1);
+                        if (a.value >= 0) stand_ins.insert(a.value);
+                        if (a.value >= 0 && a.value < std::numeric_limits<int>::max()) {
+                            stand_ins.insert(a.value + 1);
+                        }
+                    }
+                }
+                values.assign(stand_ins.begin(), stand_ins.end());
             }
             domains.push_back({field, values});
         }
-        // Every combination of values must select exactly one version.
+        // Every combination of values must select exactly one version, and every version must
+        // be selected by one.
+        std::set<int> selected;
         std::vector<std::size_t> at(domains.size(), 0);
         while (true) {
             std::map<CondField, int> values;
@@ -220,6 +228,7 @@ private:
             for (const Version& v : f.versions) {
                 if (condition_holds(v.when, values)) matching.push_back(v.source_line);
             }
+            if (!matching.empty()) selected.insert(matching.front());
             if (matching.empty()) {
                 std::string offer;
                 if (values.count(CondField::temp_choice)) {
@@ -235,6 +244,12 @@ private:
             std::size_t i = 0;
             while (i < at.size() && ++at[i] == domains[i].second.size()) at[i++] = 0;
             if (i == at.size()) break;
+        }
+        for (const Version& v : f.versions) {
+            if (!v.when.all.empty() && !selected.count(v.source_line)) {
+                fault(v.source_line, frame_name(f) + ": the version at line " +
+                                         std::to_string(v.source_line) + " never holds");
+            }
         }
     }
 
@@ -324,7 +339,12 @@ private:
         if (f.kind == FrameKind::choice) {
             const int count = static_cast<int>(options.size());
             if (count < 2 || *options.rbegin() != count - 1) {
-                fault(p.line, frame_name(f) + " offers options " + letters(count) +
+                std::string offered;
+                for (int o : options) {
+                    if (!offered.empty()) offered += o == *options.rbegin() ? " and " : ", ";
+                    offered += static_cast<char>('A' + o);
+                }
+                fault(p.line, frame_name(f) + " offers options " + (offered.empty() ? "none" : offered) +
                                   "; a choice offers A and B, or A, B and C");
             }
         } else if (!options.empty()) {
@@ -340,7 +360,7 @@ private:
             fault(f.source_line, frame_name(f) + " follows the choice at frame " +
                                      std::to_string(previous->number) + " but is not its reply");
         }
-        check_versions(f, f.kind == FrameKind::reply ? options_of(*previous) : last_choice_options);
+        check_versions(f, last_choice_options);
         for (const Path& p : paths(f)) check_path(f, p);
     }
 

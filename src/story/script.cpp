@@ -24,7 +24,10 @@ int value_of(CondField field, const ConditionContext& c) {
 }  // namespace
 
 bool holds(const Atom& atom, const ConditionContext& context) {
-    const int v = value_of(atom.field, context);
+    return compares(atom, value_of(atom.field, context));
+}
+
+bool compares(const Atom& atom, int v) {
     switch (atom.op) {
         case CondOp::eq: return v == atom.value;
         case CondOp::gt: return v > atom.value;

@@ -46,6 +46,8 @@ struct ConditionContext {
     std::optional<int> temp_love;
 };
 bool holds(const Condition& condition, const ConditionContext& context);
+// Whether `value` passes the atom's comparison.
+bool compares(const Atom& atom, int value);
 bool holds(const Atom& atom, const ConditionContext& context);
 
 enum class OpKind { speaker, line, backdrop, music, sound, follower_gain, add_score, option };
@@ -80,7 +82,9 @@ struct ChapterScript {
     int number = 0;
     std::string title;
     std::string music;
-    int header_line = 0;
+    int header_line = 0;  // the 'chapter' line
+    int title_line = 0;
+    int music_line = 0;
     std::vector<Frame> frames;  // in file order; after a clean check, frames[i].number == i
 
     const Frame* frame(int number) const;

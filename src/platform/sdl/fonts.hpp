@@ -40,6 +40,10 @@ public:
     float width(FontId font, std::string_view text);
     // One line in white, at device pixel size; null for an empty line. The caller frees it.
     SDL_Surface* render_line(FontId font, std::string_view text);
+    // Forgets the measured widths (they are kept to make wrapping cheap).
+    void forget_widths() {
+        for (auto& w : widths_) w.clear();
+    }
     // The face's own line height, in canvas pixels.
     float line_height(FontId font);
 
