@@ -1,0 +1,35 @@
+// The player's head portrait. `head_player` shows the first look; `head_player_menu` shows
+// the look `store.player_look` held when it was created. Only on the main menu does the
+// player's name stand under the picture, in the colours of the player's name label.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime.hpp"
+
+namespace mw {
+
+class Game;
+
+inline constexpr std::string_view head_sprite = "spr_head_player";
+
+class HeadPortrait : public Element {
+  public:
+    enum class Look { first, player };
+    // The name's left edge stands this far left of the picture's reference point.
+    static constexpr float name_dx = -28;
+
+    HeadPortrait(Game& game, std::string name, Look look, float x, float y);
+    void on_create() override;
+    void on_draw(Canvas& canvas) const override;
+    int frame() const { return frame_; }
+
+  private:
+    Game& game_;
+    Look look_;
+    float x_;
+    float y_;
+    int frame_ = 0;
+};
+
+}  // namespace mw

@@ -1,0 +1,9 @@
+#include "screens/pulse.hpp"
+
+namespace mw {
+
+void PulsingPicture::on_draw(Canvas& canvas) const {
+    canvas.draw_picture(sprite_, 0, x_, y_, pulse_.scale());
+}
+
+}  // namespace mw
