@@ -31,8 +31,8 @@ mw::FontSet& fonts() {
     static mw::FontSet set;
     static bool loaded = [] {
         std::string error;
-        if (!set.load(std::string(mw::build::asset_dir) + "/fonts", mw::embedded_file("fonts/fonts.txt"), 1.0f,
-                      error)) {
+        if (!set.load(std::string(mw::build::asset_dir) + "/fonts",
+                      mw::embedded_file("fonts/fonts.txt"), 1.0f, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
         }
         return true;
@@ -68,11 +68,10 @@ struct ChapterScene {
         std::vector<mw::Fault> faults;
         mw::StoryLibrary stories;
         stories.emplace(1, mw::parse_script("bench.story", scene_script, faults));
-        game = std::make_unique<mw::Game>(mw::Services{audio, files, browser, ads, random},
-                                          mw::Settings{mw::build::ad_unit_id, mw::build::twitter_url,
-                                                       mw::build::facebook_url},
-                                          std::move(stories),
-                                          mw::SpriteTable::parse(mw::embedded_file("pictures/manifest.txt")));
+        game = std::make_unique<mw::Game>(
+            mw::Services{audio, files, browser, ads, random},
+            mw::Settings{mw::build::ad_unit_id, mw::build::twitter_url, mw::build::facebook_url},
+            std::move(stories), mw::SpriteTable::parse(mw::embedded_file("pictures/manifest.txt")));
         game->start();
         game->runtime.open_screen("myroom_chapter_01");
         for (int i = 0; i < 2; ++i) {
@@ -105,10 +104,12 @@ BENCHMARK(BM_ChapterTick);
 
 void BM_DrawDialogueFrame(benchmark::State& state) {
     ChapterScene scene;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        mw::SdlCanvas canvas(renderer, fonts(), scene.game->sprites, std::string(mw::build::asset_dir) + "/pictures");
+        mw::SdlCanvas canvas(renderer, fonts(), scene.game->sprites,
+                             std::string(mw::build::asset_dir) + "/pictures");
         scene.game->runtime.draw(canvas);  // the first frame loads the pictures
         for (auto _ : state) {
             SDL_RenderClear(renderer);
@@ -123,7 +124,10 @@ void BM_DrawDialogueFrame(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_DrawDialogueFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawDialogueFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_LoadAndCheckStory(benchmark::State& state) {
     mw::TextFit fit;
@@ -147,14 +151,18 @@ void BM_HeadlessFirstStateLine(benchmark::State& state) {
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[256];
         const bool got = pipe && std::fgets(buffer, sizeof buffer, pipe) != nullptr;
-        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (pipe) pclose(pipe);
         if (!got) state.SkipWithError("no state line");
         state.SetIterationTime(seconds);
     }
     state.SetLabel("target: first state line under 50 ms");
 }
-BENCHMARK(BM_HeadlessFirstStateLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_HeadlessFirstStateLine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace
 

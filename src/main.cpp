@@ -9,14 +9,14 @@
 // non-zero rather than play a broken chapter.
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,7 +110,8 @@ std::optional<std::vector<mw::SourceFile>> story_folder(const std::filesystem::p
         files.push_back({entry.path().filename().string(), text.str()});
     }
     if (ec) return std::nullopt;
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
     return files;
 }
 
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    mw::SdlLibraries sdl(options->headless || options->check_story ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    mw::SdlLibraries sdl(
+        options->headless || options->check_story ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!sdl.ok()) return 1;
 
     const auto assets = asset_dir(*options);
@@ -147,7 +149,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> manifest_errors;
     mw::SpriteTable sprites =
         mw::SpriteTable::parse(mw::embedded_file("pictures/manifest.txt"), &manifest_errors);
-    for (const auto& e : manifest_errors) std::fprintf(stderr, "pictures/manifest.txt:%s\n", e.c_str());
+    for (const auto& e : manifest_errors)
+        std::fprintf(stderr, "pictures/manifest.txt:%s\n", e.c_str());
 
     mw::TextFit fit;
     fit.measure = [&fonts](std::string_view s) { return fonts.width(mw::FontId::dialogue, s); };
@@ -181,7 +184,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const mw::Settings settings{mw::build::ad_unit_id, mw::build::twitter_url, mw::build::facebook_url};
+    const mw::Settings settings{mw::build::ad_unit_id, mw::build::twitter_url,
+                                mw::build::facebook_url};
     mw::FolderFileStore folder(save_dir(*options));
 
     if (options->headless) {
@@ -190,14 +194,15 @@ int main(int argc, char** argv) {
         mw::RecordingAds ads(record);
         mw::RecordingBrowser browser(record);
         mw::RecordingFileStore files(folder, record);
-        mw::SystemRandom random = options->seed ? mw::SystemRandom(*options->seed) : mw::SystemRandom();
+        mw::SystemRandom random =
+            options->seed ? mw::SystemRandom(*options->seed) : mw::SystemRandom();
         mw::Game game({audio, files, browser, ads, random}, settings, std::move(story.chapters),
                       std::move(sprites));
         game.on_event = [&record](std::string e) { record.note(std::move(e)); };
         mw::OffscreenShot shot(game, fonts, assets / "pictures");
-        mw::ScriptedPlay play(game, record, audio, [&shot](const std::string& path, std::string& why) {
-            return shot.write(path, why);
-        });
+        mw::ScriptedPlay play(
+            game, record, audio,
+            [&shot](const std::string& path, std::string& why) { return shot.write(path, why); });
         game.start();
         return play.run(std::cin, std::cout);
     }

@@ -65,8 +65,10 @@ const std::map<int, ChapterPlan>& plans() {
     static const std::map<int, ChapterPlan> plans = {
         {1,
          {"0-1 N; 2 player; 3-8 N; 9 Sophia; 10 player; 11 Sophia; 12-13 player; 14-15 Sophia; "
-          "16 player; 17 Sophia; 18 player; 19 Sophia; 20 N; 21 Sophia; 22 N; 23 player; 24 Sophia; "
-          "25 player; 26 Sophia; 27 player; 28 Sophia; 29 player; 30 Sophia; 31 N; 32 Sophia; 33 N; "
+          "16 player; 17 Sophia; 18 player; 19 Sophia; 20 N; 21 Sophia; 22 N; 23 player; 24 "
+          "Sophia; "
+          "25 player; 26 Sophia; 27 player; 28 Sophia; 29 player; 30 Sophia; 31 N; 32 Sophia; 33 "
+          "N; "
           "34 Sophia; 35 player; 36 Sophia; 37-38 N",
           {{0, 0}, {8, 1}, {37, 0}},
           {},
@@ -228,17 +230,9 @@ struct Case {
 };
 
 const Case cases[] = {
-    {1, "A", 0, 0, {33}},
-    {1, "B", 0, 0, {33}},
-    {2, "AA", 0, 0, {4}},
-    {2, "BB", 1, 0, {4}},
-    {2, "CA", 0, 2, {4}},
-    {3, "A", 0, 0, {9}},
-    {3, "B", 0, 0, {}},
-    {4, "AAA", 0, 0, {28}},
-    {4, "BBB", 0, 0, {28}},
-    {4, "ABA", 0, 0, {28}},
-    {4, "BAB", 0, 0, {28}},
+    {1, "A", 0, 0, {33}},   {1, "B", 0, 0, {33}},   {2, "AA", 0, 0, {4}},   {2, "BB", 1, 0, {4}},
+    {2, "CA", 0, 2, {4}},   {3, "A", 0, 0, {9}},    {3, "B", 0, 0, {}},     {4, "AAA", 0, 0, {28}},
+    {4, "BBB", 0, 0, {28}}, {4, "ABA", 0, 0, {28}}, {4, "BAB", 0, 0, {28}},
 };
 
 Played play(const Case& c) {
@@ -309,14 +303,16 @@ Played play(const Case& c) {
                 step(f, [&] { t.tap(); });
                 p.waiting.insert(f);
                 for (int i = 0; i < 3; ++i) t.tap();
-                p.look_waits = t.store().current_frame == f && t.runtime().exists("button_confirm_look");
+                p.look_waits =
+                    t.store().current_frame == f && t.runtime().exists("button_confirm_look");
                 step(f + 1, [&] { t.press("button_confirm_look"); });
                 break;
             case FrameKind::choice: {
                 step(f, [&] { t.tap(); });
                 p.waiting.insert(f);
                 Pressed& pr = p.pressed[f];
-                for (const Element* e : t.runtime().elements()) pr.buttons += e->group() == "default_choice";
+                for (const Element* e : t.runtime().elements())
+                    pr.buttons += e->group() == "default_choice";
                 if (next_option >= c.options.size()) {
                     ADD_FAILURE() << "no option given for the choice at frame " << f;
                     return p;
@@ -332,9 +328,10 @@ Played play(const Case& c) {
                 const SceneFields held = chapter->scene();
                 t.record.events.clear();
                 for (int i = 0; i < 8; ++i) t.tap();
-                pr.still_during_timer = t.store() == pr.after && chapter->scene().dialogue == held.dialogue &&
-                                        chapter->scene().character == held.character &&
-                                        t.record.events.empty() && !t.runtime().group_exists("default_choice");
+                pr.still_during_timer =
+                    t.store() == pr.after && chapter->scene().dialogue == held.dialogue &&
+                    chapter->scene().character == held.character && t.record.events.empty() &&
+                    !t.runtime().group_exists("default_choice");
                 step(f + 1, [&] { t.ticks(1); });
                 break;
             }
@@ -367,8 +364,8 @@ void check(const Case& c, const Played& p) {
     const ChapterPlan& plan = plans().at(c.chapter);
     const int closing = entry.closing_frame;
 
-    const std::vector<std::string> opening = {"stop_all", "play_loop " + std::string(entry.opening_music),
-                                              "ads_load"};
+    const std::vector<std::string> opening = {
+        "stop_all", "play_loop " + std::string(entry.opening_music), "ads_load"};
     EXPECT_EQ(p.opening_events, opening);
     EXPECT_EQ(p.label, entry.label());
     EXPECT_EQ(p.title.find_first_not_of(' '), static_cast<std::size_t>(entry.leading_blanks));

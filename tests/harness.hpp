@@ -45,10 +45,17 @@ struct TestGame {
     Runtime& runtime() { return game->runtime; }
     // Runs scripted-play commands, one a line; returns what they printed.
     std::string run(std::string_view commands);
-    void tap() { runtime().post(InputEvent::tap_anywhere()); runtime().step(); }
+    void tap() {
+        runtime().post(InputEvent::tap_anywhere());
+        runtime().step();
+    }
     void press(std::string_view name);
-    void ticks(int n) { for (int i = 0; i < n; ++i) runtime().step(); }
-    std::string saved() { return memory.files.count("savegame.ini") ? memory.files["savegame.ini"] : ""; }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) runtime().step();
+    }
+    std::string saved() {
+        return memory.files.count("savegame.ini") ? memory.files["savegame.ini"] : "";
+    }
 };
 
 }  // namespace mw::test

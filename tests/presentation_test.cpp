@@ -68,7 +68,8 @@ TEST(Scene, SpeakerRowsByExactIdWithSideAndLabelColour) {
         {"Anna", "spr_npc_anna", layout::slot_right_x, "Anna", colors::yellow},
         {"Lily", "spr_npc_lily", layout::slot_right_x, "Lily", colors::magenta},
         {"Adam", "spr_npc_adam", layout::slot_right_x, "Adam", colors::green},
-        {"groundskeeper", "spr_npc_groundskeeper", layout::slot_right_x, "Grounds Keeper", colors::red},
+        {"groundskeeper", "spr_npc_groundskeeper", layout::slot_right_x, "Grounds Keeper",
+         colors::red},
         {"withers", "spr_npc_withers", layout::slot_right_x, "Mr. Withers", colors::red},
         {"story", "", 0, "", {}},
         {"", "", 0, "", {}},
@@ -102,9 +103,7 @@ TEST(Scene, SpeakerRowsByExactIdWithSideAndLabelColour) {
 
 TEST(Scene, PlayerPortraitFollowsTheLookAndAnEmptyNameStillDrawsIt) {
     const SpriteTable sprites = SpriteTable::parse(test_manifest);
-    const struct {
-        int look, frame;
-    } cases[] = {{0, 0}, {3, 3}, {4, 0}, {-1, 0}, {1000, 0}};
+    const struct { int look, frame; } cases[] = {{0, 0}, {3, 3}, {4, 0}, {-1, 0}, {1000, 0}};
     for (const auto& c : cases) {
         Store store;
         store.player_look = c.look;
@@ -185,8 +184,8 @@ TEST(FollowerGain, RangeAndDistribution) {
     const struct {
         double draw;
         int popularity, gain;
-    } cases[] = {{3.0, 1, 4}, {3.49, 1, 4}, {3.5, 1, 5}, {7.49, 1, 8}, {7.5, 1, 9}, {7.999, 1, 9},
-                 {5.0, 4, 9}};
+    } cases[] = {{3.0, 1, 4}, {3.49, 1, 4},  {3.5, 1, 5}, {7.49, 1, 8},
+                 {7.5, 1, 9}, {7.999, 1, 9}, {5.0, 4, 9}};
     for (const auto& c : cases) EXPECT_EQ(follower_gain(c.draw, c.popularity), c.gain) << c.draw;
 
     TestGame t;
@@ -245,7 +244,8 @@ TEST(ChoiceEffects, EveryRowOfTheTable) {
     };
     for (const auto& r : rows) {
         auto effect = choice_effect(r.chapter, r.frame, r.option, r.temp_love);
-        SCOPED_TRACE(std::to_string(r.chapter) + "/" + std::to_string(r.frame) + "/" + std::to_string(r.option));
+        SCOPED_TRACE(std::to_string(r.chapter) + "/" + std::to_string(r.frame) + "/" +
+                     std::to_string(r.option));
         if (!r.field) {
             EXPECT_FALSE(effect);
             continue;
@@ -261,8 +261,11 @@ TEST(ChoiceEffects, EveryRowOfTheTable) {
 // on the chapter's romance lead.
 std::string chapter_ten() {
     std::string text = "chapter 10\ntitle \"  Ten\"\nmusic bgm_calm_night\n";
-    for (int f = 0; f < 44; ++f) text += "@" + std::to_string(f) + "\nstory: Line " + std::to_string(f) + ".\n";
-    text += "@44 choice\nstory: Stay?\noption A: Stay.\noption B: Good night.\n@45 reply\nplayer: Reply.\n";
+    for (int f = 0; f < 44; ++f)
+        text += "@" + std::to_string(f) + "\nstory: Line " + std::to_string(f) + ".\n";
+    text +=
+        "@44 choice\nstory: Stay?\noption A: Stay.\noption B: Good night.\n@45 reply\nplayer: "
+        "Reply.\n";
     text += "@46 close\n@47 exit myroom_chapter_11\n";
     return text;
 }
@@ -313,7 +316,8 @@ TEST(ChoiceControls, PlacedInOneColumnWithWrappedShadowedCaptions) {
     a->on_draw(canvas);
     auto texts = calls_of(Kind::text, canvas);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].name, t.store().choice_a) << "the caption is read from store at each drawing";
+    EXPECT_EQ(texts[0].name, t.store().choice_a)
+        << "the caption is read from store at each drawing";
     EXPECT_EQ(texts[0].style.colors, solid(colors::black));
     EXPECT_FLOAT_EQ(texts[0].x, texts[1].x + 1);
     EXPECT_FLOAT_EQ(texts[0].y, texts[1].y - 1);
@@ -358,7 +362,8 @@ player: There I am.
         EXPECT_EQ(chooser->shown(), 0) << "the chooser starts at look 0 whatever store holds";
         for (int i = 0; i < c.presses; ++i) {
             t.press("player_look_choose");
-            EXPECT_EQ(t.store().player_look, chooser->shown()) << "a press changes the look at once";
+            EXPECT_EQ(t.store().player_look, chooser->shown())
+                << "a press changes the look at once";
         }
         EXPECT_EQ(chooser->shown(), c.look);
         t.press("button_confirm_look");

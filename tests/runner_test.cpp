@@ -68,10 +68,10 @@ protected:
     ChapterObject& chapter() { return *t.game->chapter_object(1); }
     // Taps through the look and name frames to frame 4.
     void past_the_name(std::string_view name = "Sam") {
-        t.tap();  // frame 0
-        t.tap();  // look frame
+        t.tap();                         // frame 0
+        t.tap();                         // look frame
         t.press("button_confirm_look");  // frame 2 runs in the same press
-        t.tap();  // name frame
+        t.tap();                         // name frame
         ASSERT_TRUE(t.runtime().modal().answer(std::string(name)));
     }
     TestGame t;
@@ -254,7 +254,8 @@ TEST_F(Runner, ClosingFrameSavesTheNextChapterAndExitLeaves) {
     t.tap();
     t.record.events.clear();
     t.tap();  // frame 9: backdrop, music, sound
-    const std::vector<std::string> sounds = {"stop_all", "play_loop bgm_party", "play_once sfx_whistle"};
+    const std::vector<std::string> sounds = {"stop_all", "play_loop bgm_party",
+                                             "play_once sfx_whistle"};
     EXPECT_EQ(t.record.events, sounds);
     EXPECT_EQ(chapter().backdrop(), 8);
     t.record.events.clear();

@@ -8,7 +8,8 @@ namespace {
 // An element that writes each handler call into a shared log.
 class Probe : public Element {
 public:
-    Probe(std::string name, std::vector<std::string>& log, std::optional<Rect> box = {}, int layer = 0)
+    Probe(std::string name, std::vector<std::string>& log, std::optional<Rect> box = {},
+          int layer = 0)
         : Element(std::move(name)), log_(log), box_(box) {
         set_layer(layer);
     }
@@ -42,7 +43,8 @@ TEST(Runtime, PressComesBeforeTapsAnywhereAndTapsBeforeTimersAndTicks) {
     log.clear();
     rt.post(InputEvent::tap_at(50, 50));
     rt.step();
-    const std::vector<std::string> expected = {"b.press", "a.tap", "b.tap", "a.timer", "a.tick", "b.tick"};
+    const std::vector<std::string> expected = {"b.press", "a.tap",  "b.tap",
+                                               "a.timer", "a.tick", "b.tick"};
     EXPECT_EQ(log, expected);
 }
 
@@ -116,7 +118,8 @@ TEST(Runtime, GroupRemovalAndFindTheNewest) {
 
 TEST(Runtime, DrawsByLayerThenCreationOrder) {
     struct Painter : Element {
-        Painter(std::string n, int layer, std::vector<std::string>& out) : Element(std::move(n)), out_(out) {
+        Painter(std::string n, int layer, std::vector<std::string>& out)
+            : Element(std::move(n)), out_(out) {
             set_layer(layer);
         }
         void on_draw(Canvas&) const override { out_.push_back(name()); }

@@ -65,10 +65,10 @@ struct NumberCase {
 
 TEST(SaveFile, NumbersInAnyFormReadBackAndBadOnesKeepTheField) {
     const NumberCase cases[] = {
-        {"3", 3},           {"3.000000", 3},   {"\"3\"", 3},      {" 3 ", 3},     {"+3", 3},
-        {"0", 0},           {"abc", 7},        {"", 7},           {"3.5", 7},     {"-1", 7},
-        {"nan", 7},         {"inf", 7},        {"4294967296", 7}, {"1e400", 7},   {"3 4", 7},
-        {"2147483647", 2147483647},
+        {"3", 3},          {"3.000000", 3}, {"\"3\"", 3}, {" 3 ", 3},
+        {"+3", 3},         {"0", 0},        {"abc", 7},   {"", 7},
+        {"3.5", 7},        {"-1", 7},       {"nan", 7},   {"inf", 7},
+        {"4294967296", 7}, {"1e400", 7},    {"3 4", 7},   {"2147483647", 2147483647},
     };
     for (const auto& c : cases) {
         MemoryFileStore files;
@@ -149,7 +149,8 @@ TEST(SaveFile, DamagedAndTruncatedFilesCostOnlyTheUnreadableKeys) {
     }
     MemoryFileStore junk;
     junk.files["savegame.ini"] = std::string("\x00\xff[save1\n=\n==x\n[save1]\nno equals\n", 31) +
-                                 "player_name=\"unterminated\nchris_love=3\n" + std::string(100000, 'z');
+                                 "player_name=\"unterminated\nchris_love=3\n" +
+                                 std::string(100000, 'z');
     Store loaded;
     loaded.player_name = "Before";
     load_game(loaded, junk);
@@ -161,8 +162,8 @@ class FolderStore : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("mw-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("mw-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
     }
     void TearDown() override {
@@ -200,7 +201,8 @@ TEST_F(FolderStore, AnUnwritableFolderFailsQuietlyAndKeepsTheOldSave) {
     }
     FolderFileStore store(dir);
     ASSERT_TRUE(store.write("savegame.ini", "old"));
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(store.write("savegame.ini", "new"));
     EXPECT_EQ(store.read("savegame.ini"), "old");
 }
@@ -234,7 +236,8 @@ TEST_F(FolderStore, AHugeFileIsReadOnlyToItsBound) {
 }
 
 TEST(IniFile, ReadsHandWrittenFiles) {
-    auto ini = IniFile::parse("; comment\r\n[save1]\r\n  player_name = Sam  \r\nfollowers = 5\r\nfollowers=6\r\n");
+    auto ini = IniFile::parse(
+        "; comment\r\n[save1]\r\n  player_name = Sam  \r\nfollowers = 5\r\nfollowers=6\r\n");
     EXPECT_EQ(ini.text("save1", "player_name"), "Sam");
     EXPECT_EQ(ini.number("save1", "followers"), 6.0);
 }

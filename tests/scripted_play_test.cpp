@@ -32,22 +32,33 @@ TEST(ScriptedPlay, StateLineHoldsTheDocumentedKeys) {
     TestGame t(library({chapter}));
     auto out = lines(t.run("open myroom_chapter_01\ntap\ntick\nstate\n"));
     ASSERT_EQ(out.size(), 1u);
-    for (std::string_view key : {"\"tick\": ", "\"screen\": \"myroom_chapter_01\"", "\"store\": {",
-                                 "\"chapter\": {\"character\": \"story\"", "\"backdrop\": 0",
-                                 "\"temp_love\": null", "\"reply_timer\": null", "\"elements\": [",
-                                 "\"music\": \"bgm_possible\"", "\"prompt\": null", "\"message\": null",
-                                 "\"events\": [\"ads_init"}) {
+    for (std::string_view key :
+         {"\"tick\": ", "\"screen\": \"myroom_chapter_01\"", "\"store\": {",
+          "\"chapter\": {\"character\": \"story\"", "\"backdrop\": 0", "\"temp_love\": null",
+          "\"reply_timer\": null", "\"elements\": [", "\"music\": \"bgm_possible\"",
+          "\"prompt\": null", "\"message\": null", "\"events\": [\"ads_init"}) {
         EXPECT_NE(out[0].find(key), std::string::npos) << key << " in " << out[0];
     }
     auto again = lines(t.run("state\n"));
-    EXPECT_NE(again[0].find("\"events\": []"), std::string::npos) << "events are since the last line";
+    EXPECT_NE(again[0].find("\"events\": []"), std::string::npos)
+        << "events are since the last line";
 }
 
 TEST(ScriptedPlay, BadCommandsPrintOneErrorAndChangeNothing) {
     TestGame t(library({chapter}));
-    const std::string bad[] = {"dance", "press nothing_here", "key f", "answer \"x\"", "cancel", "ok",
-                               "open myroom_nowhere", "set nosuch 1", "set followers many",
-                               "set player_name Sam", "tick -1", "tap 10", "answer unquoted"};
+    const std::string bad[] = {"dance",
+                               "press nothing_here",
+                               "key f",
+                               "answer \"x\"",
+                               "cancel",
+                               "ok",
+                               "open myroom_nowhere",
+                               "set nosuch 1",
+                               "set followers many",
+                               "set player_name Sam",
+                               "tick -1",
+                               "tap 10",
+                               "answer unquoted"};
     Store before = t.store();
     for (const auto& command : bad) {
         auto out = lines(t.run(command + "\n"));
@@ -61,16 +72,22 @@ TEST(ScriptedPlay, PromptAnswersAreJsonStrings) {
     const struct {
         std::string answer;
         std::string name;
-    } cases[] = {{"\"Sam\"", "Sam"}, {"\"\"", ""}, {"\"a\\nb\"", "a\nb"}, {"\"\\u00e9\"", "é"},
+    } cases[] = {{"\"Sam\"", "Sam"},
+                 {"\"\"", ""},
+                 {"\"a\\nb\"", "a\nb"},
+                 {"\"\\u00e9\"", "é"},
                  {"\"\\ud83d\\ude00\"", "😀"}};
     for (const auto& c : cases) {
         TestGame t(library({chapter}));
-        auto out = t.run("open myroom_chapter_01\ntap\ntick\ntap\ntick\npress button_confirm_look\ntick\n"
-                         "state\ntap\ntick\nstate\nanswer " + c.answer + "\nstate\n");
+        auto out = t.run(
+            "open myroom_chapter_01\ntap\ntick\ntap\ntick\npress button_confirm_look\ntick\n"
+            "state\ntap\ntick\nstate\nanswer " +
+            c.answer + "\nstate\n");
         auto l = lines(out);
         ASSERT_EQ(l.size(), 3u) << out;
-        EXPECT_NE(l[1].find("\"prompt\": {\"caption\": \"Enter your name.\", \"default\": \"Player\"}"),
-                  std::string::npos);
+        EXPECT_NE(
+            l[1].find("\"prompt\": {\"caption\": \"Enter your name.\", \"default\": \"Player\"}"),
+            std::string::npos);
         EXPECT_EQ(t.store().player_name, c.name);
         EXPECT_NE(l[2].find("\"prompt\": null"), std::string::npos);
     }

@@ -25,7 +25,8 @@ TEST(Store, ResetAfterAFinishedGameKeepsFrameChoiceCaptionsAndNotification) {
     s.choice_b = "b";
     s.choice_c = "c";
     s.notification_message = "Sophia love +1";
-    s.sophia_friend = s.sophia_love = s.chris_friend = s.chris_love = s.anna_friend = s.anna_love = 4;
+    s.sophia_friend = s.sophia_love = s.chris_friend = s.chris_love = s.anna_friend = s.anna_love =
+        4;
     s.player_name = "Sam";
     s.player_look = 3;
     s.followers = 900;
@@ -37,7 +38,8 @@ TEST(Store, ResetAfterAFinishedGameKeepsFrameChoiceCaptionsAndNotification) {
     EXPECT_EQ(s.choice_c, "c");
     EXPECT_EQ(s.notification_message, "Sophia love +1");
     EXPECT_EQ(s.sophia_friend + s.sophia_love + s.chris_friend + s.chris_love + s.anna_friend +
-                  s.anna_love, 0);
+                  s.anna_love,
+              0);
     EXPECT_EQ(s.player_name, "Player");
     EXPECT_EQ(s.player_look, 0);
     EXPECT_EQ(s.followers, 37);

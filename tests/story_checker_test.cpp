@@ -15,7 +15,9 @@ namespace {
 // Ten pixels a character: a line of the dialogue panel holds 77 characters, a caption line 71.
 const TextFit fit{[](std::string_view s) { return 10.0f * static_cast<float>(s.size()); }};
 
-std::string file_of(int chapter) { return catalogue_entry(chapter)->object() + ".story"; }
+std::string file_of(int chapter) {
+    return catalogue_entry(chapter)->object() + ".story";
+}
 
 // A chapter script with no fault: it follows the chapter's catalogue row and nothing more.
 // Every frame has one short line "Line N."; where a speaker table gives a chapter more speaker
@@ -102,7 +104,8 @@ public:
     void erase_frame(int frame) {
         std::size_t from = index("@" + std::to_string(frame)), to = from + 1;
         while (to < lines_.size() && !lines_[to].starts_with("@")) ++to;
-        lines_.erase(lines_.begin() + static_cast<long>(from), lines_.begin() + static_cast<long>(to));
+        lines_.erase(lines_.begin() + static_cast<long>(from),
+                     lines_.begin() + static_cast<long>(to));
     }
     // The frame's line says `text`; its speaker stays.
     void say(int frame, std::string_view text) {
@@ -177,7 +180,12 @@ std::string words(int count, std::string_view word) {
 // at 4, sets backdrops at 0, 5 and 6 and music at 6 and 26; its closing frame is 41.
 const Case cases[] = {
     // Frame numbering.
-    {2, [](Fixture& x) { x.erase("@0"); x.erase("backdrop 0"); x.erase("Line 0."); },
+    {2,
+     [](Fixture& x) {
+         x.erase("@0");
+         x.erase("backdrop 0");
+         x.erase("Line 0.");
+     },
      "frame 0 is missing", "@1"},
     {2, [](Fixture& x) { x.erase_frame(20); }, "frame 20 is missing", "@21"},
     {2, [](Fixture& x) { x.replace("@42 exit myroom_chapter_03", "@43 exit myroom_chapter_03"); },
@@ -185,43 +193,76 @@ const Case cases[] = {
     // Indented, the second frame 19 can be told from the first.
     {2, [](Fixture& x) { x.replace("@20", "  @19"); }, "frame 19 is given twice (also at line ",
      "  @19"},
-    {2, [](Fixture& x) { x.replace("@20", "@x"); x.replace("@21", "@20"); x.replace("@x", "@21"); },
+    {2,
+     [](Fixture& x) {
+         x.replace("@20", "@x");
+         x.replace("@21", "@20");
+         x.replace("@x", "@21");
+     },
      "frame 20 comes after frame 21", "@20"},
     {2, [](Fixture& x) { x.erase("Line 20."); }, "frame 20 has no line", "@20"},
     {2, [](Fixture& x) { x.insert_after("Line 20.", "story: And more."); },
      "frame 20 has more than one line", "@20"},
     {2, [](Fixture& x) { x.insert_after("Line 20.", "option A: Go"); },
      "frame 20 has options but is not a choice frame", "@20"},
-    {2, [](Fixture& x) { x.replace("Line 20.", "story:"); }, "frame 20 has an empty line", "story:"},
+    {2, [](Fixture& x) { x.replace("Line 20.", "story:"); }, "frame 20 has an empty line",
+     "story:"},
     {2, [](Fixture& x) { x.insert_after("@41 close", "story: A line."); },
      "frame 41, the closing frame, shows no line", "@41 close"},
     {2, [](Fixture& x) { x.insert_after("@42 exit", "backdrop 0"); },
      "frame 42, the exit frame, only opens the next screen", "@42 exit"},
     // Versions.
-    {2, [](Fixture& x) { x.versions(3, {"choice A", "choice B"}); },
+    {2,
+     [](Fixture& x) {
+         x.versions(3, {"choice A", "choice B"});
+     },
      "frame 3 has no version for choice C (the choice before it offers A, B and C)", "@3 reply"},
-    {2, [](Fixture& x) { x.versions(14, {"choice A", "choice B", "choice C"}); },
+    {2,
+     [](Fixture& x) {
+         x.versions(14, {"choice A", "choice B", "choice C"});
+     },
      "frame 14: the version at line", "if choice C"},
-    {2, [](Fixture& x) { x.versions(14, {"choice A", "choice B", "choice C"}); }, "never holds",
-     "if choice C"},
-    {2, [](Fixture& x) { x.versions(29, {"sophia_love = 0", "sophia_love > 1"}); },
+    {2,
+     [](Fixture& x) {
+         x.versions(14, {"choice A", "choice B", "choice C"});
+     },
+     "never holds", "if choice C"},
+    {2,
+     [](Fixture& x) {
+         x.versions(29, {"sophia_love = 0", "sophia_love > 1"});
+     },
      "frame 29 has no version for sophia_love is 1", "@29"},
-    {2, [](Fixture& x) { x.versions(29, {"sophia_love = 2", "sophia_love <= 1"}); },
+    {2,
+     [](Fixture& x) {
+         x.versions(29, {"sophia_love = 2", "sophia_love <= 1"});
+     },
      "frame 29 has no version for sophia_love is 3", "@29"},
-    {2, [](Fixture& x) { x.versions(29, {"chris_love <= 0", "chris_love >= 0"}); },
+    {2,
+     [](Fixture& x) {
+         x.versions(29, {"chris_love <= 0", "chris_love >= 0"});
+     },
      "both hold for chris_love is 0", "if chris_love >= 0"},
-    {2, [](Fixture& x) { x.versions(29, {"popularity > 0 and chris_love = 0", "popularity = 0"}); },
+    {2,
+     [](Fixture& x) {
+         x.versions(29, {"popularity > 0 and chris_love = 0", "popularity = 0"});
+     },
      "frame 29 has no version for chris_love is 1 and popularity is 1", "@29"},
-    {2, [](Fixture& x) { x.versions(1, {"choice A", "choice B"}); },
+    {2,
+     [](Fixture& x) {
+         x.versions(1, {"choice A", "choice B"});
+     },
      "frame 1 is told by the choice, but no choice comes before it", "@1"},
-    {2, [](Fixture& x) { x.versions(29, {"temp_love = 0", "temp_love = 1"}); },
+    {2,
+     [](Fixture& x) {
+         x.versions(29, {"temp_love = 0", "temp_love = 1"});
+     },
      "frame 29 is told by temp_love, which only chapters 10 and 13 decide", "@29"},
     {2, [](Fixture& x) { x.insert_after("Line 29.", "if"); }, "unknown condition ''", "if"},
     // Choices and replies.
-    {2, [](Fixture& x) { x.replace("@20", "@20 reply"); }, "reply frame 20 does not follow a choice frame",
-     "@20 reply"},
-    {2, [](Fixture& x) { x.replace("@0", "@0 reply"); }, "reply frame 0 does not follow a choice frame",
-     "@0 reply"},
+    {2, [](Fixture& x) { x.replace("@20", "@20 reply"); },
+     "reply frame 20 does not follow a choice frame", "@20 reply"},
+    {2, [](Fixture& x) { x.replace("@0", "@0 reply"); },
+     "reply frame 0 does not follow a choice frame", "@0 reply"},
     {2, [](Fixture& x) { x.replace("@3 reply", "@3"); },
      "frame 3 follows the choice at frame 2 but is not its reply", "@3"},
     {2, [](Fixture& x) { x.erase("option B: Option B"); },
@@ -233,25 +274,36 @@ const Case cases[] = {
     // Against the catalogue.
     {2, [](Fixture& x) { x.erase("option C: Option C"); },
      "chapter 2 has choice frames 2 (2), 12 (2); the catalogue gives 2 (3), 12 (2)", "chapter 2"},
-    {2, [](Fixture& x) {
+    {2,
+     [](Fixture& x) {
          x.replace("@20", "@20 choice");
          x.insert_after("Line 20.", "option A: Yes\noption B: No");
          x.replace("@21", "@21 reply");
      },
      "chapter 2 has choice frames 2 (3), 12 (2), 20 (2); the catalogue gives 2 (3), 12 (2)",
      "chapter 2"},
-    {2, [](Fixture& x) { x.erase("followers"); x.insert_after("Line 5.", "followers"); },
+    {2,
+     [](Fixture& x) {
+         x.erase("followers");
+         x.insert_after("Line 5.", "followers");
+     },
      "chapter 2 has follower gains at frames 5; the catalogue gives 4", "chapter 2"},
     {2, [](Fixture& x) { x.erase("followers"); },
      "chapter 2 has follower gains at frames none; the catalogue gives 4", "chapter 2"},
-    {2, [](Fixture& x) {
+    {2,
+     [](Fixture& x) {
          x.replace("@41 close", "@41\nstory: One more.\n@42 close");
          x.replace("@42 exit myroom_chapter_03", "@43 exit myroom_chapter_03");
      },
      "chapter 2 closes at frame 41, not at frame 42", "@42 close"},
-    {2, [](Fixture& x) { x.replace("@41 close", "@41 close\n@42 close"); x.erase("@42 exit"); },
+    {2,
+     [](Fixture& x) {
+         x.replace("@41 close", "@41 close\n@42 close");
+         x.erase("@42 exit");
+     },
      "the chapter has a second closing frame", "@42 close"},
-    {2, [](Fixture& x) {
+    {2,
+     [](Fixture& x) {
          x.replace("@41 close", "@41\nstory: One more.\n@42 close");
          x.replace("@42 exit myroom_chapter_03", "@43 exit myroom_chapter_03");
      },
@@ -263,10 +315,10 @@ const Case cases[] = {
     {2, [](Fixture& x) { x.replace("@42 exit myroom_chapter_03", "@42 exit"); },
      "an exit frame names its next screen", "@42 exit"},
     // Vocabularies.
-    {2, [](Fixture& x) { x.replace("Line 7.", "Sofia: Line 7."); }, "frame 7: unknown speaker 'Sofia'",
-     "Sofia: Line 7."},
-    {2, [](Fixture& x) { x.replace("Line 7.", "Story: Line 7."); }, "frame 7: unknown speaker 'Story'",
-     "Story: Line 7."},
+    {2, [](Fixture& x) { x.replace("Line 7.", "Sofia: Line 7."); },
+     "frame 7: unknown speaker 'Sofia'", "Sofia: Line 7."},
+    {2, [](Fixture& x) { x.replace("Line 7.", "Story: Line 7."); },
+     "frame 7: unknown speaker 'Story'", "Story: Line 7."},
     {2, [](Fixture& x) { x.replace("backdrop 2", "backdrop 6"); }, "frame 5: unknown backdrop 6",
      "backdrop 6"},
     {2, [](Fixture& x) { x.replace("backdrop 2", "backdrop 17"); }, "frame 5: unknown backdrop 17",
@@ -283,27 +335,37 @@ const Case cases[] = {
      "backdrop 1 at frame 0 is not where the catalogue sets it", "backdrop 1"},
     {2, [](Fixture& x) { x.replace("backdrop 0", "backdrop 1"); }, "frame 0 should set backdrop 0",
      "@0"},
-    {2, [](Fixture& x) { x.erase("music bgm_party"); x.insert_after("@27", "music bgm_party"); },
+    {2,
+     [](Fixture& x) {
+         x.erase("music bgm_party");
+         x.insert_after("@27", "music bgm_party");
+     },
      "music bgm_party at frame 27 is not where the catalogue sets it", "music bgm_party"},
-    {2, [](Fixture& x) { x.erase("music bgm_party"); }, "frame 26 should set music bgm_party", "@26"},
+    {2, [](Fixture& x) { x.erase("music bgm_party"); }, "frame 26 should set music bgm_party",
+     "@26"},
     {2, [](Fixture& x) { x.insert_after("Line 26.", "sound sfx_whistle"); },
      "sound sfx_whistle at frame 26 is not where the catalogue sets it", "sound sfx_whistle"},
     {4, [](Fixture& x) { x.erase("sound sfx_whistle"); }, "frame 16 should set sound sfx_whistle",
      "@16"},
     {2, [](Fixture& x) { x.replace("music bgm_calm_night", "music bgm_possible"); },
-     "the chapter opens with music 'bgm_possible'; it should be bgm_calm_night", "music bgm_possible"},
+     "the chapter opens with music 'bgm_possible'; it should be bgm_calm_night",
+     "music bgm_possible"},
     // Speakers per frame.
     {2, [](Fixture& x) { x.replace("Line 7.", "withers: Line 7."); },
      "'withers' has the line in 1 frames; chapter 2 gives it 0", "chapter 2"},
-    {16, [](Fixture& x) { x.versions(5, {"chris_love = 0", "chris_love > 0"}); x.replace("Line 5.", "withers: Line 5."); },
+    {16,
+     [](Fixture& x) {
+         x.versions(5, {"chris_love = 0", "chris_love > 0"});
+         x.replace("Line 5.", "withers: Line 5.");
+     },
      "'withers' has the line in 1 frames; chapter 16 gives it 0", "chapter 16"},
     // The title.
     {2, [](Fixture& x) { x.replace("title \"Fixture\"", "title \" Fixture\""); },
      "the title has 1 leading blanks; chapter 2's title takes 0", "title"},
     {3, [](Fixture& x) { x.replace("title \"  Fixture\"", "title \"Fixture\""); },
      "the title has 0 leading blanks; chapter 3's title takes 2", "title"},
-    {2, [](Fixture& x) { x.replace("title \"Fixture\"", "title \"   \""); }, "the chapter has no title",
-     "title"},
+    {2, [](Fixture& x) { x.replace("title \"Fixture\"", "title \"   \""); },
+     "the chapter has no title", "title"},
     {2, [](Fixture& x) { x.replace("title \"Fixture\"", "title Fixture"); },
      "the title stands in double quotes", "title Fixture"},
     // What does not fit on screen: four lines in the panel, one button's width for a caption.
@@ -314,17 +376,22 @@ const Case cases[] = {
     {2, [](Fixture& x) { x.say(20, long_line); }, "frame 20: the line runs to 6 lines", "www"},
     {2, [](Fixture& x) { x.replace("option A: Option A", "option A: " + std::string(72, 'c')); },
      "frame 2: the caption does not fit its button", "option A: ccc"},
-    {2, [](Fixture& x) { x.replace("option A: Option A", "option A: " + words(5, std::string(35, 'c'))); },
+    {2,
+     [](Fixture& x) {
+         x.replace("option A: Option A", "option A: " + words(5, std::string(35, 'c')));
+     },
      "frame 2: the caption does not fit its button", "option A: ccc"},
     // Unreadable lines.
     {2, [](Fixture& x) { x.insert_after("Line 20.", "Sophia thinks about it"); },
      "cannot read 'Sophia thinks about it'", "Sophia thinks about it"},
-    {2, [](Fixture& x) { x.replace("@20", "@ twenty"); },
-     "a frame starts with '@' and its number", "@ twenty"},
-    {2, [](Fixture& x) { x.replace("@20", "@-20"); }, "a frame starts with '@' and its number", "@-20"},
-    {2, [](Fixture& x) { x.replace("@20", "@20 dance"); }, "unknown frame kind 'dance'", "@20 dance"},
-    {2, [](Fixture& x) { x.replace("@20", "@20 close now"); }, "unexpected 'now' after the frame number",
-     "@20 close now"},
+    {2, [](Fixture& x) { x.replace("@20", "@ twenty"); }, "a frame starts with '@' and its number",
+     "@ twenty"},
+    {2, [](Fixture& x) { x.replace("@20", "@-20"); }, "a frame starts with '@' and its number",
+     "@-20"},
+    {2, [](Fixture& x) { x.replace("@20", "@20 dance"); }, "unknown frame kind 'dance'",
+     "@20 dance"},
+    {2, [](Fixture& x) { x.replace("@20", "@20 close now"); },
+     "unexpected 'now' after the frame number", "@20 close now"},
     {2, [](Fixture& x) { x.insert_after("Line 20.", "add popularity lots"); },
      "'add' takes a score and an amount", "add popularity lots"},
     {2, [](Fixture& x) { x.insert_after("Line 20.", "add charm 1"); },
@@ -334,24 +401,33 @@ const Case cases[] = {
     {2, [](Fixture& x) { x.insert_after("Line 20.", "music"); }, "'music' takes an id", "music"},
     {2, [](Fixture& x) { x.replace("option C: Option C", "option D: Option D"); },
      "an option reads 'option A: caption'", "option D"},
-    {2, [](Fixture& x) { x.versions(14, {"choice A", "choice D"}); }, "'choice' takes A, B or C, not 'D'",
-     "if choice D"},
-    {2, [](Fixture& x) { x.versions(29, {"charm = 0", "charm > 0"}); }, "unknown condition 'charm = 0'",
-     "if charm = 0"},
-    {2, [](Fixture& x) { x.versions(29, {"sophia_love is 0", "sophia_love > 0"}); },
+    {2,
+     [](Fixture& x) {
+         x.versions(14, {"choice A", "choice D"});
+     },
+     "'choice' takes A, B or C, not 'D'", "if choice D"},
+    {2,
+     [](Fixture& x) {
+         x.versions(29, {"charm = 0", "charm > 0"});
+     },
+     "unknown condition 'charm = 0'", "if charm = 0"},
+    {2,
+     [](Fixture& x) {
+         x.versions(29, {"sophia_love is 0", "sophia_love > 0"});
+     },
      "a condition reads like 'sophia_love > 0', not 'sophia_love is 0'", "if sophia_love is 0"},
-    {2, [](Fixture& x) { x.insert_after("title", "speed 3"); }, "before the first frame only", "speed 3"},
-    {2, [](Fixture& x) { x.replace("chapter 2", "chapter two"); }, "'chapter' takes the chapter's number",
-     "chapter two"},
-    {2, [](Fixture& x) { x.replace("chapter 2", "chapter 18"); }, "chapter 18 is not in the catalogue",
-     "chapter 18"},
+    {2, [](Fixture& x) { x.insert_after("title", "speed 3"); }, "before the first frame only",
+     "speed 3"},
+    {2, [](Fixture& x) { x.replace("chapter 2", "chapter two"); },
+     "'chapter' takes the chapter's number", "chapter two"},
+    {2, [](Fixture& x) { x.replace("chapter 2", "chapter 18"); },
+     "chapter 18 is not in the catalogue", "chapter 18"},
     // Insertions.
     {2, [](Fixture& x) { x.say(11, "Hey, {nmae}!"); },
      "frame 11: unknown insertion '{nmae}' ({name} and {followers} are known)", "{nmae}"},
     {2, [](Fixture& x) { x.replace("option B: Option B", "option B: {Name}"); },
      "frame 2: unknown insertion '{Name}'", "option B: {Name}"},
-    {2, [](Fixture& x) { x.say(11, "Hey, {name"); }, "frame 11: unknown insertion '{'",
-     "{name"},
+    {2, [](Fixture& x) { x.say(11, "Hey, {name"); }, "frame 11: unknown insertion '{'", "{name"},
 };
 
 TEST(StoryChecker, EachFaultIsFoundAtItsLine) {
@@ -361,9 +437,11 @@ TEST(StoryChecker, EachFaultIsFoundAtItsLine) {
         const std::string file = file_of(c.chapter);
         const CheckedStory story = load_story({{file, fixture.text()}}, fit);
         const int line = fixture.line_of(c.at);
-        const bool found = std::any_of(story.faults.begin(), story.faults.end(), [&](const Fault& f) {
-            return f.file == file && f.line == line && f.message.find(c.fault) != std::string::npos;
-        });
+        const bool found =
+            std::any_of(story.faults.begin(), story.faults.end(), [&](const Fault& f) {
+                return f.file == file && f.line == line &&
+                       f.message.find(c.fault) != std::string::npos;
+            });
         EXPECT_TRUE(found) << "expected " << file << ":" << line << ": " << c.fault
                            << "\nfound:" << listing(story.faults);
     }
@@ -398,7 +476,8 @@ TEST(StoryChecker, FileFaults) {
     } cases[] = {
         {{{"chapter_03.story", two}}, "chapter 2 belongs in chapter_02.story", "chapter_03.story"},
         {{{"chapter_02.story", two}, {"story/chapter_02.story", two}},
-         "a second script for chapter 2", "story/chapter_02.story"},
+         "a second script for chapter 2",
+         "story/chapter_02.story"},
     };
     for (const auto& c : cases) {
         const CheckedStory story = load_story(c.files, fit);

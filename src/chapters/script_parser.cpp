@@ -5,7 +5,9 @@
 
 namespace mw {
 
-std::string Fault::to_string() const { return file + ":" + std::to_string(line) + ": " + message; }
+std::string Fault::to_string() const {
+    return file + ":" + std::to_string(line) + ": " + message;
+}
 
 namespace {
 
@@ -35,8 +37,8 @@ std::optional<int> to_int(std::string_view s) {
 bool is_identifier(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (!ok) return false;
     }
     return true;
@@ -132,7 +134,8 @@ std::optional<FrameKind> frame_kind(std::string_view word) {
 
 }  // namespace
 
-ChapterScript parse_script(std::string_view file, std::string_view text, std::vector<Fault>& faults) {
+ChapterScript parse_script(std::string_view file, std::string_view text,
+                           std::vector<Fault>& faults) {
     ChapterScript script;
     script.file = std::string(file);
     Frame* frame = nullptr;
@@ -175,7 +178,8 @@ ChapterScript parse_script(std::string_view file, std::string_view text, std::ve
                 frame->next_screen = std::string(take_word(rest));
                 if (frame->next_screen.empty()) fault("an exit frame names its next screen");
             }
-            if (!rest.empty()) fault("unexpected '" + std::string(rest) + "' after the frame number");
+            if (!rest.empty())
+                fault("unexpected '" + std::string(rest) + "' after the frame number");
             continue;
         }
 
@@ -248,8 +252,9 @@ ChapterScript parse_script(std::string_view file, std::string_view text, std::ve
             op.value = *amount;
         } else if (word == "option") {
             std::size_t colon = rest.find(':');
-            auto index = colon == std::string_view::npos ? std::nullopt
-                                                          : option_index(trim(rest.substr(0, colon)));
+            auto index = colon == std::string_view::npos
+                             ? std::nullopt
+                             : option_index(trim(rest.substr(0, colon)));
             if (!index) {
                 fault("an option reads 'option A: caption' (A, B or C)");
                 continue;
@@ -259,8 +264,8 @@ ChapterScript parse_script(std::string_view file, std::string_view text, std::ve
             op.text = std::string(trim(rest.substr(colon + 1)));
         } else {
             std::size_t colon = line.find(':');
-            std::string_view id = colon == std::string_view::npos ? std::string_view{}
-                                                                   : trim(line.substr(0, colon));
+            std::string_view id =
+                colon == std::string_view::npos ? std::string_view{} : trim(line.substr(0, colon));
             if (!is_identifier(id)) {
                 fault("cannot read '" + std::string(line) +
                       "': a line reads 'speaker: text', or is an operation such as 'backdrop 3'");

@@ -18,6 +18,7 @@ struct Fault {
 };
 
 // Parses what it can; every line it cannot read becomes a fault with its place.
-ChapterScript parse_script(std::string_view file, std::string_view text, std::vector<Fault>& faults);
+ChapterScript parse_script(std::string_view file, std::string_view text,
+                           std::vector<Fault>& faults);
 
 }  // namespace mw

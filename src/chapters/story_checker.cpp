@@ -30,16 +30,26 @@ std::string letters(int options) {
 
 std::string field_name(CondField f) {
     switch (f) {
-        case CondField::temp_choice: return "choice";
-        case CondField::temp_love: return "temp_love";
-        case CondField::sophia_friend: return "sophia_friend";
-        case CondField::sophia_love: return "sophia_love";
-        case CondField::chris_friend: return "chris_friend";
-        case CondField::chris_love: return "chris_love";
-        case CondField::anna_friend: return "anna_friend";
-        case CondField::anna_love: return "anna_love";
-        case CondField::popularity: return "popularity";
-        case CondField::followers: return "followers";
+        case CondField::temp_choice:
+            return "choice";
+        case CondField::temp_love:
+            return "temp_love";
+        case CondField::sophia_friend:
+            return "sophia_friend";
+        case CondField::sophia_love:
+            return "sophia_love";
+        case CondField::chris_friend:
+            return "chris_friend";
+        case CondField::chris_love:
+            return "chris_love";
+        case CondField::anna_friend:
+            return "anna_friend";
+        case CondField::anna_love:
+            return "anna_love";
+        case CondField::popularity:
+            return "popularity";
+        case CondField::followers:
+            return "followers";
     }
     return "?";
 }
@@ -131,12 +141,13 @@ private:
             fault(title_line, "the chapter has no title");
         } else if (static_cast<int>(blanks) != entry_->leading_blanks) {
             fault(title_line, "the title has " + std::to_string(blanks) +
-                                      " leading blanks; chapter " + std::to_string(s_.number) +
-                                      "'s title takes " + std::to_string(entry_->leading_blanks));
+                                  " leading blanks; chapter " + std::to_string(s_.number) +
+                                  "'s title takes " + std::to_string(entry_->leading_blanks));
         }
         if (s_.music != entry_->opening_music) {
-            fault(s_.music_line ? s_.music_line : s_.header_line, "the chapter opens with music '" + s_.music + "'; it should be " +
-                                      std::string(entry_->opening_music));
+            fault(s_.music_line ? s_.music_line : s_.header_line,
+                  "the chapter opens with music '" + s_.music + "'; it should be " +
+                      std::string(entry_->opening_music));
         }
     }
 
@@ -177,7 +188,8 @@ private:
         if (f.versions.empty()) return;
         std::set<CondField> fields;
         for (const Version& v : f.versions) {
-            if (v.when.all.empty()) fault(v.source_line, frame_name(f) + ": a version needs a condition");
+            if (v.when.all.empty())
+                fault(v.source_line, frame_name(f) + ": a version needs a condition");
             for (const Atom& a : v.when.all) fields.insert(a.field);
         }
         std::vector<std::pair<CondField, std::vector<int>>> domains;
@@ -185,15 +197,16 @@ private:
             std::vector<int> values;
             if (field == CondField::temp_choice) {
                 if (last_choice_options == 0) {
-                    fault(f.source_line, frame_name(f) +
-                                             " is told by the choice, but no choice comes before it");
+                    fault(f.source_line,
+                          frame_name(f) + " is told by the choice, but no choice comes before it");
                     return;
                 }
                 for (int i = 0; i < last_choice_options; ++i) values.push_back(i);
             } else if (field == CondField::temp_love) {
                 if (entry_ && !entry_->decides_temp_love) {
-                    fault(f.source_line, frame_name(f) + " is told by temp_love, which only "
-                                                         "chapters 10 and 13 decide");
+                    fault(f.source_line, frame_name(f) +
+                                             " is told by temp_love, which only "
+                                             "chapters 10 and 13 decide");
                 }
                 values = {0, 1};
             } else {
@@ -234,7 +247,8 @@ private:
                 if (values.count(CondField::temp_choice)) {
                     offer = " (the choice before it offers " + letters(last_choice_options) + ")";
                 }
-                fault(f.source_line, frame_name(f) + " has no version for " + describe(values) + offer);
+                fault(f.source_line,
+                      frame_name(f) + " has no version for " + describe(values) + offer);
             } else if (matching.size() > 1) {
                 fault(matching[1], frame_name(f) + ": the versions at lines " +
                                        std::to_string(matching[0]) + " and " +
@@ -294,31 +308,42 @@ private:
                 case OpKind::speaker:
                     ++speakers;
                     if (!is_speaker(op->text)) {
-                        fault(op->source_line, frame_name(f) + ": unknown speaker '" + op->text + "'");
+                        fault(op->source_line,
+                              frame_name(f) + ": unknown speaker '" + op->text + "'");
                     }
                     break;
                 case OpKind::line:
                     ++lines;
-                    if (op->text.empty()) fault(op->source_line, frame_name(f) + " has an empty line");
+                    if (op->text.empty())
+                        fault(op->source_line, frame_name(f) + " has an empty line");
                     check_text(f, *op);
                     break;
                 case OpKind::option:
                     if (!options.insert(op->value).second) {
-                        fault(op->source_line, frame_name(f) + ": option " + letters(op->value + 1).substr(letters(op->value + 1).size() - 1) + " is given twice");
+                        fault(op->source_line,
+                              frame_name(f) + ": option " +
+                                  letters(op->value + 1).substr(letters(op->value + 1).size() - 1) +
+                                  " is given twice");
                     }
-                    if (op->text.empty()) fault(op->source_line, frame_name(f) + ": an option has no caption");
+                    if (op->text.empty())
+                        fault(op->source_line, frame_name(f) + ": an option has no caption");
                     check_text(f, *op);
                     break;
                 case OpKind::backdrop:
                     if (!is_backdrop(op->value)) {
-                        fault(op->source_line, frame_name(f) + ": unknown backdrop " + std::to_string(op->value));
+                        fault(op->source_line,
+                              frame_name(f) + ": unknown backdrop " + std::to_string(op->value));
                     }
                     break;
                 case OpKind::music:
-                    if (!is_music(op->text)) fault(op->source_line, frame_name(f) + ": unknown music '" + op->text + "'");
+                    if (!is_music(op->text))
+                        fault(op->source_line,
+                              frame_name(f) + ": unknown music '" + op->text + "'");
                     break;
                 case OpKind::sound:
-                    if (!is_sound(op->text)) fault(op->source_line, frame_name(f) + ": unknown sound '" + op->text + "'");
+                    if (!is_sound(op->text))
+                        fault(op->source_line,
+                              frame_name(f) + ": unknown sound '" + op->text + "'");
                     break;
                 case OpKind::follower_gain:
                 case OpKind::add_score:
@@ -330,8 +355,9 @@ private:
             if (speakers == 0 || lines == 0) fault(p.line, frame_name(f) + " has no line");
             if (speakers > 1 || lines > 1) fault(p.line, frame_name(f) + " has more than one line");
         } else if (speakers > 0) {
-            fault(p.line, frame_name(f) + (f.kind == FrameKind::close ? ", the closing frame, shows no line"
-                                                                      : ", the exit frame, shows no line"));
+            fault(p.line,
+                  frame_name(f) + (f.kind == FrameKind::close ? ", the closing frame, shows no line"
+                                                              : ", the exit frame, shows no line"));
         }
         if (f.kind == FrameKind::exit && !p.ops.empty()) {
             fault(p.line, frame_name(f) + ", the exit frame, only opens the next screen");
@@ -344,7 +370,8 @@ private:
                     if (!offered.empty()) offered += o == *options.rbegin() ? " and " : ", ";
                     offered += static_cast<char>('A' + o);
                 }
-                fault(p.line, frame_name(f) + " offers options " + (offered.empty() ? "none" : offered) +
+                fault(p.line, frame_name(f) + " offers options " +
+                                  (offered.empty() ? "none" : offered) +
                                   "; a choice offers A and B, or A, B and C");
             }
         } else if (!options.empty()) {
@@ -388,10 +415,10 @@ private:
                   chapter + " closes at frame " + std::to_string(entry_->closing_frame) +
                       (closing ? ", not at frame " + std::to_string(closing->number) : ""));
         }
-        if (!exit || exit->number != entry_->exit_frame() ||
-            &s_.frames.back() != exit) {
+        if (!exit || exit->number != entry_->exit_frame() || &s_.frames.back() != exit) {
             fault(exit ? exit->source_line : s_.header_line,
-                  chapter + "'s last frame is its exit frame " + std::to_string(entry_->exit_frame()));
+                  chapter + "'s last frame is its exit frame " +
+                      std::to_string(entry_->exit_frame()));
         }
         if (exit && exit->next_screen != entry_->next_screen) {
             fault(exit->source_line, chapter + " leads to " + std::string(entry_->next_screen) +
@@ -454,21 +481,22 @@ private:
         for (const auto& site : expected) {
             if (found.count(site)) continue;
             const Frame* f = s_.frame(site.first);
-            fault(f ? f->source_line : s_.header_line,
-                  "frame " + std::to_string(site.first) + " should set " + what + " " + show(site.second));
+            fault(f ? f->source_line : s_.header_line, "frame " + std::to_string(site.first) +
+                                                           " should set " + what + " " +
+                                                           show(site.second));
         }
     }
 
     void check_sites() {
-        compare_sites<int>("backdrop", OpKind::backdrop, backdrop_sites(),
-                           [](const Op& op) { return op.value; },
-                           [](const int& i) { return std::to_string(i); });
-        compare_sites<std::string>("music", OpKind::music, music_sites(),
-                                   [](const Op& op) { return op.text; },
-                                   [](const std::string& id) { return id; });
-        compare_sites<std::string>("sound", OpKind::sound, sound_sites(),
-                                   [](const Op& op) { return op.text; },
-                                   [](const std::string& id) { return id; });
+        compare_sites<int>(
+            "backdrop", OpKind::backdrop, backdrop_sites(), [](const Op& op) { return op.value; },
+            [](const int& i) { return std::to_string(i); });
+        compare_sites<std::string>(
+            "music", OpKind::music, music_sites(), [](const Op& op) { return op.text; },
+            [](const std::string& id) { return id; });
+        compare_sites<std::string>(
+            "sound", OpKind::sound, sound_sites(), [](const Op& op) { return op.text; },
+            [](const std::string& id) { return id; });
     }
 
     void check_speakers() {
@@ -519,14 +547,14 @@ CheckedStory load_story(const std::vector<SourceFile>& files, const TextFit& fit
         if (entry) {
             const std::string expected_name = entry->object() + ".story";
             if (file.name != expected_name && !file.name.ends_with("/" + expected_name)) {
-                story.faults.push_back({file.name, script.header_line,
-                                        "chapter " + std::to_string(script.number) +
-                                            " belongs in " + expected_name});
+                story.faults.push_back(
+                    {file.name, script.header_line,
+                     "chapter " + std::to_string(script.number) + " belongs in " + expected_name});
             }
             if (story.chapters.count(script.number)) {
-                story.faults.push_back({file.name, script.header_line,
-                                        "a second script for chapter " +
-                                            std::to_string(script.number)});
+                story.faults.push_back(
+                    {file.name, script.header_line,
+                     "a second script for chapter " + std::to_string(script.number)});
                 continue;
             }
             story.chapters.emplace(script.number, std::move(script));

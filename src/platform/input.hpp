@@ -22,7 +22,7 @@ struct Rect {
 struct InputEvent {
     enum class Kind { tap, key, text };
     Kind kind = Kind::tap;
-    float x = -1, y = -1;  // tap: canvas point
+    float x = -1, y = -1;        // tap: canvas point
     bool anywhere_only = false;  // tap: lands on no element (letterbox, or a scripted bare tap)
     Key key = Key::other;
     std::string text;  // text typed while a prompt is open

@@ -9,16 +9,22 @@ LogLevel minimum_level = LogLevel::info;
 
 const char* level_name(LogLevel level) {
     switch (level) {
-        case LogLevel::debug: return "debug";
-        case LogLevel::info: return "info";
-        case LogLevel::warning: return "warning";
-        case LogLevel::error: return "error";
+        case LogLevel::debug:
+            return "debug";
+        case LogLevel::info:
+            return "info";
+        case LogLevel::warning:
+            return "warning";
+        case LogLevel::error:
+            return "error";
     }
     return "?";
 }
 }  // namespace
 
-void set_log_level(LogLevel minimum) { minimum_level = minimum; }
+void set_log_level(LogLevel minimum) {
+    minimum_level = minimum;
+}
 
 // The log goes to standard error, so that standard output stays free for scripted play.
 void log(LogLevel level, std::string_view message) {

@@ -40,7 +40,9 @@ void Runtime::adopt(std::unique_ptr<Element> element) {
     --dispatch_depth_;
 }
 
-void Runtime::remove(Element& element) { element.removed_ = true; }
+void Runtime::remove(Element& element) {
+    element.removed_ = true;
+}
 
 void Runtime::remove_group(std::string_view group) {
     for (auto& e : elements_) {

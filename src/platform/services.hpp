@@ -38,7 +38,9 @@ struct Corners {
 inline constexpr Corners system_text(Color accent = colors::white) {
     return {accent, colors::silver, accent, colors::silver};
 }
-inline constexpr Corners solid(Color c) { return {c, c, c, c}; }
+inline constexpr Corners solid(Color c) {
+    return {c, c, c, c};
+}
 
 enum class FontId { dialogue, chapter, chapter_title };
 
@@ -46,7 +48,7 @@ struct TextStyle {
     FontId font = FontId::dialogue;
     Corners colors = system_text();
     float alpha = 1.0f;
-    float wrap_width = -1.0f;  // negative: no wrapping, only '#' breaks lines
+    float wrap_width = -1.0f;    // negative: no wrapping, only '#' breaks lines
     float line_spacing = -1.0f;  // negative: the font's own line height
 };
 

@@ -20,7 +20,8 @@ SpriteTable SpriteTable::parse(std::string_view manifest, std::vector<std::strin
         if (!(fields >> sprite >> frame >> f.file >> f.width >> f.height >> f.origin_x >>
               f.origin_y) ||
             frame < 0 || f.width <= 0 || f.height <= 0) {
-            if (errors) errors->push_back("line " + std::to_string(number) + ": not a picture entry");
+            if (errors)
+                errors->push_back("line " + std::to_string(number) + ": not a picture entry");
             continue;
         }
         table.sprites_[sprite][frame] = std::move(f);

@@ -6,7 +6,11 @@ namespace mw {
 
 std::size_t utf8_length(std::string_view text, std::size_t i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    std::size_t n = c < 0x80           ? 1
+                    : (c >> 5) == 0x6  ? 2
+                    : (c >> 4) == 0xE  ? 3
+                    : (c >> 3) == 0x1E ? 4
+                                       : 1;
     if (i + n > text.size()) return 1;
     for (std::size_t k = 1; k < n; ++k) {
         if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
@@ -47,8 +51,8 @@ void wrap_paragraph(std::string_view para, float width, const MeasureFn& measure
     std::size_t i = 0;
     while (i < para.size() || !any) {
         std::size_t space = para.find(' ', i);
-        std::string_view word = para.substr(i, space == std::string_view::npos ? para.size() - i
-                                                                              : space - i);
+        std::string_view word =
+            para.substr(i, space == std::string_view::npos ? para.size() - i : space - i);
         i = space == std::string_view::npos ? para.size() : space + 1;
         const float word_width = word.empty() ? 0.0f : measure(word);
         if (!any) {

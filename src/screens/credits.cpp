@@ -84,7 +84,7 @@ std::span<const CreditsLine> credits_column(int column) {
 }
 
 class CreditsTitle : public Element {
-  public:
+public:
     explicit CreditsTitle(Game& game) : Element("menu_title_credits"), game_(game) {}
 
     void on_tap() override { game_.runtime.open_screen(main_menu_screen); }
@@ -105,7 +105,7 @@ class CreditsTitle : public Element {
         }
     }
 
-  private:
+private:
     Game& game_;
 };
 

@@ -14,7 +14,7 @@ class Game;
 inline constexpr std::string_view head_sprite = "spr_head_player";
 
 class HeadPortrait : public Element {
-  public:
+public:
     enum class Look { first, player };
     // The name's left edge stands this far left of the picture's reference point.
     static constexpr float name_dx = -28;
@@ -24,7 +24,7 @@ class HeadPortrait : public Element {
     void on_draw(Canvas& canvas) const override;
     int frame() const { return frame_; }
 
-  private:
+private:
     Game& game_;
     Look look_;
     float x_;

@@ -24,7 +24,7 @@ constexpr float first_button_y = 520, button_spacing = 130;
 constexpr float head_y = 1040;
 
 class MenuTitle : public PulsingPicture {
-  public:
+public:
     explicit MenuTitle(Game& game)
         : PulsingPicture("menu_title", "spr_menu_title", centre_x, menu_title_y,
                          Pulse(650, 750, 700)),
@@ -46,7 +46,7 @@ class MenuTitle : public PulsingPicture {
         PulsingPicture::on_draw(canvas);
     }
 
-  private:
+private:
     Game& game_;
 };
 

@@ -12,7 +12,7 @@ namespace mw {
 class Game;
 
 class MenuButton : public Element {
-  public:
+public:
     static constexpr int fade_ticks = 50;  // 0.02 of full opacity a tick
 
     MenuButton(Game& game, std::string name, std::string sprite, float x, float y,
@@ -28,7 +28,7 @@ class MenuButton : public Element {
         return static_cast<float>(faded_in_) / static_cast<float>(fade_ticks);
     }
 
-  private:
+private:
     Game& game_;
     std::string sprite_;
     float x_;

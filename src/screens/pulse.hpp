@@ -14,7 +14,7 @@
 namespace mw {
 
 class Pulse {
-  public:
+public:
     // Bounds and start in thousandths of the picture's own size: (400, 600, 500) pulses
     // between 0.4 and 0.6 from 0.5.
     constexpr Pulse(int lower, int upper, int start)
@@ -35,7 +35,7 @@ class Pulse {
     int thousandths() const { return scale_; }
     bool growing() const { return growing_; }
 
-  private:
+private:
     int lower_;
     int upper_;
     int scale_;
@@ -44,7 +44,7 @@ class Pulse {
 
 // A picture that pulses about its reference point. It takes no presses.
 class PulsingPicture : public Element {
-  public:
+public:
     PulsingPicture(std::string name, std::string sprite, float x, float y, Pulse pulse)
         : Element(std::move(name)), sprite_(std::move(sprite)), x_(x), y_(y), pulse_(pulse) {}
 
@@ -54,7 +54,7 @@ class PulsingPicture : public Element {
 
     const Pulse& pulse() const { return pulse_; }
 
-  private:
+private:
     std::string sprite_;
     float x_;
     float y_;

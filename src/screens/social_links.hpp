@@ -17,7 +17,7 @@ inline constexpr int links_from_chapter = 15;
 inline constexpr float social_links_y = 1200;
 
 class SocialLink : public Element {
-  public:
+public:
     enum class Page { twitter, facebook };
     enum class Shown { always, from_chapter_15 };
 
@@ -29,7 +29,7 @@ class SocialLink : public Element {
     void on_draw(Canvas& canvas) const override;
     std::optional<Rect> bounds() const override;
 
-  private:
+private:
     std::string_view sprite() const;
     Game& game_;
     Page page_;

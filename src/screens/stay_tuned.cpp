@@ -31,7 +31,7 @@ void draw_centred(Canvas& canvas, float y, std::string_view text, float alpha = 
 }
 
 class StayTunedTitle : public Element {
-  public:
+public:
     explicit StayTunedTitle(Game& game) : Element("menu_title_staytuned"), game_(game) {}
 
     void on_tap() override { game_.runtime.open_screen(credits_screen); }
@@ -46,7 +46,7 @@ class StayTunedTitle : public Element {
         draw_centred(canvas, hint_y, hint, 0.7f);
     }
 
-  private:
+private:
     Game& game_;
 };
 

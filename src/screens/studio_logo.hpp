@@ -9,7 +9,7 @@ namespace mw {
 class Game;
 
 class StudioLogo : public Element {
-  public:
+public:
     static constexpr int ticks_per_picture = 5;
 
     StudioLogo(Game& game, float x, float y, float scale);
@@ -18,7 +18,7 @@ class StudioLogo : public Element {
     void on_draw(Canvas& canvas) const override;
     int frame() const;
 
-  private:
+private:
     Game& game_;
     float x_;
     float y_;

@@ -18,7 +18,7 @@ constexpr float title_y = 400, title_sub_y = 700, head_y = 860;
 constexpr float logo_y = 1150, logo_scale = 0.5f;
 
 class Title : public PulsingPicture {
-  public:
+public:
     explicit Title(Game& game)
         : PulsingPicture("title", "spr_title", centre_x, title_y, Pulse(400, 600, 500)),
           game_(game) {}
@@ -37,7 +37,7 @@ class Title : public PulsingPicture {
         PulsingPicture::on_draw(canvas);
     }
 
-  private:
+private:
     Game& game_;
 };
 

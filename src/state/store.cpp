@@ -4,7 +4,9 @@
 
 namespace mw {
 
-void set_game_start_values(Store& store) { store = Store{}; }
+void set_game_start_values(Store& store) {
+    store = Store{};
+}
 
 void store_reset(Store& store) {
     store.sophia_friend = 0;

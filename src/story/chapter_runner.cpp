@@ -14,7 +14,9 @@ ChapterObject::ChapterObject(Game& game, const ChapterScript& script, const Cata
     set_layer(layout::scene);
 }
 
-Store& ChapterObject::store() const { return game_.store; }
+Store& ChapterObject::store() const {
+    return game_.store;
+}
 
 void ChapterObject::on_create() {
     Audio& audio = game_.services.audio;
@@ -39,16 +41,28 @@ void ChapterObject::run(const std::vector<const Op*>& ops) {
     Audio& audio = game_.services.audio;
     for (const Op* op : ops) {
         switch (op->kind) {
-            case OpKind::speaker: scene_.character = op->text; break;
-            case OpKind::line: scene_.dialogue = fill_in(op->text, store()); break;
-            case OpKind::backdrop: backdrop_ = op->value; break;
+            case OpKind::speaker:
+                scene_.character = op->text;
+                break;
+            case OpKind::line:
+                scene_.dialogue = fill_in(op->text, store());
+                break;
+            case OpKind::backdrop:
+                backdrop_ = op->value;
+                break;
             case OpKind::music:
                 audio.stop_all();
                 audio.play_loop(op->text);
                 break;
-            case OpKind::sound: audio.play_once(op->text); break;
-            case OpKind::follower_gain: gain_random_followers(game_); break;
-            case OpKind::add_score: add_to(store().*(op->score), op->value); break;
+            case OpKind::sound:
+                audio.play_once(op->text);
+                break;
+            case OpKind::follower_gain:
+                gain_random_followers(game_);
+                break;
+            case OpKind::add_score:
+                add_to(store().*(op->score), op->value);
+                break;
             case OpKind::option:
                 if (op->value >= 0 && op->value < 3) {
                     if (captions_.size() <= static_cast<std::size_t>(op->value)) {
@@ -81,14 +95,14 @@ void ChapterObject::ask_name(const Frame& frame) {
     store().current_frame += 1;
     const int number = entry_.number;
     const Frame* asked = &frame;
-    game_.runtime.modal().open_prompt(
-        std::string(name_prompt_caption), store().player_name,
-        [this, number, asked](std::string answer) {
-            // The chapter may have gone while the prompt stood; then there is nobody to greet.
-            if (game_.chapter_object(number) != this) return;
-            store().player_name = std::move(answer);
-            run(step_ops(*asked, context()));
-        });
+    game_.runtime.modal().open_prompt(std::string(name_prompt_caption), store().player_name,
+                                      [this, number, asked](std::string answer) {
+                                          // The chapter may have gone while the prompt stood; then
+                                          // there is nobody to greet.
+                                          if (game_.chapter_object(number) != this) return;
+                                          store().player_name = std::move(answer);
+                                          run(step_ops(*asked, context()));
+                                      });
 }
 
 void ChapterObject::close(const Frame& frame) {
@@ -151,7 +165,9 @@ void ChapterObject::on_draw(Canvas& canvas) const {
     draw_character(canvas, scene_, store(), game_.sprites);
 }
 
-void call_ads(Game& game) { game.services.ads.show_interstitial(); }
+void call_ads(Game& game) {
+    game.services.ads.show_interstitial();
+}
 
 void end_chapter(Game& game) {
     game.store.current_chapter += 1;

@@ -27,7 +27,9 @@ const SpeakerRow* speaker_row(std::string_view id) {
     return nullptr;
 }
 
-int look_frame(int look, int look_count) { return look >= 0 && look < look_count ? look : 0; }
+int look_frame(int look, int look_count) {
+    return look >= 0 && look < look_count ? look : 0;
+}
 
 void draw_chapter_start(Canvas& canvas, const SceneFields& scene) {
     TextStyle number;
@@ -56,14 +58,15 @@ void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store
                     const SpriteTable& sprites) {
     const SpeakerRow* row = speaker_row(scene.character);
     if (!row) return;
-    const int frame =
-        row->picture_by_look ? look_frame(store.player_look, sprites.frame_count(row->portrait)) : 0;
+    const int frame = row->picture_by_look
+                          ? look_frame(store.player_look, sprites.frame_count(row->portrait))
+                          : 0;
     const float x = row->side == Side::left ? layout::slot_left_x : layout::slot_right_x;
     canvas.draw_picture(row->portrait, frame, x, layout::slot_y);
     TextStyle label;
     label.colors = system_text(row->label_color);
-    const std::string_view text = row->label.empty() ? std::string_view(store.player_name)
-                                                     : row->label;
+    const std::string_view text =
+        row->label.empty() ? std::string_view(store.player_name) : row->label;
     canvas.draw_text(layout::panel_left + layout::text_margin, layout::name_label_y, text, label);
 }
 

@@ -7,16 +7,26 @@ namespace {
 int value_of(CondField field, const ConditionContext& c) {
     const Store& s = c.store;
     switch (field) {
-        case CondField::temp_choice: return s.temp_choice;
-        case CondField::temp_love: return c.temp_love.value_or(0);
-        case CondField::sophia_friend: return s.sophia_friend;
-        case CondField::sophia_love: return s.sophia_love;
-        case CondField::chris_friend: return s.chris_friend;
-        case CondField::chris_love: return s.chris_love;
-        case CondField::anna_friend: return s.anna_friend;
-        case CondField::anna_love: return s.anna_love;
-        case CondField::popularity: return s.popularity;
-        case CondField::followers: return s.followers;
+        case CondField::temp_choice:
+            return s.temp_choice;
+        case CondField::temp_love:
+            return c.temp_love.value_or(0);
+        case CondField::sophia_friend:
+            return s.sophia_friend;
+        case CondField::sophia_love:
+            return s.sophia_love;
+        case CondField::chris_friend:
+            return s.chris_friend;
+        case CondField::chris_love:
+            return s.chris_love;
+        case CondField::anna_friend:
+            return s.anna_friend;
+        case CondField::anna_love:
+            return s.anna_love;
+        case CondField::popularity:
+            return s.popularity;
+        case CondField::followers:
+            return s.followers;
     }
     return 0;
 }
@@ -29,10 +39,14 @@ bool holds(const Atom& atom, const ConditionContext& context) {
 
 bool compares(const Atom& atom, int v) {
     switch (atom.op) {
-        case CondOp::eq: return v == atom.value;
-        case CondOp::gt: return v > atom.value;
-        case CondOp::le: return v <= atom.value;
-        case CondOp::ge: return v >= atom.value;
+        case CondOp::eq:
+            return v == atom.value;
+        case CondOp::gt:
+            return v > atom.value;
+        case CondOp::le:
+            return v <= atom.value;
+        case CondOp::ge:
+            return v >= atom.value;
     }
     return false;
 }

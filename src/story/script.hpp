@@ -71,8 +71,8 @@ struct Version {
 struct Frame {
     int number = 0;
     FrameKind kind = FrameKind::line;
-    std::string next_screen;  // exit frames
-    std::vector<Op> common;  // shared by every version, run first
+    std::string next_screen;        // exit frames
+    std::vector<Op> common;         // shared by every version, run first
     std::vector<Version> versions;  // empty: the frame has one form
     int source_line = 0;
 };

@@ -9,23 +9,35 @@ void RecordingAudio::play_loop(std::string_view id) {
     record_.note("play_loop " + music_);
 }
 
-void RecordingAudio::play_once(std::string_view id) { record_.note("play_once " + std::string(id)); }
+void RecordingAudio::play_once(std::string_view id) {
+    record_.note("play_once " + std::string(id));
+}
 
 void RecordingAudio::stop_all() {
     music_.clear();
     record_.note("stop_all");
 }
 
-bool RecordingAudio::is_playing(std::string_view id) const { return !music_.empty() && music_ == id; }
+bool RecordingAudio::is_playing(std::string_view id) const {
+    return !music_.empty() && music_ == id;
+}
 
 void RecordingAds::initialise(std::string_view ad_unit_id) {
     record_.note("ads_init " + std::string(ad_unit_id));
 }
-void RecordingAds::load_interstitial() { record_.note("ads_load"); }
-void RecordingAds::show_interstitial() { record_.note("ads_show"); }
-void RecordingAds::remove_banner() { record_.note("ads_remove_banner"); }
+void RecordingAds::load_interstitial() {
+    record_.note("ads_load");
+}
+void RecordingAds::show_interstitial() {
+    record_.note("ads_show");
+}
+void RecordingAds::remove_banner() {
+    record_.note("ads_remove_banner");
+}
 
-void RecordingBrowser::open_url(std::string_view url) { record_.note("open_url " + std::string(url)); }
+void RecordingBrowser::open_url(std::string_view url) {
+    record_.note("open_url " + std::string(url));
+}
 
 std::optional<std::string> MemoryFileStore::read(std::string_view name) {
     auto it = files.find(name);
@@ -56,13 +68,13 @@ void RecordingCanvas::clear(Color color) {
 
 void RecordingCanvas::draw_picture(std::string_view sprite, int frame, float x, float y,
                                    float scale, float alpha) {
-    calls.push_back({Call::Kind::picture, std::string(sprite), frame, x, y, 0, 0, scale, alpha, 0,
-                     {}, {}});
+    calls.push_back(
+        {Call::Kind::picture, std::string(sprite), frame, x, y, 0, 0, scale, alpha, 0, {}, {}});
 }
 
 void RecordingCanvas::draw_text(float x, float y, std::string_view text, const TextStyle& style) {
-    calls.push_back({Call::Kind::text, std::string(text), 0, x, y, 0, 0, 1, style.alpha, 0, {},
-                     style});
+    calls.push_back(
+        {Call::Kind::text, std::string(text), 0, x, y, 0, 0, 1, style.alpha, 0, {}, style});
 }
 
 void RecordingCanvas::fill_round_rect(float x1, float y1, float x2, float y2, float radius,

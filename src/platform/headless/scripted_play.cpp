@@ -13,8 +13,10 @@ namespace mw {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -56,10 +58,8 @@ constexpr IntField int_fields[] = {
     {"popularity", &Store::popularity},       {"current_chapter", &Store::current_chapter},
 };
 constexpr TextField text_fields[] = {
-    {"choice_a", &Store::choice_a},
-    {"choice_b", &Store::choice_b},
-    {"choice_c", &Store::choice_c},
-    {"notification_message", &Store::notification_message},
+    {"choice_a", &Store::choice_a},       {"choice_b", &Store::choice_b},
+    {"choice_c", &Store::choice_c},       {"notification_message", &Store::notification_message},
     {"player_name", &Store::player_name},
 };
 
@@ -85,7 +85,9 @@ std::string store_json(const Store& s) {
     return out;
 }
 
-std::string optional_int(std::optional<int> v) { return v ? std::to_string(*v) : "null"; }
+std::string optional_int(std::optional<int> v) {
+    return v ? std::to_string(*v) : "null";
+}
 
 }  // namespace
 
@@ -124,7 +126,8 @@ std::string ScriptedPlay::state_line() {
                ", \"h\": " + json::number(box.h) + ", \"alpha\": " + json::number(e->opacity()) +
                "}";
     }
-    out += "], \"music\": " + (audio_.music().empty() ? std::string("null") : json::quote(audio_.music()));
+    out += "], \"music\": " +
+           (audio_.music().empty() ? std::string("null") : json::quote(audio_.music()));
     const Modal& modal = rt.modal();
     out += ", \"prompt\": ";
     if (modal.kind() == Modal::Kind::prompt) {
@@ -147,7 +150,8 @@ std::string ScriptedPlay::state_line() {
 std::string ScriptedPlay::set_field(std::string_view args) {
     std::size_t space = args.find(' ');
     std::string_view name = args.substr(0, space);
-    std::string_view value = space == std::string_view::npos ? std::string_view{} : trim(args.substr(space));
+    std::string_view value =
+        space == std::string_view::npos ? std::string_view{} : trim(args.substr(space));
     for (const auto& f : int_fields) {
         if (f.name != name) continue;
         auto v = to_number<int>(value);
@@ -164,7 +168,8 @@ std::string ScriptedPlay::set_field(std::string_view args) {
     }
     if (name == "temp_love") {
         ChapterObject* chapter = nullptr;
-        if (auto number = chapter_of_screen(game_.runtime.screen())) chapter = game_.chapter_object(*number);
+        if (auto number = chapter_of_screen(game_.runtime.screen()))
+            chapter = game_.chapter_object(*number);
         auto v = to_number<int>(value);
         if (!chapter || !v) return error("temp_love is set on a chapter screen, to 0 or 1");
         chapter->temp_love = *v;
@@ -192,7 +197,8 @@ std::string ScriptedPlay::command(std::string_view name, std::string_view args) 
         }
         std::size_t space = args.find(' ');
         auto x = to_number<float>(args.substr(0, space));
-        auto y = space == std::string_view::npos ? std::nullopt : to_number<float>(trim(args.substr(space)));
+        auto y = space == std::string_view::npos ? std::nullopt
+                                                 : to_number<float>(trim(args.substr(space)));
         if (!x || !y) return error("tap takes no point, or X and Y");
         rt.post(InputEvent::tap_at(*x, *y));
         return {};
@@ -247,7 +253,8 @@ bool ScriptedPlay::run_line(std::string_view line, std::ostream& out) {
     if (line.empty() || line.front() == '#') return !game_.runtime.quit_requested();
     std::size_t space = line.find(' ');
     std::string_view name = line.substr(0, space);
-    std::string_view args = space == std::string_view::npos ? std::string_view{} : trim(line.substr(space));
+    std::string_view args =
+        space == std::string_view::npos ? std::string_view{} : trim(line.substr(space));
     std::string reply = command(name, args);
     if (!reply.empty()) out << reply << '\n' << std::flush;
     return !game_.runtime.quit_requested();

@@ -21,9 +21,15 @@ void SdlBrowser::open_url(std::string_view url) {
 void LoggingAds::initialise(std::string_view ad_unit_id) {
     log(LogLevel::debug, "ads: initialise " + std::string(ad_unit_id));
 }
-void LoggingAds::load_interstitial() { log(LogLevel::debug, "ads: load interstitial"); }
-void LoggingAds::show_interstitial() { log(LogLevel::debug, "ads: show interstitial"); }
-void LoggingAds::remove_banner() { log(LogLevel::debug, "ads: remove banner"); }
+void LoggingAds::load_interstitial() {
+    log(LogLevel::debug, "ads: load interstitial");
+}
+void LoggingAds::show_interstitial() {
+    log(LogLevel::debug, "ads: show interstitial");
+}
+void LoggingAds::remove_banner() {
+    log(LogLevel::debug, "ads: remove banner");
+}
 
 SystemRandom::SystemRandom() {
     std::random_device device;

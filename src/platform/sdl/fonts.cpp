@@ -22,7 +22,8 @@ std::u32string decode(std::string_view text, std::vector<std::size_t>& starts) {
             cp = b0 < 0x80 ? b0 : 0xFFFD;
         } else {
             cp = b0 & (0x7F >> n);
-            for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            for (std::size_t k = 1; k < n; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         }
         starts.push_back(i);
         out.push_back(cp);
@@ -61,7 +62,9 @@ bool is_common(char32_t c) {
 
 }  // namespace
 
-FontSet::~FontSet() { close_all(); }
+FontSet::~FontSet() {
+    close_all();
+}
 
 void FontSet::close_all() {
     for (Slot& s : slots_) {
@@ -76,8 +79,8 @@ void FontSet::close_all() {
     for (auto& w : widths_) w.clear();
 }
 
-bool FontSet::load(const std::filesystem::path& font_dir, std::string_view manifest,
-                   float density, std::string& error) {
+bool FontSet::load(const std::filesystem::path& font_dir, std::string_view manifest, float density,
+                   std::string& error) {
     std::istringstream in{std::string(manifest)};
     std::string line;
     fallback_files_.clear();
@@ -91,7 +94,10 @@ bool FontSet::load(const std::filesystem::path& font_dir, std::string_view manif
         }
         int size = 0;
         if (!(fields >> file >> size) || size <= 0) continue;
-        int index = id == "font_dialogue" ? 0 : id == "font_chapter" ? 1 : id == "font_chapter_title" ? 2 : -1;
+        int index = id == "font_dialogue"        ? 0
+                    : id == "font_chapter"       ? 1
+                    : id == "font_chapter_title" ? 2
+                                                 : -1;
         if (index < 0) continue;
         slots_[static_cast<std::size_t>(index)].file = font_dir / file;
         slots_[static_cast<std::size_t>(index)].size = size;
@@ -117,7 +123,8 @@ void FontSet::set_density(float density) {
     close_all();
     for (Slot& s : slots_) {
         if (s.file.empty()) continue;
-        const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.size) * density_)));
+        const int px =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(s.size) * density_)));
         s.main = TTF_OpenFont(s.file.c_str(), px);
         s.fallbacks.assign(fallback_files_.size(), nullptr);
         s.tried.assign(fallback_files_.size(), false);
@@ -131,9 +138,11 @@ TTF_Font* FontSet::face(FontId font, int index) {
     if (k >= s.fallbacks.size()) return s.main;
     if (!s.tried[k]) {
         s.tried[k] = true;
-        const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.size) * density_)));
+        const int px =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(s.size) * density_)));
         s.fallbacks[k] = TTF_OpenFont(fallback_files_[k].c_str(), px);
-        if (!s.fallbacks[k]) log(LogLevel::warning, "cannot open fallback font " + fallback_files_[k].string());
+        if (!s.fallbacks[k])
+            log(LogLevel::warning, "cannot open fallback font " + fallback_files_[k].string());
     }
     return s.fallbacks[k] ? s.fallbacks[k] : s.main;
 }
@@ -143,7 +152,8 @@ std::vector<FontSet::Run> FontSet::runs(FontId font, std::string_view text) {
     const Slot& slot = slots_[static_cast<std::size_t>(font)];
     if (!slot.main || text.empty()) return out;
     // Plain ASCII needs neither fallbacks nor reordering, when the main face has it all.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         out.push_back({std::string(text), 0, 0, nullptr});
         return out;
     }
@@ -206,7 +216,8 @@ std::vector<FontSet::Run> FontSet::runs(FontId font, std::string_view text) {
             }
             std::size_t j = i;
             while (j < out.size() && out[j].level >= level) ++j;
-            std::reverse(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(j));
+            std::reverse(out.begin() + static_cast<std::ptrdiff_t>(i),
+                         out.begin() + static_cast<std::ptrdiff_t>(j));
             i = j;
         }
     }

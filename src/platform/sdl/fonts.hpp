@@ -50,7 +50,7 @@ public:
 private:
     struct Run {
         std::string text;
-        int face;  // 0: the main face, then the fallbacks in order
+        int face;   // 0: the main face, then the fallbacks in order
         int level;  // bidi embedding level; odd is right-to-left
         const char* script;
     };

@@ -52,7 +52,8 @@ bool SdlWindow::open() {
         log(LogLevel::error, std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         log(LogLevel::error, std::string("cannot draw in the window: ") + SDL_GetError());
@@ -60,7 +61,8 @@ bool SdlWindow::open() {
     }
     SDL_RenderSetLogicalSize(renderer_, 800, 1280);
     update_density();
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts_, game_.sprites, asset_dir_ / "pictures");
+    canvas_ =
+        std::make_unique<SdlCanvas>(renderer_, fonts_, game_.sprites, asset_dir_ / "pictures");
     SDL_StopTextInput();
     last_ = SDL_GetPerformanceCounter();
     return true;
@@ -105,7 +107,8 @@ void SdlWindow::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
                 // The mouse position is already in canvas pixels under a logical size.
-                const float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+                const float x = static_cast<float>(event.button.x),
+                            y = static_cast<float>(event.button.y);
                 if (x < 0 || y < 0 || x >= canvas_width || y >= canvas_height) {
                     rt.post(InputEvent::tap_anywhere());
                 } else {
@@ -116,7 +119,8 @@ void SdlWindow::handle(const SDL_Event& event) {
         case SDL_FINGERDOWN: {
             int w = 0, h = 0;
             SDL_GetWindowSize(window_, &w, &h);
-            tap_at_window(event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h));
+            tap_at_window(event.tfinger.x * static_cast<float>(w),
+                          event.tfinger.y * static_cast<float>(h));
             break;
         }
         case SDL_TEXTINPUT:
@@ -126,7 +130,8 @@ void SdlWindow::handle(const SDL_Event& event) {
             const SDL_Keycode k = event.key.keysym.sym;
             if (k == SDLK_F11) {
                 toggle_fullscreen();
-            } else if (k == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && rt.modal().kind() == Modal::Kind::prompt) {
+            } else if (k == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) &&
+                       rt.modal().kind() == Modal::Kind::prompt) {
                 if (char* text = SDL_GetClipboardText()) {
                     rt.post(InputEvent::typed(text));
                     SDL_free(text);
@@ -152,7 +157,8 @@ bool SdlWindow::frame() {
     while (SDL_PollEvent(&event)) handle(event);
     Runtime& rt = game_.runtime;
     const Uint64 now = SDL_GetPerformanceCounter();
-    pending_ += static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    pending_ +=
+        static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
     pending_ = std::min(pending_, 0.25);  // after a stall, catch up a little, not all at once
     constexpr double tick = 1.0 / ticks_per_second;
@@ -183,7 +189,9 @@ OffscreenShot::OffscreenShot(const Game& game, FontSet& fonts, std::filesystem::
     : game_(game) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_) canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts, game.sprites, std::move(picture_dir));
+    if (renderer_)
+        canvas_ =
+            std::make_unique<SdlCanvas>(renderer_, fonts, game.sprites, std::move(picture_dir));
 }
 
 OffscreenShot::~OffscreenShot() {

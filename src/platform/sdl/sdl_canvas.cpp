@@ -31,7 +31,8 @@ SDL_Texture* load_picture(SDL_Renderer* renderer, const std::filesystem::path& p
     bool opaque = true;
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             if ((row[x] >> 24) != 0xFF) {
                 opaque = false;
@@ -42,7 +43,8 @@ SDL_Texture* load_picture(SDL_Renderer* renderer, const std::filesystem::path& p
     SDL_UnlockSurface(argb);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
     SDL_FreeSurface(argb);
-    if (texture) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
 }
 
@@ -78,7 +80,8 @@ void bake_corners(SDL_Surface* block, const Corners& c) {
     const float w = static_cast<float>(std::max(block->w - 1, 1));
     const float h = static_cast<float>(std::max(block->h - 1, 1));
     for (int y = 0; y < block->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + y * block->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + y * block->pitch);
         const float v = static_cast<float>(y) / h;
         for (int x = 0; x < block->w; ++x) {
             const Uint32 a = row[x] >> 24;
@@ -88,7 +91,8 @@ void bake_corners(SDL_Surface* block, const Corners& c) {
                 const float top = tl + (tr - tl) * u, bottom = bl + (br - bl) * u;
                 return static_cast<Uint32>(std::lround(top + (bottom - top) * v));
             };
-            row[x] = (a << 24) | (mix(c.top_left.r, c.top_right.r, c.bottom_right.r, c.bottom_left.r) << 16) |
+            row[x] = (a << 24) |
+                     (mix(c.top_left.r, c.top_right.r, c.bottom_right.r, c.bottom_left.r) << 16) |
                      (mix(c.top_left.g, c.top_right.g, c.bottom_right.g, c.bottom_left.g) << 8) |
                      mix(c.top_left.b, c.top_right.b, c.bottom_right.b, c.bottom_left.b);
         }
@@ -150,16 +154,21 @@ void SdlCanvas::draw_picture(std::string_view sprite, int frame, float x, float 
     const SpriteFrame* info = nullptr;
     SDL_Texture* texture = picture(sprite, frame, info);
     if (!texture || !info) return;
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+    SDL_SetTextureAlphaMod(texture,
+                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
     SDL_FRect dest{x - static_cast<float>(info->origin_x) * scale,
                    y - static_cast<float>(info->origin_y) * scale,
-                   static_cast<float>(info->width) * scale, static_cast<float>(info->height) * scale};
+                   static_cast<float>(info->width) * scale,
+                   static_cast<float>(info->height) * scale};
     SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
 }
 
-float SdlCanvas::text_width(FontId font, std::string_view text) { return fonts_.width(font, text); }
+float SdlCanvas::text_width(FontId font, std::string_view text) {
+    return fonts_.width(font, text);
+}
 
-const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text, const TextStyle& style) {
+const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
+                                                      const TextStyle& style) {
     TextKey key = text_key(text, style);
     if (auto it = texts_.find(key); it != texts_.end()) {
         text_order_.splice(text_order_.begin(), text_order_, it->second.place);
@@ -174,7 +183,8 @@ const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text, con
     const float density = fonts_.density();
     auto lines = wrap_lines(text, style.wrap_width,
                             [&](std::string_view s) { return fonts_.width(style.font, s); });
-    const float spacing = style.line_spacing > 0 ? style.line_spacing : fonts_.line_height(style.font);
+    const float spacing =
+        style.line_spacing > 0 ? style.line_spacing : fonts_.line_height(style.font);
     std::vector<SDL_Surface*> surfaces;
     int width = 0, height = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -182,18 +192,22 @@ const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text, con
         surfaces.push_back(s);
         if (!s) continue;
         width = std::max(width, s->w);
-        height = std::max(height, static_cast<int>(std::lround(spacing * density * static_cast<float>(i))) + s->h);
+        height = std::max(
+            height,
+            static_cast<int>(std::lround(spacing * density * static_cast<float>(i))) + s->h);
     }
     TextTexture result;
     if (width > 0 && height > 0) {
-        SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* block =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (block) {
             SDL_FillRect(block, nullptr, 0);
             for (std::size_t i = 0; i < surfaces.size(); ++i) {
                 if (!surfaces[i]) continue;
                 SDL_SetSurfaceBlendMode(surfaces[i], SDL_BLENDMODE_NONE);
-                SDL_Rect at{0, static_cast<int>(std::lround(spacing * density * static_cast<float>(i))),
-                            surfaces[i]->w, surfaces[i]->h};
+                SDL_Rect at{
+                    0, static_cast<int>(std::lround(spacing * density * static_cast<float>(i))),
+                    surfaces[i]->w, surfaces[i]->h};
                 SDL_BlitSurface(surfaces[i], nullptr, block, &at);
             }
             bake_corners(block, style.colors);
@@ -235,13 +249,16 @@ SDL_Texture* SdlCanvas::shape(float width, float height, float radius, bool outl
         SDL_LockSurface(surface);
         const float line = std::max(1.0f, 2.0f * d);  // the outline's width
         for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                  y * surface->pitch);
             for (int x = 0; x < w; ++x) {
                 const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                float cover = rounded_coverage(px, py, static_cast<float>(w), static_cast<float>(h), r);
+                float cover =
+                    rounded_coverage(px, py, static_cast<float>(w), static_cast<float>(h), r);
                 if (outline) {
-                    const float inner = rounded_coverage(px - line, py - line, static_cast<float>(w) - 2 * line,
-                                                         static_cast<float>(h) - 2 * line, std::max(r - line, 0.0f));
+                    const float inner = rounded_coverage(
+                        px - line, py - line, static_cast<float>(w) - 2 * line,
+                        static_cast<float>(h) - 2 * line, std::max(r - line, 0.0f));
                     cover = std::max(cover - inner, 0.0f);
                 }
                 row[x] = (static_cast<Uint32>(std::lround(cover * c.a)) << 24) |
@@ -257,8 +274,8 @@ SDL_Texture* SdlCanvas::shape(float width, float height, float radius, bool outl
     return texture;
 }
 
-void SdlCanvas::draw_shape(float x1, float y1, float x2, float y2, float radius, Color color, float alpha,
-                           bool outline) {
+void SdlCanvas::draw_shape(float x1, float y1, float x2, float y2, float radius, Color color,
+                           float alpha, bool outline) {
     if (x2 <= x1 || y2 <= y1 || alpha <= 0) return;
     const SDL_Color c = to_sdl(color, alpha);
     // A plain rectangle as big as the canvas (the dimming behind a dialog) needs no texture.
