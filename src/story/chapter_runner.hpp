@@ -32,6 +32,9 @@ public:
     int number() const { return entry_.number; }
     const SceneFields& scene() const { return scene_; }
     std::optional<int> backdrop() const { return backdrop_; }
+    // Test seams for scripted play: what a frame step would have set.
+    SceneFields& scene_fields() { return scene_; }
+    void set_backdrop(int index) { backdrop_ = index; }
 
     std::optional<int> temp_love;  // chapters 10 and 13: 0 Chris leads, 1 Sophia leads
 

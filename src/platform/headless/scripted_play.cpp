@@ -166,13 +166,22 @@ std::string ScriptedPlay::set_field(std::string_view args) {
         game_.store.*f.member = *v;
         return {};
     }
-    if (name == "temp_love") {
-        ChapterObject* chapter = nullptr;
-        if (auto number = chapter_of_screen(game_.runtime.screen()))
-            chapter = game_.chapter_object(*number);
+    // The chapter's own fields, for pictures of any scene.
+    ChapterObject* chapter = nullptr;
+    if (auto number = chapter_of_screen(game_.runtime.screen())) {
+        chapter = game_.chapter_object(*number);
+    }
+    if (name == "temp_love" || name == "backdrop") {
         auto v = to_number<int>(value);
-        if (!chapter || !v) return error("temp_love is set on a chapter screen, to 0 or 1");
-        chapter->temp_love = *v;
+        if (!chapter || !v) return error(std::string(name) + " is set on a chapter screen, to a number");
+        if (name == "temp_love") chapter->temp_love = *v;
+        if (name == "backdrop") chapter->set_backdrop(*v);
+        return {};
+    }
+    if (name == "character" || name == "dialogue") {
+        auto v = json::parse_string(value);
+        if (!chapter || !v) return error(std::string(name) + " is set on a chapter screen, to a JSON string");
+        (name == "character" ? chapter->scene_fields().character : chapter->scene_fields().dialogue) = *v;
         return {};
     }
     return error("no field named " + std::string(name));

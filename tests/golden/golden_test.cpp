@@ -1,0 +1,133 @@
+// Golden screenshots: what a player sees at a few moments, drawn by the real drawing code into
+// an offscreen picture and compared with the stored one within a small tolerance.
+//
+// Regenerate them all after a deliberate change of the look: `make golden`.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "build_config.hpp"
+#include "chapters/embedded_story.hpp"
+#include "embedded.hpp"
+#include "game.hpp"
+#include "platform/headless/recording.hpp"
+#include "platform/headless/scripted_play.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/sdl_app.hpp"
+
+namespace mw {
+namespace {
+
+const std::filesystem::path golden_dir = MW_GOLDEN_DIR;
+
+struct Difference {
+    double mean = 0;     // mean absolute difference per channel, 0 to 255
+    double changed = 0;  // share of pixels with a channel off by more than 24
+};
+
+std::optional<Difference> compare(const std::filesystem::path& a, const std::filesystem::path& b) {
+    SDL_Surface* la = IMG_Load(a.c_str());
+    SDL_Surface* lb = IMG_Load(b.c_str());
+    std::optional<Difference> result;
+    if (la && lb && la->w == lb->w && la->h == lb->h) {
+        SDL_Surface* x = SDL_ConvertSurfaceFormat(la, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* y = SDL_ConvertSurfaceFormat(lb, SDL_PIXELFORMAT_ARGB8888, 0);
+        Difference d;
+        double total = 0;
+        long changed = 0;
+        for (int row = 0; row < x->h; ++row) {
+            auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(x->pixels) +
+                                                       row * x->pitch);
+            auto* py = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(y->pixels) +
+                                                       row * y->pitch);
+            for (int col = 0; col < x->w; ++col) {
+                int worst = 0;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const int diff = std::abs(static_cast<int>((px[col] >> shift) & 0xFF) -
+                                              static_cast<int>((py[col] >> shift) & 0xFF));
+                    total += diff;
+                    worst = std::max(worst, diff);
+                }
+                changed += worst > 24;
+            }
+        }
+        const double pixels = static_cast<double>(x->w) * x->h;
+        d.mean = total / (pixels * 3);
+        d.changed = static_cast<double>(changed) / pixels;
+        result = d;
+        SDL_FreeSurface(x);
+        SDL_FreeSurface(y);
+    }
+    if (la) SDL_FreeSurface(la);
+    if (lb) SDL_FreeSurface(lb);
+    return result;
+}
+
+class Golden : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() {
+        libraries = new SdlLibraries(0);
+        fonts = new FontSet;
+        std::string error;
+        ASSERT_TRUE(fonts->load(std::filesystem::path(build::asset_dir) / "fonts",
+                                embedded_file("fonts/fonts.txt"), 1.0f, error))
+            << error;
+    }
+    static void TearDownTestSuite() {
+        delete fonts;
+        delete libraries;
+    }
+    static inline SdlLibraries* libraries = nullptr;
+    static inline FontSet* fonts = nullptr;
+};
+
+TEST_P(Golden, MatchesTheStoredPicture) {
+    const std::string name = GetParam();
+    auto story = load_story(embedded_story_sources(), TextFit{});
+    ASSERT_TRUE(story.faults.empty());
+    EventRecord record;
+    RecordingAudio audio(record);
+    RecordingAds ads(record);
+    RecordingBrowser browser(record);
+    MemoryFileStore files;
+    SeededRandom random(1);
+    Game game({audio, files, browser, ads, random},
+              {build::ad_unit_id, build::twitter_url, build::facebook_url},
+              std::move(story.chapters),
+              SpriteTable::parse(embedded_file("pictures/manifest.txt")));
+    OffscreenShot shot(game, *fonts, std::filesystem::path(build::asset_dir) / "pictures");
+    ScriptedPlay play(game, record, audio);
+    game.start();
+    std::ifstream commands(golden_dir / (name + ".txt"));
+    ASSERT_TRUE(commands) << "no commands for " << name;
+    std::ostringstream out;
+    play.run(commands, out);
+    EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str();
+
+    const auto actual = std::filesystem::path(MW_GOLDEN_OUT) / (name + ".png");
+    std::filesystem::create_directories(actual.parent_path());
+    std::string error;
+    ASSERT_TRUE(shot.write(actual.string(), error)) << error;
+    const auto expected = golden_dir / (name + ".png");
+    if (std::getenv("MW_UPDATE_GOLDEN")) {
+        std::filesystem::copy_file(actual, expected,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+    auto d = compare(actual, expected);
+    ASSERT_TRUE(d) << "no stored picture " << expected << " of the same size; run `make golden`";
+    EXPECT_LT(d->mean, 1.5) << name << " differs from " << expected << " (see " << actual << ")";
+    EXPECT_LT(d->changed, 0.01) << name << " differs from " << expected << " (see " << actual
+                                << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Golden,
+                         ::testing::Values("title_card", "dialogue_portrait", "look_chooser",
+                                           "name_prompt", "choice_three"));
+
+}  // namespace
+}  // namespace mw

@@ -1,0 +1,861 @@
+"""The fourteen backdrops, 800 x 1280. The dialogue panel covers the top 150 px and the
+portraits stand in the lower two thirds, so each scene keeps its key feature between
+y = 150 and 600 or in the gap between the two figures."""
+import math
+
+from .common import (AMBER, AMBER_DEEP, EMBER, ICE, INDIGO, NAVY, SHADOW_SNOW, SNOW, TIMBER,
+                     TIMBER_DARK, Svg, darker, ellipse_glow, forest, glow, lighter, mix, pine,
+                     pine_snow, poly, rect, ridge, rng, snowfall, stars, text_outline, vignette)
+
+W, H = 800, 1280
+
+
+def _sky(svg, stops):
+    svg.add(f'<rect width="{W}" height="{H}" fill="{svg.linear(stops)}"/>')
+
+
+def _ground(svg, y, top="#dfe8fb", bottom="#8ea3d6", wave=14, seed=1):
+    r = rng(seed)
+    pts = [(x, y + math.sin(x / 90 + seed) * wave + r.uniform(-3, 3)) for x in range(-20, W + 41, 40)]
+    d = poly(pts, close_to=H + 10)
+    svg.add(f'<path d="{d}" fill="{svg.linear([(0, top), (1, bottom)])}"/>')
+
+
+def _mountains(svg, seed, base, peaks, fill, snow=None, rough=0.3, cap=60):
+    pts = ridge(seed, -40, W + 40, base, peaks, rough=rough)
+    svg.add(f'<path d="{poly(pts, close_to=H)}" fill="{fill}"/>')
+    if snow:
+        # snow on the upper slopes: the ridge clipped to a band under the summits
+        top = min(p[1] for p in peaks)
+        clip = svg.clip(f'<path d="{poly(pts, close_to=H)}"/>')
+        r = rng(seed + 5)
+        streaks = []
+        for (px, py) in peaks:
+            for k in range(5):
+                sx = px + r.uniform(-60, 60)
+                streaks.append(f"M{px:.0f} {py - 5:.0f} L{sx - 40:.0f} {py + cap + r.uniform(20, 60):.0f} "
+                               f"L{sx:.0f} {py + cap * 0.6:.0f} L{sx + 40:.0f} {py + cap + r.uniform(20, 60):.0f} Z")
+        svg.add(f'<g clip-path="{clip}"><path d="{" ".join(streaks)}" fill="{snow}"/>'
+                f'<rect x="0" y="{top - 20}" width="{W}" height="{cap * 0.9}" fill="{snow}" fill-opacity="0.0"/></g>')
+    return pts
+
+
+def _moon(svg, x, y, r, halo=2.6, color="#fff6df"):
+    svg.add(glow(svg, x, y, r * halo, "#cfd8ff", 0.45))
+    fill = svg.radial([(0, "#fffdf4"), (0.75, color), (1, "#e4d7b8")], cx=0.42, cy=0.4, r=0.65)
+    svg.add(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{fill}"/>'
+            f'<g fill="#d8cba8" fill-opacity="0.55"><circle cx="{x - r * 0.3}" cy="{y - r * 0.25}" r="{r * 0.18}"/>'
+            f'<circle cx="{x + r * 0.28}" cy="{y + r * 0.12}" r="{r * 0.24}"/>'
+            f'<circle cx="{x - r * 0.1}" cy="{y + r * 0.45}" r="{r * 0.12}"/></g>')
+
+
+def _window_night(svg, x, y, w, h, seed=3, moon=True, frame="#3a2a20", mullion=True, sky=None):
+    """A window looking out at a snowy night."""
+    clip = svg.clip(f'<rect x="{x}" y="{y}" width="{w}" height="{h}"/>')
+    sky = sky or [(0, "#1b2358"), (0.7, "#3c4a8c"), (1, "#6876b8")]
+    inner = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{svg.linear(sky)}"/>']
+    svg.add(f'<g clip-path="{clip}">' + "".join(inner))
+    stars(svg, seed, int(w * h / 2500), (x, y, x + w, y + h * 0.5))
+    if moon:
+        _moon(svg, x + w * 0.72, y + h * 0.25, min(w, h) * 0.09)
+    forest(svg, seed + 1, y + h * 0.86, int(w / 22), h * 0.18, h * 0.42, "#1a2246", snow_color="#c9d6f2",
+           x0=x - 20, x1=x + w + 20)
+    svg.add(f'<rect x="{x}" y="{y + h * 0.86}" width="{w}" height="{h * 0.2}" fill="#c3d0ef"/>')
+    snowfall(svg, seed + 2, int(w * h / 1800), (x, y, x + w, y + h), 0.8, 2.6)
+    svg.add("</g>")
+    fw = 12
+    svg.add(f'<rect x="{x - fw}" y="{y - fw}" width="{w + 2 * fw}" height="{h + 2 * fw}" rx="4" fill="none" '
+            f'stroke="{frame}" stroke-width="{fw * 1.6}"/>')
+    if mullion:
+        svg.add(f'<path d="M{x + w / 2} {y} L{x + w / 2} {y + h} M{x} {y + h / 2} L{x + w} {y + h / 2}" '
+                f'stroke="{frame}" stroke-width="8"/>')
+    # frost in the corners of the panes
+    frost = svg.radial([(0, "#ffffff", 0), (0.7, "#ffffff", 0), (1, "#eef4ff", 0.55)], r=0.75)
+    svg.add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{frost}"/>')
+    svg.add(f'<rect x="{x - fw * 1.6}" y="{y + h + fw * 0.4}" width="{w + fw * 3.2}" height="14" rx="3" '
+            f'fill="{lighter(frame, 0.15)}"/>')
+
+
+def _string_lights(svg, x0, y0, x1, y1, sag, n, seed=1, colors=("#ffcf5a", "#ff6b6b", "#6bd6ff", "#8cff8a",
+                                                                  "#ff9ee0")):
+    svg.add(f'<path d="M{x0} {y0} Q{(x0 + x1) / 2} {(y0 + y1) / 2 + sag * 2} {x1} {y1}" fill="none" '
+            f'stroke="#1a1410" stroke-width="2.5"/>')
+    r = rng(seed)
+    bulbs = []
+    for i in range(n):
+        t = (i + 0.5) / n
+        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1
+        yc = (y0 + y1) / 2 + sag * 2
+        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * yc + t * t * y1
+        c = colors[(i + seed) % len(colors)]
+        bulbs.append(glow(svg, x, y + 8, 22, c, 0.55))
+        bulbs.append(f'<ellipse cx="{x:.1f}" cy="{y + 8:.1f}" rx="4.5" ry="7" fill="{lighter(c, 0.45)}"/>')
+    svg.add("".join(bulbs))
+
+
+def _room(svg, back, side, floor, ceiling, bx0=100, by0=170, bx1=700, by1=800):
+    """A one-point-perspective room: back wall, side walls, floor and ceiling."""
+    svg.add(f'<path d="M0 0 L{W} 0 L{bx1} {by0} L{bx0} {by0} Z" fill="{ceiling}"/>'
+            f'<path d="M0 0 L{bx0} {by0} L{bx0} {by1} L0 {H} Z" fill="{svg.linear(side, x1=0, y1=0, x2=1, y2=0)}"/>'
+            f'<path d="M{W} 0 L{bx1} {by0} L{bx1} {by1} L{W} {H} Z" '
+            f'fill="{svg.linear(list(reversed([(1 - s[0],) + tuple(s[1:]) for s in side])), x1=0, y1=0, x2=1, y2=0)}"/>'
+            f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" fill="{svg.linear(back)}"/>'
+            f'<path d="M0 {H} L{bx0} {by1} L{bx1} {by1} L{W} {H} Z" fill="{svg.linear(floor)}"/>')
+
+
+def _planks(svg, bx0, by1, bx1, n, color, vy=480):
+    """Floorboards running towards the vanishing point."""
+    lines = []
+    for i in range(n + 1):
+        t = i / n
+        xb = bx0 + (bx1 - bx0) * t
+        xf = -400 + (W + 800) * t
+        lines.append(f"M{xb:.1f} {by1} L{xf:.1f} {H}")
+    for k in range(1, 6):
+        y = by1 + (H - by1) * (k / 6) ** 1.6
+        lines.append(f"M0 {y:.1f} L{W} {y:.1f}")
+    svg.add(f'<path d="{" ".join(lines)}" stroke="{color}" stroke-width="2" stroke-opacity="0.5"/>')
+
+
+def _lamp_post(svg, x, base, h, color="#1b1f33", light=AMBER):
+    svg.add(glow(svg, x, base - h, 110, light, 0.55))
+    svg.add(f'<path d="M{x - 3} {base} L{x - 3} {base - h + 10} L{x + 3} {base - h + 10} L{x + 3} {base} Z '
+            f'M{x - 14} {base - h + 12} L{x + 14} {base - h + 12} L{x + 9} {base - h - 16} L{x - 9} {base - h - 16} Z" '
+            f'fill="{color}"/>'
+            f'<rect x="{x - 8}" y="{base - h - 12}" width="16" height="20" fill="#fff1c4"/>'
+            f'<path d="M{x - 16} {base - h - 16} L{x + 16} {base - h - 16} L{x} {base - h - 28} Z" fill="{color}"/>'
+            f'<path d="M{x - 16} {base - h - 17} L{x + 16} {base - h - 17} L{x} {base - h - 30} Z" fill="#eef3ff" '
+            f'fill-opacity="0.9" transform="translate(0 -3)"/>')
+    svg.add(ellipse_glow(svg, x, base, 90, 20, light, 0.4))
+
+
+def _snowy_roof(x0, y0, x1, y1, peak_x, peak_y, depth=16):
+    return (f"M{x0 - 10} {y0} L{peak_x} {peak_y - depth} L{x1 + 10} {y1} L{x1 + 6} {y1 + depth * 0.6} "
+            f"Q{(peak_x + x1) / 2} {(peak_y + y1) / 2 + depth} {peak_x} {peak_y + depth * 0.3} "
+            f"Q{(peak_x + x0) / 2} {(peak_y + y0) / 2 + depth} {x0 - 6} {y0 + depth * 0.6} Z")
+
+
+def _lit_window(svg, x, y, w, h, frame="#2a1c14", warm=AMBER, cross=True, curtain=None):
+    fill = svg.linear([(0, "#ffe2a0"), (1, warm)])
+    svg.add(glow(svg, x + w / 2, y + h / 2, max(w, h) * 1.1, warm, 0.35))
+    svg.add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{fill}" stroke="{frame}" stroke-width="5"/>')
+    if curtain:
+        svg.add(f'<path d="M{x} {y} L{x + w * 0.25} {y} Q{x + w * 0.12} {y + h * 0.5} {x + w * 0.2} {y + h} '
+                f'L{x} {y + h} Z M{x + w} {y} L{x + w * 0.75} {y} Q{x + w * 0.88} {y + h * 0.5} {x + w * 0.8} '
+                f'{y + h} L{x + w} {y + h} Z" fill="{curtain}" fill-opacity="0.85"/>')
+    if cross:
+        svg.add(f'<path d="M{x + w / 2} {y} L{x + w / 2} {y + h} M{x} {y + h / 2} L{x + w} {y + h / 2}" '
+                f'stroke="{frame}" stroke-width="4"/>')
+
+
+def _car(svg, x, y, s, body="#3b4a7a", snow=True):
+    """A small hatchback seen side-on, nose to the left, dusted with snow."""
+    svg.add(f'<g transform="translate({x} {y}) scale({s})">'
+            f'<ellipse cx="0" cy="6" rx="120" ry="10" fill="#000000" fill-opacity="0.25"/>'
+            f'<path d="M-110 -6 L-104 -34 C-96 -44 -80 -46 -66 -48 L-40 -76 C-30 -84 30 -86 54 -78 L90 -50 '
+            f'C108 -46 116 -36 114 -6 Z" fill="{body}" stroke="{darker(body, 0.5)}" stroke-width="3"/>'
+            f'<path d="M-34 -70 L-4 -72 L-4 -50 L-56 -50 Z M4 -72 L48 -70 L76 -50 L4 -50 Z" fill="#a9bde8" '
+            f'fill-opacity="0.8"/>'
+            f'<circle cx="-66" cy="-4" r="20" fill="#15151c"/><circle cx="-66" cy="-4" r="8" fill="#8a8fa0"/>'
+            f'<circle cx="70" cy="-4" r="20" fill="#15151c"/><circle cx="70" cy="-4" r="8" fill="#8a8fa0"/>'
+            f'<rect x="-110" y="-36" width="10" height="8" rx="2" fill="#ffe9a8"/>'
+            + (f'<path d="M-40 -78 C-20 -92 40 -92 56 -80 C30 -84 -20 -84 -40 -78 Z" fill="#f4f7ff"/>'
+               f'<path d="M-104 -36 C-96 -44 -80 -48 -64 -48 L-60 -44 C-80 -42 -96 -40 -104 -34 Z M90 -50 '
+               f'C104 -48 112 -42 114 -36 L100 -40 Z" fill="#f4f7ff"/>' if snow else "")
+            + "</g>")
+
+
+# ---------------------------------------------------------------- scenes
+
+def scene_home(svg):
+    """0: the player's old room at the parents' house, the week after Christmas."""
+    _room(svg, back=[(0, "#4b3f6e"), (1, "#2f2850")], side=[(0, "#2a2346"), (1, "#3c3260")],
+          floor=[(0, "#5a3e30"), (1, "#2e1f19")], ceiling="#231d3c", by0=150, by1=860)
+    # wallpaper stripes
+    svg.add(f'<g stroke="#ffffff" stroke-opacity="0.05" stroke-width="18">'
+            + "".join(f'<path d="M{x} 150 L{x} 860"/>' for x in range(130, 700, 48)) + "</g>")
+    _planks(svg, 100, 860, 700, 10, "#1d130e")
+    # warm lamp light washing the wall from the right
+    svg.add(glow(svg, 640, 560, 420, AMBER, 0.35))
+    _window_night(svg, 250, 210, 300, 290, seed=4, frame="#f0e6da")
+    _string_lights(svg, 210, 196, 590, 196, 16, 12, seed=2)
+    # a poster and a pennant on the wall
+    svg.add(f'<rect x="128" y="260" width="92" height="130" rx="3" fill="#203a6a" stroke="#f0e6da" stroke-width="4"/>'
+            f'<path d="M140 370 L172 300 L190 335 L200 318 L210 370 Z" fill="#cfe0ff"/>'
+            f'<circle cx="196" cy="290" r="10" fill="{AMBER}"/>'
+            f'<path d="M600 250 L690 270 L600 292 Z" fill="#c8502a"/><path d="M600 246 L600 300" stroke="#3a2a20" '
+            f'stroke-width="4"/>')
+    # desk with a leftover tabletop Christmas tree, a mug and an unwrapped box
+    svg.add(f'<rect x="560" y="560" width="200" height="22" rx="4" fill="#6b4630"/>'
+            f'<rect x="574" y="582" width="16" height="240" fill="#4a3022"/><rect x="730" y="582" width="16" '
+            f'height="240" fill="#4a3022"/>')
+    svg.add(f'<path d="{pine(640, 560, 180, 120, tiers=4, seed=3)}" fill="#2f6b4a"/>'
+            f'<path d="{pine_snow(640, 560, 180, 120, tiers=4)}" fill="#4f9a6a" fill-opacity="0.6"/>')
+    r = rng(8)
+    for i in range(10):
+        c = ["#ff6b6b", "#ffcf5a", "#6bd6ff", "#ff9ee0"][i % 4]
+        x, y = 640 + r.uniform(-40, 40), 420 + r.uniform(0, 120)
+        svg.add(glow(svg, x, y, 14, c, 0.6) + f'<circle cx="{x:.1f}" cy="{y:.1f}" r="4" fill="{c}"/>')
+    svg.add(f'<path d="M640 372 l6 14 l15 1 l-12 9 l4 15 l-13 -8 l-13 8 l4 -15 l-12 -9 l15 -1 Z" fill="#ffd35a"/>')
+    svg.add(f'<rect x="690" y="520" width="50" height="40" fill="#c8502a"/><path d="M690 520 L715 500 L740 520 Z" '
+            f'fill="#e0646a"/><rect x="710" y="520" width="10" height="40" fill="#ffd35a"/>'
+            f'<rect x="586" y="526" width="26" height="34" rx="4" fill="#f0e6da"/>'
+            f'<path d="M612 532 C626 532 626 552 612 552" fill="none" stroke="#f0e6da" stroke-width="4"/>'
+            f'<path d="M594 520 C590 508 604 506 598 494" fill="none" stroke="#ffffff" stroke-opacity="0.5" stroke-width="3"/>')
+    # a lamp on the desk
+    svg.add(f'<path d="M760 440 L730 500 L800 500 Z" fill="#f3c27a"/>' + glow(svg, 765, 500, 120, AMBER, 0.5))
+    # the bed along the left with a patchwork quilt
+    svg.add(f'<path d="M0 720 L300 760 L300 1280 L0 1280 Z" fill="#6a4a8a"/>'
+            f'<path d="M0 700 L300 740 L300 790 L0 750 Z" fill="#f0e6da"/>'
+            f'<path d="M0 770 L300 810 M0 880 L300 920 M100 735 L100 1280 M200 750 L200 1280" stroke="#4f3470" '
+            f'stroke-width="4"/>'
+            f'<rect x="20" y="620" width="180" height="90" rx="30" fill="#f6efe6" transform="rotate(6 110 665)"/>')
+    svg.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="{svg.linear([(0, "#120c24", 0.0), (0.8, "#120c24", 0.15), (1, "#120c24", 0.5)])}"/>')
+    vignette(svg, W, H, 0.45)
+
+
+def scene_home_bar(svg):
+    """1: the hometown bar with a small dance floor."""
+    _room(svg, back=[(0, "#1b1433"), (1, "#2a1a3a")], side=[(0, "#120d24"), (1, "#221836")],
+          floor=[(0, "#2a1d2e"), (1, "#0d0a14")], ceiling="#0c0918", by0=150, by1=700)
+    # brick texture
+    bricks = []
+    for row in range(14):
+        y = 160 + row * 38
+        off = 0 if row % 2 else 30
+        for col in range(11):
+            x = 100 + off + col * 60
+            bricks.append(f'<rect x="{x}" y="{y}" width="56" height="34" rx="3"/>')
+    svg.add(f'<g fill="#3a2238" fill-opacity="0.6">{"".join(bricks)}</g>')
+    # back bar: lit shelves of bottles
+    svg.add(glow(svg, 400, 400, 330, AMBER, 0.3))
+    svg.add(f'<rect x="170" y="300" width="460" height="230" fill="#2a1a14"/>')
+    r = rng(21)
+    for shelf, y in enumerate((380, 450, 520)):
+        svg.add(f'<rect x="170" y="{y}" width="460" height="8" fill="#8a5a30"/>'
+                f'<rect x="170" y="{y - 70}" width="460" height="70" fill="{svg.linear([(0, "#ffb454", 0.05), (1, "#ffb454", 0.35)])}"/>')
+        x = 180
+        while x < 610:
+            bw = r.uniform(14, 22)
+            bh = r.uniform(36, 60)
+            c = r.choice(["#2f7a4a", "#8a3a2a", "#c89a3a", "#6a8ab8", "#e0d0a0", "#5a2a4a"])
+            svg.add(f'<path d="M{x:.1f} {y} L{x:.1f} {y - bh * 0.6:.1f} Q{x:.1f} {y - bh * 0.75:.1f} '
+                    f'{x + bw * 0.35:.1f} {y - bh * 0.8:.1f} L{x + bw * 0.35:.1f} {y - bh:.1f} L{x + bw * 0.65:.1f} '
+                    f'{y - bh:.1f} L{x + bw * 0.65:.1f} {y - bh * 0.8:.1f} Q{x + bw:.1f} {y - bh * 0.75:.1f} '
+                    f'{x + bw:.1f} {y - bh * 0.6:.1f} L{x + bw:.1f} {y} Z" fill="{c}" fill-opacity="0.9"/>'
+                    f'<rect x="{x + 2:.1f}" y="{y - bh * 0.55:.1f}" width="3" height="{bh * 0.45:.1f}" fill="#ffffff" '
+                    f'fill-opacity="0.4"/>')
+            x += bw + r.uniform(3, 8)
+    # neon sign: a crescent moon and the word BAR
+    d, _ = text_outline("BAR", 62, 470, 262, font="NotoSans-Bold.ttf", tracking=0.2)
+    svg.add(f'<g filter="{svg.blur(8)}"><path d="{d}" fill="#ff4fa3"/>'
+            f'<path d="M320 200 A40 40 0 1 0 360 270 A32 32 0 1 1 320 200 Z" fill="#4fd8ff"/></g>'
+            f'<path d="{d}" fill="#ffd0ea"/>'
+            f'<path d="M320 200 A40 40 0 1 0 360 270 A32 32 0 1 1 320 200 Z" fill="#d8f6ff"/>')
+    # bar counter
+    svg.add(f'<rect x="120" y="560" width="560" height="150" fill="#4a2c1c"/>'
+            f'<rect x="110" y="548" width="580" height="20" rx="6" fill="#8a5a36"/>'
+            f'<rect x="120" y="568" width="560" height="6" fill="{AMBER}" fill-opacity="0.5"/>')
+    # dance floor: coloured tiles in perspective
+    cols = ["#ff4fa3", "#4fd8ff", "#ffcf5a", "#8a5aff", "#4fffa8"]
+    tiles = []
+    for i in range(8):
+        for j in range(6):
+            t0, t1 = j / 6, (j + 1) / 6
+            y0 = 720 + (H - 720) * t0 ** 1.4
+            y1 = 720 + (H - 720) * t1 ** 1.4
+            def xat(u, t):
+                return 400 + (u - 0.5) * (560 + 900 * t)
+            u0, u1 = i / 8, (i + 1) / 8
+            c = cols[(i * 3 + j * 2) % len(cols)]
+            op = 0.15 + 0.35 * ((i + j) % 3 == 0)
+            tiles.append(f'<path d="M{xat(u0, t0):.1f} {y0:.1f} L{xat(u1, t0):.1f} {y0:.1f} L{xat(u1, t1):.1f} '
+                         f'{y1:.1f} L{xat(u0, t1):.1f} {y1:.1f} Z" fill="{c}" fill-opacity="{op:.2f}" '
+                         f'stroke="#0d0a14" stroke-width="3"/>')
+    svg.add("".join(tiles))
+    # disco ball and its beams and spots
+    svg.add(f'<path d="M400 150 L400 175" stroke="#888" stroke-width="2"/>')
+    for k, c in enumerate(cols):
+        a = math.radians(40 + k * 25)
+        x2, y2 = 400 + math.cos(a) * 900, 200 + math.sin(a) * 900
+        svg.add(f'<path d="M400 200 L{x2 - 40:.0f} {y2:.0f} L{x2 + 40:.0f} {y2:.0f} Z" fill="{c}" fill-opacity="0.09"/>')
+    ball = svg.radial([(0, "#ffffff"), (0.5, "#aab4d4"), (1, "#444a66")], cx=0.35, cy=0.35, r=0.7)
+    svg.add(f'<circle cx="400" cy="200" r="26" fill="{ball}"/>'
+            + "".join(f'<path d="M374 {200 + k * 8} L426 {200 + k * 8}" stroke="#30364e" stroke-width="1"/>'
+                      for k in range(-3, 4)))
+    r = rng(4)
+    for _ in range(40):
+        x, y = r.uniform(100, 700), r.uniform(160, 700)
+        svg.add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r.uniform(2, 5):.1f}" fill="{r.choice(cols)}" fill-opacity="0.6"/>')
+    vignette(svg, W, H, 0.6)
+
+
+def scene_road(svg):
+    """2: on the road by car: an icy road through snowy pines at dusk, seen through the windscreen."""
+    _sky(svg, [(0, "#1d1f52"), (0.25, "#3e3a7a"), (0.42, "#a8659a"), (0.5, "#f2a07a"), (0.56, "#ffd1a0")])
+    stars(svg, 31, 40, (0, 150, W, 330))
+    _mountains(svg, 32, 560, [(150, 420), (420, 380), (700, 450)], "#5a4f8f", snow="#d8c7e6", cap=50)
+    _mountains(svg, 33, 600, [(60, 520), (300, 500), (620, 490)], "#3c3a72")
+    # road and snowbanks converging at the vanishing point
+    vx, vy = 400, 590
+    svg.add(f'<path d="M0 620 L{W} 620 L{W} {H} L0 {H} Z" fill="{svg.linear([(0, "#c9c2e6"), (1, "#8c8cc8")])}"/>')
+    svg.add(f'<path d="M{vx - 10} {vy} L{vx + 10} {vy} L{W + 200} {H} L-200 {H} Z" '
+            f'fill="{svg.linear([(0, "#5a5a8c"), (1, "#2c2c50")])}"/>')
+    svg.add(f'<path d="M{vx - 1} {vy + 10} L{vx + 1} {vy + 10} L{vx + 14} {H} L{vx - 14} {H} Z" fill="#ffd35a" '
+            f'fill-opacity="0.7"/>')
+    # ice sheen
+    svg.add(f'<path d="M{vx} {vy} L{vx + 120} {H} L{vx + 260} {H} Z" fill="#ffffff" fill-opacity="0.08"/>')
+    for side in (-1, 1):
+        for k in range(9):
+            t = (k / 9) ** 1.7
+            x = vx + side * (40 + 700 * t)
+            base = vy + 10 + (H - vy) * t * 0.6
+            h = 40 + 520 * t
+            svg.add(f'<path d="{pine(x, base, h, tiers=4, seed=k * 7 + side)}" fill="{mix("#4a4680", "#141838", t)}"/>'
+                    f'<path d="{pine_snow(x, base, h, tiers=4)}" fill="#e8e0f4" fill-opacity="0.85"/>')
+    # headlight beams on the road
+    svg.add(f'<path d="M250 1280 L{vx - 20} {vy + 40} L{vx + 20} {vy + 40} L550 1280 Z" fill="#fff2c8" fill-opacity="0.12"/>')
+    snowfall(svg, 35, 260, (0, 150, W, H), 1.0, 5.0)
+    # the car: dashboard, A-pillars, mirror
+    svg.add(f'<path d="M0 0 L110 0 L0 900 Z M{W} 0 L{W - 110} 0 L{W} 900 Z" fill="#0b0d1c"/>'
+            f'<path d="M0 1010 Q400 930 {W} 1010 L{W} {H} L0 {H} Z" fill="#12142a"/>'
+            f'<path d="M0 1010 Q400 930 {W} 1010" fill="none" stroke="#3a3f66" stroke-width="4"/>'
+            f'<rect x="330" y="150" width="140" height="44" rx="14" fill="#0b0d1c"/>'
+            f'<rect x="338" y="156" width="124" height="32" rx="10" fill="#6a5a8e"/>'
+            f'<path d="M400 150 L400 120" stroke="#0b0d1c" stroke-width="10"/>')
+    svg.add(glow(svg, 560, 1060, 60, "#6bd6ff", 0.5) + '<rect x="520" y="1040" width="80" height="34" rx="6" '
+            'fill="#0c2a3a" stroke="#6bd6ff" stroke-width="2"/>')
+
+
+def scene_mountainside(svg):
+    """3: the dark mountainside under a full moon, the climb towards the mine shaft."""
+    _sky(svg, [(0, "#070b22"), (0.45, "#15204c"), (0.7, "#263a78")])
+    stars(svg, 41, 160, (0, 150, W, 700))
+    _moon(svg, 520, 320, 105, halo=3.2)
+    _mountains(svg, 42, 720, [(120, 520), (340, 460), (640, 540)], "#1b2656", snow="#5a6fae", cap=70)
+    # the slope rising to the upper right, with the trail
+    svg.add(f'<path d="M-20 1280 L-20 700 C200 640 460 500 820 380 L820 1280 Z" '
+            f'fill="{svg.linear([(0, "#9fb4e6"), (0.4, "#5f74b4"), (1, "#2c3a74")])}"/>')
+    svg.add(f'<path d="M-20 900 C240 830 460 680 820 520 L820 1280 L-20 1280 Z" fill="#3e5292" fill-opacity="0.5"/>')
+    # footprints climbing the slope
+    r = rng(5)
+    prints = []
+    for k in range(18):
+        t = k / 17
+        x = 330 + 300 * t + (8 if k % 2 else -8)
+        y = 760 - 330 * t
+        s = 1.2 - 0.8 * t
+        prints.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{7 * s:.1f}" ry="{4 * s:.1f}" '
+                      f'transform="rotate(-28 {x:.0f} {y:.0f})"/>')
+    svg.add(f'<g fill="#24306a" fill-opacity="0.7">{"".join(prints)}</g>')
+    # sparse dark pines and a faint light far up the slope
+    for x, base, h in ((90, 720, 240), (200, 690, 190), (700, 436, 130), (770, 420, 150), (40, 1100, 420)):
+        svg.add(f'<path d="{pine(x, base, h, seed=x)}" fill="#0c1230"/>'
+                f'<path d="{pine_snow(x, base, h)}" fill="#8fa6dc" fill-opacity="0.6"/>')
+    svg.add(glow(svg, 640, 418, 40, AMBER, 0.9) + f'<circle cx="640" cy="418" r="4" fill="#fff0c0"/>')
+    snowfall(svg, 44, 140, (0, 150, W, H), 0.8, 3.5, opacity=(0.25, 0.7))
+    vignette(svg, W, H, 0.6)
+
+
+def scene_ending(svg):
+    """4: the quiet end-of-chapter card: snow over deep blue and the lantern with the whistle."""
+    _sky(svg, [(0, "#060a20"), (0.5, "#121a46"), (1, "#1d2a66")])
+    stars(svg, 51, 90, (0, 0, W, H))
+    svg.add(glow(svg, 400, 470, 300, AMBER, 0.35))
+    # a hook, the lantern and the whistle hanging from its ring on a cord
+    svg.add('<path d="M400 200 L400 300" stroke="#3a3f66" stroke-width="4"/>'
+            '<path d="M400 300 C380 300 376 330 384 340 M400 300 C420 300 424 330 416 340" fill="none" '
+            'stroke="#c9a56a" stroke-width="5"/>')
+    glass = svg.linear([(0, "#ffe6a8"), (1, "#f08a30")])
+    flame = svg.radial([(0, "#ffffff"), (0.45, "#ffd35a"), (1, "#ff8a2a")], cx=0.5, cy=0.6, r=0.6)
+    svg.add(f'<path d="M360 340 L440 340 L430 364 L370 364 Z" fill="#2a2038"/>'
+            f'<rect x="368" y="364" width="64" height="110" rx="10" fill="{glass}" stroke="#2a2038" stroke-width="4"/>'
+            f'<ellipse cx="400" cy="426" rx="12" ry="26" fill="{flame}"/>'
+            f'<path d="M368 400 L432 400 M368 440 L432 440 M400 364 L400 474" stroke="#2a2038" stroke-width="3" '
+            f'stroke-opacity="0.7"/>'
+            f'<path d="M356 474 L444 474 L438 496 L362 496 Z" fill="#2a2038"/>')
+    svg.add('<path d="M436 480 C470 520 470 560 452 600" fill="none" stroke="#c8502a" stroke-width="3"/>')
+    svg.add('<g transform="translate(452 622) rotate(70)">'
+            '<path d="M-30 -10 L12 -10 C26 -10 32 0 32 8 C32 20 22 28 10 28 C-2 28 -10 20 -10 10 L-30 10 Z" '
+            'fill="#ffd38a" stroke="#7a4a16" stroke-width="3"/><circle cx="10" cy="8" r="9" fill="none" '
+            'stroke="#b8782a" stroke-width="3"/><circle cx="-38" cy="0" r="8" fill="none" stroke="#ffd38a" '
+            'stroke-width="3"/></g>')
+    # snow drifting on a low bank
+    _ground(svg, 1100, top="#3a4a8a", bottom="#1a2456", wave=20, seed=4)
+    snowfall(svg, 52, 320, (0, 0, W, H), 1.0, 5.5, opacity=(0.3, 0.9))
+    vignette(svg, W, H, 0.5)
+
+
+def scene_resort_foot(svg):
+    """8: the mountain and the ski resort seen from the foot, late afternoon."""
+    _sky(svg, [(0, "#3b4a9a"), (0.3, "#7a86c8"), (0.48, "#f0b7a8"), (0.55, "#ffd8b0")])
+    svg.add(glow(svg, 140, 480, 240, "#ffd8a0", 0.5))
+    pts = _mountains(svg, 81, 760, [(160, 330), (420, 190), (660, 300)], "#7a86c8", snow="#f4f0ff", rough=0.22,
+                     cap=160)
+    # shading on the far face of the main peak
+    svg.add(f'<path d="M420 190 L520 360 L470 520 L560 760 L800 760 L800 300 L660 300 Z" fill="#3a4a9a" '
+            f'fill-opacity="0.35"/>')
+    # ski runs carved through the forest on the slope
+    forest(svg, 82, 640, 40, 30, 60, "#2f3f7a", snow_color="#e8ecff", x0=40, x1=780, snow_opacity=0.7)
+    svg.add(f'<path d="M400 260 C380 380 330 480 300 640 L360 640 C380 480 410 380 420 260 Z" fill="#f8f6ff"/>'
+            f'<path d="M440 270 C470 380 520 500 560 640 L610 640 C560 500 500 380 452 270 Z" fill="#f8f6ff"/>')
+    # the chairlift climbing to the top station
+    svg.add('<path d="M150 760 L430 250" stroke="#2a2f4a" stroke-width="2.5"/>'
+            '<path d="M160 766 L440 256" stroke="#2a2f4a" stroke-width="2"/>')
+    for t in (0.15, 0.38, 0.6, 0.82):
+        x, y = 150 + 280 * t, 760 - 510 * t
+        svg.add(f'<path d="M{x} {y} L{x} {y + 60 - 30 * t}" stroke="#2a2f4a" stroke-width="5"/>'
+                f'<path d="M{x - 12} {y} L{x + 12} {y}" stroke="#2a2f4a" stroke-width="4"/>')
+    for t in (0.25, 0.5, 0.72):
+        x, y = 150 + 280 * t, 760 - 510 * t
+        svg.add(f'<path d="M{x} {y} L{x} {y + 20} M{x - 8} {y + 22} L{x + 8} {y + 22}" stroke="#c8502a" stroke-width="4"/>')
+    svg.add(f'<rect x="420" y="236" width="36" height="22" fill="#5a3a26"/><path d="M414 238 L438 224 L462 238 Z" '
+            f'fill="#f4f7ff"/>')
+    # resort village at the foot with warm windows
+    _ground(svg, 760, top="#f4f4ff", bottom="#aab4e6", wave=8, seed=2)
+    for (x, w, h, roof) in ((90, 160, 110, 70), (270, 220, 140, 90), (520, 180, 120, 80), (690, 120, 90, 60)):
+        y = 800 - h
+        svg.add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#6a4632"/>'
+                f'<path d="M{x - 16} {y + 4} L{x + w / 2} {y - roof} L{x + w + 16} {y + 4} Z" fill="#3a2a40"/>'
+                f'<path d="{_snowy_roof(x - 16, y + 4, x + w + 16, y + 4, x + w / 2, y - roof)}" fill="#f8f8ff"/>')
+        for k in range(int(w / 44)):
+            _lit_window(svg, x + 14 + k * 44, y + 30, 26, 34, cross=True)
+    forest(svg, 83, 960, 5, 260, 380, "#1f2a5a", snow_color="#eef2ff", x0=-60, x1=170)
+    forest(svg, 85, 980, 5, 260, 380, "#1f2a5a", snow_color="#eef2ff", x0=630, x1=860)
+    # skiers on the runs
+    for x, y, c in ((392, 380, "#c8502a"), (370, 470, "#2f8f9d"), (480, 400, "#ffd35a"), (520, 520, "#e0646a"),
+                    (330, 560, "#3b6b4a")):
+        svg.add(f'<circle cx="{x}" cy="{y - 7}" r="3" fill="{c}"/><path d="M{x - 2} {y - 4} L{x + 2} {y - 4} '
+                f'L{x + 3} {y + 3} L{x - 3} {y + 3} Z" fill="{c}"/><path d="M{x - 7} {y + 5} L{x + 7} {y + 3}" '
+                f'stroke="#2a2f4a" stroke-width="1.5"/>')
+    snowfall(svg, 84, 120, (0, 150, W, H), 0.8, 3.5, opacity=(0.4, 0.9))
+
+
+def scene_lodge_outside(svg):
+    """9: outside the resort's main lodge in the evening: car park, paths and lamp posts."""
+    _sky(svg, [(0, "#141a48"), (0.35, "#2c3a7a"), (0.5, "#5a5a9a")])
+    stars(svg, 91, 60, (0, 150, W, 360))
+    _mountains(svg, 92, 520, [(120, 330), (420, 260), (720, 340)], "#3a4684", snow="#b7c3ea", cap=90)
+    forest(svg, 93, 560, 26, 80, 150, "#1a2250", snow_color="#aab8e6", snow_opacity=0.6)
+    # the lodge: a big A-frame with glass front
+    x0, x1, base = 150, 650, 640
+    svg.add(f'<rect x="{x0}" y="420" width="{x1 - x0}" height="{base - 420}" fill="#5a3a28"/>'
+            f'<path d="M{x0 - 30} 440 L400 230 L{x1 + 30} 440 Z" fill="#3a2620"/>'
+            f'<path d="M300 420 L400 300 L500 420 Z" fill="#2a1a14"/>')
+    glass = svg.linear([(0, "#ffe2a0"), (1, AMBER_DEEP)])
+    svg.add(glow(svg, 400, 480, 300, AMBER, 0.4))
+    svg.add(f'<path d="M318 420 L400 322 L482 420 Z" fill="{glass}"/>'
+            f'<rect x="250" y="440" width="300" height="200" fill="{glass}"/>'
+            f'<path d="M300 440 L300 640 M350 440 L350 640 M400 440 L400 640 M450 440 L450 640 M500 440 L500 640 '
+            f'M250 540 L550 540 M400 322 L400 420 M350 380 L450 380" stroke="#3a2620" stroke-width="5"/>')
+    # people inside as soft silhouettes
+    for x in (285, 330, 470, 515):
+        svg.add(f'<circle cx="{x}" cy="575" r="11" fill="#6a3a20" fill-opacity="0.6"/>'
+                f'<path d="M{x - 16} 640 C{x - 16} 600 {x + 16} 600 {x + 16} 640 Z" fill="#6a3a20" fill-opacity="0.6"/>')
+    for x in (175, 205, 595, 625):
+        _lit_window(svg, x - 12, 470, 24, 36, cross=False)
+    svg.add(f'<path d="{_snowy_roof(x0 - 30, 440, x1 + 30, 440, 400, 230, depth=20)}" fill="#f4f6ff"/>')
+    d, _ = text_outline("LODGE", 30, 400, 410, font="NotoSerifDisplay-SemiBold.ttf", tracking=0.3)
+    svg.add(f'<rect x="296" y="376" width="208" height="46" rx="6" fill="#2a1a14" stroke="#ffd38a" '
+            f'stroke-width="2" stroke-opacity="0.6"/><path d="{d}" fill="#ffd38a"/>')
+    # snowy car park, paths, lamp posts and parked cars
+    _ground(svg, 640, top="#e4ebff", bottom="#7f90c8", wave=6, seed=3)
+    svg.add(f'<path d="M360 640 L440 640 L640 1280 L160 1280 Z" fill="#c3cdf0" fill-opacity="0.8"/>'
+            f'<path d="M380 640 L420 640 L520 1280 L280 1280 Z" fill="#aab6e0" fill-opacity="0.6"/>')
+    for x in (120, 680):
+        _lamp_post(svg, x, 760, 210)
+    _lamp_post(svg, 300, 690, 120)
+    _lamp_post(svg, 500, 690, 120)
+    _car(svg, 150, 880, 0.9, body="#7a3a4a")
+    _car(svg, 640, 900, 1.0, body="#3a5a8a")
+    snowfall(svg, 94, 200, (0, 150, W, H), 0.8, 4.5)
+    vignette(svg, W, H, 0.45)
+
+
+def scene_cabin_outside(svg):
+    """10: the rented cabin in the woods, outside, at the blue hour."""
+    _sky(svg, [(0, "#0e1438"), (0.4, "#27347a"), (0.55, "#4a5aa0")])
+    stars(svg, 101, 90, (0, 150, W, 420))
+    _moon(svg, 650, 230, 40)
+    forest(svg, 102, 560, 24, 200, 340, "#141c44", snow_color="#9fb0e0", snow_opacity=0.7)
+    _ground(svg, 600, top="#dfe6ff", bottom="#7c8cc6", wave=10, seed=5)
+    # the log cabin
+    x0, x1, base = 190, 610, 660
+    logs = "".join(f'<rect x="{x0}" y="{y}" width="{x1 - x0}" height="20" rx="10" fill="{"#6b4430" if i % 2 else "#5a3826"}"/>'
+                   for i, y in enumerate(range(430, base, 20)))
+    svg.add(f'<rect x="{x0}" y="430" width="{x1 - x0}" height="{base - 430}" fill="#4a2e20"/>' + logs)
+    svg.add(f'<path d="M{x0 - 50} 450 L400 270 L{x1 + 50} 450 Z" fill="#2a1c22"/>'
+            f'<path d="M{x0 - 10} 446 L400 296 L{x1 + 10} 446 Z" fill="#4a2e20"/>'
+            f'<rect x="500" y="250" width="44" height="110" fill="#5a4a48"/>')
+    svg.add(f'<path d="{_snowy_roof(x0 - 50, 450, x1 + 50, 450, 400, 270, depth=22)}" fill="#f4f6ff"/>'
+            f'<rect x="494" y="240" width="56" height="16" rx="6" fill="#f4f6ff"/>')
+    # chimney smoke
+    svg.add(f'<g filter="{svg.blur(10)}" fill="#c8d0f0" fill-opacity="0.35">'
+            f'<circle cx="522" cy="210" r="22"/><circle cx="540" cy="170" r="28"/><circle cx="566" cy="126" r="34"/>'
+            f'<circle cx="600" cy="80" r="40"/></g>')
+    _lit_window(svg, 360, 330, 80, 70, curtain="#a8402a")
+    _lit_window(svg, 230, 490, 90, 80, curtain="#a8402a")
+    _lit_window(svg, 480, 490, 90, 80, curtain="#a8402a")
+    # porch, door and light
+    svg.add(f'<rect x="360" y="520" width="80" height="140" fill="#3a2216"/>'
+            f'<rect x="368" y="528" width="64" height="132" fill="#6b3a22"/>'
+            f'<circle cx="420" cy="596" r="4" fill="#ffd35a"/>'
+            f'<path d="M330 510 L470 510 L460 500 L340 500 Z" fill="#2a1c14"/>')
+    svg.add(glow(svg, 400, 520, 120, AMBER, 0.6))
+    svg.add(f'<path d="M330 660 L470 660 L480 680 L320 680 Z" fill="#5a3826"/>'
+            f'<path d="M370 680 L430 680 L520 1280 L280 1280 Z" fill="#b8c4ee"/>')
+    svg.add(ellipse_glow(svg, 400, 700, 220, 60, AMBER, 0.35))
+    # foreground pines framing the scene
+    for x, base, h in ((40, 1000, 620), (770, 1040, 680), (150, 900, 380), (660, 880, 340)):
+        svg.add(f'<ellipse cx="{x}" cy="{base}" rx="{h * 0.22:.0f}" ry="{h * 0.04:.0f}" fill="#dfe6ff"/>'
+                f'<path d="{pine(x, base, h, seed=x)}" fill="#0c1232"/>'
+                f'<path d="{pine_snow(x, base, h)}" fill="#c9d4f4" fill-opacity="0.85"/>')
+    _car(svg, 600, 760, 0.8, body="#2f6a7a")
+    snowfall(svg, 103, 220, (0, 150, W, H), 0.8, 4.5)
+    vignette(svg, W, H, 0.5)
+
+
+def scene_cabin_living(svg):
+    """11: the cabin's living room and kitchen with the fireplace."""
+    _room(svg, back=[(0, "#6b4430"), (1, "#4a2e20")], side=[(0, "#3a2418"), (1, "#5a3826")],
+          floor=[(0, "#7a4e32"), (1, "#3a2418")], ceiling="#2a1a12", by0=150, by1=820)
+    # log walls
+    svg.add(f'<g stroke="#2e1c12" stroke-opacity="0.6" stroke-width="3">'
+            + "".join(f'<path d="M100 {y} L700 {y}"/>' for y in range(170, 820, 26)) + "</g>")
+    _planks(svg, 100, 820, 700, 8, "#2a1a10")
+    # stone chimney and fireplace in the middle
+    svg.add(f'<rect x="290" y="150" width="220" height="670" fill="#6a6470"/>')
+    r = rng(111)
+    stones = []
+    for row in range(18):
+        y = 160 + row * 36
+        x = 290 - (row % 2) * 22
+        while x < 510:
+            w = r.uniform(34, 56)
+            stones.append(f'<rect x="{max(292, x):.0f}" y="{y}" width="{min(w, 508 - max(292, x)):.0f}" height="32" rx="10" '
+                          f'fill="{r.choice(["#7a7480", "#8a8490", "#6a6472", "#9a94a0"])}"/>')
+            x += w + 4
+    svg.add("".join(stones))
+    svg.add(glow(svg, 400, 680, 420, AMBER_DEEP, 0.55))
+    svg.add(f'<path d="M320 820 L320 620 Q400 560 480 620 L480 820 Z" fill="#1a0e0a"/>'
+            f'<rect x="270" y="580" width="260" height="30" rx="4" fill="#5a3826"/>')
+    fire = svg.radial([(0, "#fff4c0"), (0.4, "#ffb454"), (1, "#e0502a")], cx=0.5, cy=0.85, r=0.8)
+    svg.add(f'<path d="M340 800 C336 740 370 720 366 680 C390 710 384 740 400 700 C404 660 430 650 430 620 '
+            f'C450 670 470 700 458 740 C470 730 474 720 472 700 C492 740 470 790 460 800 Z" fill="{fire}"/>'
+            f'<path d="M340 806 L460 790 M350 792 L466 808" stroke="#3a2216" stroke-width="14" stroke-linecap="round"/>')
+    # stockings and a garland on the mantel, candles
+    svg.add(f'<path d="M280 580 Q340 610 400 580 Q460 610 520 580" fill="none" stroke="#2f6b4a" stroke-width="10"/>')
+    for x, c in ((310, "#c8502a"), (400, "#f0e6da"), (490, "#2f6b4a")):
+        svg.add(f'<path d="M{x - 12} 610 L{x + 8} 610 L{x + 8} 650 L{x + 22} 664 L{x + 12} 676 L{x - 12} 656 Z" fill="{c}"/>'
+                f'<rect x="{x - 14}" y="604" width="24" height="12" fill="#f4f7ff"/>')
+    for x in (290, 510):
+        svg.add(f'<rect x="{x - 6}" y="548" width="12" height="32" fill="#f0e6da"/>' + glow(svg, x, 540, 26, AMBER, 0.8)
+                + f'<ellipse cx="{x}" cy="542" rx="3" ry="6" fill="#fff2c0"/>')
+    # the big window on the left wall, snowy night outside
+    _window_night(svg, 130, 220, 130, 260, seed=112, moon=False, frame="#3a2418")
+    # kitchen on the right: counter, shelves and pendant lamps
+    svg.add(f'<rect x="540" y="560" width="160" height="260" fill="#5a3826"/>'
+            f'<rect x="536" y="548" width="168" height="18" fill="#d9cbb0"/>'
+            f'<rect x="550" y="300" width="140" height="10" fill="#3a2418"/><rect x="550" y="400" width="140" height="10" fill="#3a2418"/>')
+    for x, c in ((566, "#c8502a"), (600, "#f0e6da"), (636, "#2f8f9d"), (668, "#ffd35a")):
+        svg.add(f'<rect x="{x - 12}" y="370" width="24" height="30" rx="3" fill="{c}"/>'
+                f'<circle cx="{x}" cy="288" r="12" fill="{c}" fill-opacity="0.9"/>')
+    for x in (580, 660):
+        svg.add(f'<path d="M{x} 150 L{x} 450" stroke="#1a0e0a" stroke-width="2"/>'
+                f'<path d="M{x - 22} 470 L{x + 22} 470 L{x + 12} 450 L{x - 12} 450 Z" fill="#2a1a12"/>'
+                + glow(svg, x, 476, 80, AMBER, 0.6))
+    # ceiling beams
+    svg.add(f'<path d="M0 60 L800 60 L800 100 L0 100 Z M0 0 L100 150 L130 150 L40 0 Z M800 0 L700 150 L670 150 L760 0 Z" '
+            f'fill="#1e120c"/>')
+    # rug and sofa back low in the frame
+    svg.add(f'<ellipse cx="400" cy="1040" rx="360" ry="120" fill="#8a2f3a"/>'
+            f'<ellipse cx="400" cy="1040" rx="300" ry="92" fill="none" stroke="#d9a050" stroke-width="6"/>'
+            f'<path d="M60 1280 L60 1100 Q400 1060 740 1100 L740 1280 Z" fill="#3a4a6a"/>'
+            f'<path d="M40 1120 Q400 1070 760 1120 L760 1150 Q400 1100 40 1150 Z" fill="#4a5a80"/>')
+    vignette(svg, W, H, 0.4)
+
+
+def scene_bedroom(svg):
+    """12: the player's bedroom upstairs, the hallway beyond the open door."""
+    # sloped attic ceiling: walls in cool moonlight
+    _room(svg, back=[(0, "#3a3a6e"), (1, "#262652")], side=[(0, "#1c1c40"), (1, "#2c2c5a")],
+          floor=[(0, "#4a3a3a"), (1, "#1e1618")], ceiling="#161636", by0=220, by1=840)
+    svg.add(f'<path d="M100 220 L260 150 L540 150 L700 220 Z" fill="#2a2a5a"/>'
+            f'<path d="M0 0 L260 150 L100 220 L0 160 Z M800 0 L540 150 L700 220 L800 160 Z" fill="#121230"/>')
+    _planks(svg, 100, 840, 700, 9, "#120c0e")
+    # dormer window with the moon
+    _window_night(svg, 150, 270, 180, 220, seed=121, frame="#d8d4e6")
+    svg.add(f'<path d="M110 1280 L240 500 L330 500 L460 1280 Z" fill="#c9d4ff" fill-opacity="0.08"/>')
+    # the door open to the dark hallway, a thin warm line of light at its end
+    svg.add(f'<rect x="460" y="240" width="170" height="600" fill="#0a0a1c"/>'
+            f'<path d="M470 250 L620 250 L590 420 L500 420 Z" fill="#12122a"/>'
+            f'<rect x="532" y="330" width="26" height="90" fill="#ffcf84" fill-opacity="0.85"/>'
+            + glow(svg, 545, 376, 90, AMBER, 0.45)
+            + f'<path d="M500 420 L590 420 L630 840 L460 840 Z" fill="#1a1424"/>'
+            f'<path d="M532 420 L558 420 L600 840 L490 840 Z" fill="#ffcf84" fill-opacity="0.08"/>'
+            f'<path d="M630 240 L700 220 L700 860 L630 840 Z" fill="#5a3e30"/>'
+            f'<circle cx="646" cy="540" r="6" fill="#c9a56a"/>'
+            f'<rect x="452" y="232" width="186" height="10" fill="#d8d4e6"/>'
+            f'<path d="M452 240 L452 840 M638 240 L638 840" stroke="#d8d4e6" stroke-width="10"/>')
+    # bedside lamp and bed with a quilt
+    svg.add(glow(svg, 380, 600, 200, AMBER, 0.45))
+    svg.add(f'<rect x="340" y="640" width="90" height="120" fill="#4a3226"/>'
+            f'<path d="M356 580 L414 580 L426 626 L344 626 Z" fill="#ffd9a0"/>'
+            f'<rect x="380" y="626" width="10" height="16" fill="#3a2418"/>')
+    svg.add(f'<path d="M0 760 L330 800 L330 1280 L0 1280 Z" fill="#3a4e8a"/>'
+            f'<path d="M0 740 L330 780 L330 830 L0 790 Z" fill="#e8e4f4"/>'
+            f'<rect x="20" y="650" width="200" height="100" rx="36" fill="#eef0fa" transform="rotate(6 120 700)"/>'
+            f'<path d="M0 860 L330 900 M0 980 L330 1020 M110 775 L110 1280 M220 790 L220 1280" stroke="#2a3a6e" '
+            f'stroke-width="4"/>')
+    # a backpack and boots by the wall
+    svg.add(f'<rect x="560" y="880" width="110" height="150" rx="30" fill="#8a2f4a"/>'
+            f'<rect x="580" y="930" width="70" height="50" rx="10" fill="#6a1f3a"/>')
+    vignette(svg, W, H, 0.55)
+
+
+def scene_peak(svg):
+    """13: the peak where the lift stops, a dark hole into the mine shaft in the snow."""
+    _sky(svg, [(0, "#060a20"), (0.22, "#142052"), (0.34, "#2a3a7a")])
+    stars(svg, 131, 170, (0, 150, W, 380))
+    _moon(svg, 640, 236, 54)
+    _mountains(svg, 132, 420, [(120, 350), (330, 330), (560, 344), (760, 360)], "#1e2a60", snow="#4a5a98",
+               cap=30, rough=0.18)
+    # the summit plateau
+    svg.add(f'<path d="M-20 400 C200 384 560 380 820 396 L820 1280 L-20 1280 Z" '
+            f'fill="{svg.linear([(0, "#c7d3f6"), (0.25, "#8d9fd8"), (1, "#3a4a8a")])}"/>')
+    # the lift's top station on the left, the cable running down out of frame
+    svg.add(f'<rect x="30" y="290" width="190" height="118" fill="#3a2a30"/>'
+            f'<path d="M14 298 L125 236 L236 298 Z" fill="#2a1c22"/>'
+            f'<path d="{_snowy_roof(14, 298, 236, 298, 125, 236, depth=12)}" fill="#eef2ff"/>'
+            f'<rect x="150" y="330" width="70" height="78" fill="#241a22"/>'
+            f'<circle cx="246" cy="352" r="26" fill="none" stroke="#0e1230" stroke-width="6"/>'
+            f'<path d="M220 352 L246 352" stroke="#0e1230" stroke-width="6"/>')
+    _lit_window(svg, 54, 320, 44, 40, warm="#ffc45a")
+    svg.add(f'<path d="M246 326 L820 250 M246 378 L820 310" stroke="#0e1230" stroke-width="3"/>')
+    for x in (470, 700):
+        y = 326 - (x - 246) * 76 / 574
+        svg.add(f'<path d="M{x} {y:.0f} L{x} {y + 34:.0f}" stroke="#0e1230" stroke-width="3"/>'
+                f'<path d="M{x - 20} {y + 34:.0f} L{x + 20} {y + 34:.0f} L{x + 16} {y + 48:.0f} L{x - 16} {y + 48:.0f} Z" '
+                f'fill="#0e1230"/>')
+    # the hole: a dark mouth in the snow, broken boards, an old warning sign
+    hole = svg.radial([(0, "#000000"), (0.75, "#04050f"), (1, "#1a2040")])
+    svg.add(ellipse_glow(svg, 420, 446, 230, 70, "#0a0f2a", 0.6))
+    svg.add(f'<path d="M270 448 C286 418 352 402 420 404 C492 406 556 420 572 450 C552 480 486 492 420 490 '
+            f'C350 488 286 478 270 448 Z" fill="{hole}"/>')
+    svg.add(ellipse_glow(svg, 420, 462, 70, 16, AMBER, 0.22))
+    svg.add(f'<path d="M294 430 L336 404 L344 412 L304 440 Z M476 404 L560 438 L554 450 L470 418 Z '
+            f'M356 486 L486 474 L488 488 L360 500 Z" fill="#4a3226" stroke="#241612" stroke-width="3"/>'
+            f'<path d="M284 440 C306 414 360 398 420 400 C488 402 546 416 566 444" fill="none" stroke="#f4f6ff" '
+            f'stroke-width="9" stroke-linecap="round"/>')
+    svg.add(f'<path d="M640 470 L640 360" stroke="#3a2418" stroke-width="7"/>'
+            f'<g transform="rotate(-8 640 372)"><rect x="604" y="346" width="76" height="50" fill="#c8a050" '
+            f'stroke="#3a2418" stroke-width="4"/><path d="M622 386 L642 354 L662 386 Z" fill="none" stroke="#3a2418" '
+            f'stroke-width="4"/><path d="M642 364 L642 376 M642 380 L642 382" stroke="#3a2418" stroke-width="3"/></g>')
+    # a rope fence on posts around it, sagging where a post has gone
+    svg.add(f'<path d="M236 476 Q250 456 262 430 M262 430 Q300 470 360 510 Q440 530 520 512 Q560 500 600 470" '
+            f'fill="none" stroke="#c8502a" stroke-width="3"/>'
+            + "".join(f'<path d="M{x} {y} L{x} {y - 44}" stroke="#3a2418" stroke-width="6"/>'
+                      for x, y in ((262, 474), (360, 552), (520, 556), (600, 514))))
+    # footprints leading to the edge
+    prints = []
+    for k in range(12):
+        t = k / 11
+        x = 150 + 200 * t + (7 if k % 2 else -7)
+        y = 760 - 280 * t
+        prints.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{9 - 4 * t:.1f}" ry="{5 - 2 * t:.1f}"/>')
+    svg.add(f'<g fill="#4a5a98" fill-opacity="0.6">{"".join(prints)}</g>')
+    snowfall(svg, 133, 160, (0, 150, W, H), 0.8, 4.0)
+    vignette(svg, W, H, 0.6)
+
+
+def scene_mine(svg):
+    """14: inside the abandoned mine shaft: timber props and lit lanterns."""
+    vx, vy = 400, 360
+    svg.add(f'<rect width="{W}" height="{H}" fill="#0a0810"/>')
+    # rock walls: radial darkness toward the vanishing point
+    rock = svg.radial([(0, "#000000"), (0.2, "#120e16"), (0.6, "#2a2030"), (1, "#3a2e3a")], cx=0.5, cy=0.28, r=0.8)
+    svg.add(f'<rect width="{W}" height="{H}" fill="{rock}"/>')
+    r = rng(141)
+    cracks = []
+    for _ in range(70):
+        a = r.uniform(0, 2 * math.pi)
+        d0 = r.uniform(120, 700)
+        x, y = vx + math.cos(a) * d0, vy + math.sin(a) * d0 * 1.3
+        cracks.append(f"M{x:.0f} {y:.0f} l{r.uniform(-30, 30):.0f} {r.uniform(-20, 20):.0f}")
+    svg.add(f'<path d="{" ".join(cracks)}" stroke="#4a3a4a" stroke-width="3" stroke-opacity="0.6"/>')
+    # floor and rails converging
+    svg.add(f'<path d="M{vx - 30} {vy + 40} L{vx + 30} {vy + 40} L{W + 100} {H} L-100 {H} Z" fill="#1e1820"/>')
+    for off in (-0.28, 0.28):
+        svg.add(f'<path d="M{vx + off * 60:.0f} {vy + 40} L{vx + off * 1200:.0f} {H}" stroke="#6a5a5a" stroke-width="6"/>')
+    for k in range(1, 14):
+        t = (k / 14) ** 2
+        y = vy + 40 + (H - vy - 40) * t
+        half = 20 + 440 * t
+        svg.add(f'<path d="M{vx - half:.0f} {y:.0f} L{vx + half:.0f} {y:.0f}" stroke="#3a2a1c" stroke-width="{2 + 14 * t:.1f}"/>')
+    # timber frames receding, lanterns on alternate posts
+    for k in range(7, -1, -1):
+        t = 0.12 + 0.88 * (k / 7) ** 1.8
+        hw = 60 + 380 * t
+        top = vy - 60 - 420 * t
+        bottom = vy + 40 + (H - vy - 40) * t * 0.9
+        wpost = 6 + 40 * t
+        col = mix("#2a1a10", TIMBER, t)
+        svg.add(f'<path d="M{vx - hw:.0f} {bottom:.0f} L{vx - hw + wpost:.0f} {bottom:.0f} L{vx - hw + wpost * 1.2:.0f} '
+                f'{top:.0f} L{vx - hw - wpost * 0.2:.0f} {top:.0f} Z M{vx + hw:.0f} {bottom:.0f} '
+                f'L{vx + hw - wpost:.0f} {bottom:.0f} L{vx + hw - wpost * 1.2:.0f} {top:.0f} '
+                f'L{vx + hw + wpost * 0.2:.0f} {top:.0f} Z" fill="{col}" stroke="{darker(col, 0.5)}" stroke-width="2"/>'
+                f'<rect x="{vx - hw - wpost * 0.6:.0f}" y="{top - wpost:.0f}" width="{2 * hw + wpost * 1.2:.0f}" '
+                f'height="{wpost * 1.1:.0f}" fill="{lighter(col, 0.05)}" stroke="{darker(col, 0.5)}" stroke-width="2"/>')
+        if k % 2 == 0 and k > 0:
+            for side in (-1, 1):
+                lx = vx + side * (hw - wpost * 1.6)
+                ly = top + 60 * t + 40
+                s = 0.4 + 0.9 * t
+                svg.add(glow(svg, lx, ly + 20 * s, 160 * s, AMBER, 0.55))
+                svg.add(f'<g transform="translate({lx:.0f} {ly:.0f}) scale({s:.2f})">'
+                        f'<path d="M0 -30 L0 -10" stroke="#1a1208" stroke-width="3"/>'
+                        f'<path d="M-14 -10 L14 -10 L10 0 L-10 0 Z" fill="#1a1208"/>'
+                        f'<rect x="-12" y="0" width="24" height="36" rx="5" fill="#ffcf6a" stroke="#1a1208" stroke-width="3"/>'
+                        f'<ellipse cx="0" cy="20" rx="5" ry="10" fill="#fff6d0"/>'
+                        f'<path d="M-16 36 L16 36 L12 44 L-12 44 Z" fill="#1a1208"/></g>')
+    # two lanterns hung on the nearest props, lighting the way in
+    for lx, ly in ((112, 250), (688, 250)):
+        svg.add(glow(svg, lx, ly + 40, 230, AMBER, 0.6))
+        svg.add(f'<g transform="translate({lx} {ly}) scale(1.5)">'
+                f'<path d="M0 -60 L0 -10" stroke="#1a1208" stroke-width="3"/>'
+                f'<path d="M-14 -10 C-14 -24 14 -24 14 -10" fill="none" stroke="#1a1208" stroke-width="3"/>'
+                f'<path d="M-16 -10 L16 -10 L12 0 L-12 0 Z" fill="#1a1208"/>'
+                f'<rect x="-13" y="0" width="26" height="40" rx="5" fill="#ffcf6a" stroke="#1a1208" stroke-width="3"/>'
+                f'<ellipse cx="0" cy="22" rx="5" ry="11" fill="#fff6d0"/>'
+                f'<path d="M-13 14 L13 14 M-13 28 L13 28" stroke="#1a1208" stroke-width="2" stroke-opacity="0.6"/>'
+                f'<path d="M-18 40 L18 40 L13 48 L-13 48 Z" fill="#1a1208"/></g>')
+    # the dark far end, and dust hanging in the lamplight
+    svg.add(f'<ellipse cx="{vx}" cy="{vy - 20}" rx="50" ry="70" fill="#000000"/>')
+    snowfall(svg, 142, 120, (60, 150, 740, 1000), 0.6, 2.2, opacity=(0.1, 0.45), color="#ffd9a0", blur_big=False)
+    vignette(svg, W, H, 0.7, color="#000000")
+
+
+def scene_diner(svg):
+    """15: the lodge diner, morning: booths, counter, pendant lamps, slopes outside."""
+    _room(svg, back=[(0, "#e9dccb"), (1, "#cdb89e")], side=[(0, "#b89a7a"), (1, "#d8c4aa")],
+          floor=[(0, "#a84a3a"), (1, "#5a2620")], ceiling="#8a6a52", by0=150, by1=760)
+    # checker floor
+    tiles = []
+    for j in range(10):
+        t0, t1 = j / 10, (j + 1) / 10
+        y0 = 760 + (H - 760) * t0 ** 1.5
+        y1 = 760 + (H - 760) * t1 ** 1.5
+        for i in range(12):
+            if (i + j) % 2:
+                continue
+            def xat(u, t):
+                return 400 + (u - 0.5) * (600 + 1100 * t)
+            u0, u1 = i / 12, (i + 1) / 12
+            tiles.append(f'<path d="M{xat(u0, t0):.1f} {y0:.1f} L{xat(u1, t0):.1f} {y0:.1f} L{xat(u1, t1):.1f} '
+                         f'{y1:.1f} L{xat(u0, t1):.1f} {y1:.1f} Z"/>')
+    svg.add(f'<g fill="#f0e6da" fill-opacity="0.85">{"".join(tiles)}</g>')
+    # a wide window onto the sunny slopes
+    wx, wy, ww, wh = 130, 200, 540, 270
+    clip = svg.clip(f'<rect x="{wx}" y="{wy}" width="{ww}" height="{wh}"/>')
+    svg.add(f'<g clip-path="{clip}"><rect x="{wx}" y="{wy}" width="{ww}" height="{wh}" '
+            f'fill="{svg.linear([(0, "#7aa8e8"), (1, "#cfe2ff")])}"/>')
+    pts = ridge(151, wx - 20, wx + ww + 20, wy + wh, [(wx + 120, wy + 70), (wx + 330, wy + 40), (wx + 480, wy + 110)],
+                rough=0.2)
+    svg.add(f'<path d="{poly(pts, close_to=wy + wh + 10)}" fill="#f6f8ff"/>'
+            f'<path d="M{wx + 330} {wy + 40} L{wx + 420} {wy + 140} L{wx + 380} {wy + 200} L{wx + 540} {wy + 270} '
+            f'L{wx + 540} {wy + 110} Z" fill="#b8c8ee" fill-opacity="0.6"/>')
+    forest(svg, 152, wy + wh - 10, 26, 30, 70, "#2f4a7a", snow_color="#ffffff", x0=wx, x1=wx + ww)
+    for k in range(6):
+        sx = wx + 150 + k * 60
+        sy = wy + 120 + (k % 3) * 30
+        svg.add(f'<circle cx="{sx}" cy="{sy}" r="3" fill="{["#c8502a", "#2f8f9d", "#ffd35a"][k % 3]}"/>')
+    svg.add("</g>")
+    svg.add(f'<rect x="{wx}" y="{wy}" width="{ww}" height="{wh}" fill="none" stroke="#6a4430" stroke-width="14"/>'
+            f'<path d="M{wx + ww / 3} {wy} L{wx + ww / 3} {wy + wh} M{wx + 2 * ww / 3} {wy} L{wx + 2 * ww / 3} {wy + wh}" '
+            f'stroke="#6a4430" stroke-width="10"/>')
+    # menu board and coffee
+    svg.add(f'<rect x="300" y="500" width="200" height="80" rx="6" fill="#2a2a2a" stroke="#6a4430" stroke-width="6"/>')
+    d, _ = text_outline("HOT COCOA  2.50", 18, 400, 532, font="NotoSans-SemiBold.ttf", tracking=0.05)
+    d2, _ = text_outline("PANCAKES  6.00", 18, 400, 562, font="NotoSans-SemiBold.ttf", tracking=0.05)
+    svg.add(f'<path d="{d} {d2}" fill="#f4f0e0"/>')
+    # counter with stools, pie stand
+    svg.add(f'<rect x="100" y="620" width="600" height="150" fill="#b8342e"/>'
+            f'<rect x="92" y="606" width="616" height="22" rx="6" fill="#f0e6da"/>'
+            f'<rect x="100" y="640" width="600" height="10" fill="#d8c8b0"/>')
+    for x in (180, 300, 420, 540, 660):
+        svg.add(f'<rect x="{x - 6}" y="760" width="12" height="90" fill="#9aa0b0"/>'
+                f'<ellipse cx="{x}" cy="756" rx="36" ry="12" fill="#c8342e" stroke="#7a1f1a" stroke-width="3"/>')
+    svg.add(f'<path d="M560 606 L560 570 Q600 540 640 570 L640 606 Z" fill="#cfe2ff" fill-opacity="0.5" stroke="#ffffff"/>'
+            f'<path d="M574 600 Q600 582 626 600 Z" fill="#d9903a"/>'
+            f'<path d="M200 606 L200 570 L236 570 L240 606 Z" fill="#3a3a44"/><path d="M236 580 C252 580 252 598 238 598" '
+            f'fill="none" stroke="#3a3a44" stroke-width="4"/>')
+    # pendant lamps
+    for x in (220, 400, 580):
+        svg.add(f'<path d="M{x} 150 L{x} 190" stroke="#3a2a20" stroke-width="3"/>'
+                f'<path d="M{x - 34} 220 Q{x} 170 {x + 34} 220 Z" fill="#2f6b4a"/>'
+                + glow(svg, x, 226, 110, AMBER, 0.45) + f'<ellipse cx="{x}" cy="222" rx="14" ry="5" fill="#fff2c8"/>')
+    # booths at the sides
+    svg.add(f'<path d="M0 700 L90 720 L90 1280 L0 1280 Z M800 700 L710 720 L710 1280 L800 1280 Z" fill="#9a2a26"/>'
+            f'<path d="M0 690 L96 712 L96 730 L0 712 Z M800 690 L704 712 L704 730 L800 712 Z" fill="#f0e6da"/>')
+    vignette(svg, W, H, 0.3, color="#3a1a10")
+
+
+def scene_club(svg):
+    """16: the resort bar and club at night: DJ booth, lasers, a crowd in the haze."""
+    svg.add(f'<rect width="{W}" height="{H}" fill="{svg.linear([(0, "#090620"), (0.6, "#1a0c3a"), (1, "#0a0618")])}"/>')
+    # LED wall behind the booth
+    r = rng(161)
+    cells = []
+    for row in range(9):
+        for col in range(13):
+            x, y = 80 + col * 50, 180 + row * 40
+            c = r.choice(["#ff4fa3", "#4fd8ff", "#8a5aff", "#1a1040", "#1a1040"])
+            cells.append(f'<rect x="{x}" y="{y}" width="44" height="34" rx="4" fill="{c}" fill-opacity="0.55"/>')
+    svg.add("".join(cells))
+    svg.add(glow(svg, 400, 320, 380, "#8a5aff", 0.35))
+    # lasers fanning from the booth
+    cols = ["#4fd8ff", "#ff4fa3", "#4fffa8", "#ffcf5a"]
+    beams = []
+    for k in range(16):
+        a = math.radians(200 + k * 9.5)
+        x2, y2 = 400 + math.cos(a) * 1000, 380 + math.sin(a) * 1000
+        beams.append(f'<path d="M400 380 L{x2:.0f} {y2:.0f}" stroke="{cols[k % 4]}" stroke-width="3" stroke-opacity="0.75"/>')
+    svg.add(f'<g filter="{svg.blur(2)}">{"".join(beams)}</g>' + "".join(beams))
+    # the DJ booth with a glowing front and a DJ silhouette
+    svg.add(f'<circle cx="400" cy="318" r="22" fill="#0a0618"/>'
+            f'<path d="M350 408 C350 348 450 348 450 408 Z" fill="#0a0618"/>'
+            f'<path d="M380 310 C380 288 420 288 420 310" fill="none" stroke="#4fd8ff" stroke-width="5"/>')
+    front = svg.linear([(0, "#ff4fa3"), (0.5, "#8a5aff"), (1, "#4fd8ff")], x1=0, y1=0, x2=1, y2=0)
+    svg.add(f'<path d="M220 400 L580 400 L600 520 L200 520 Z" fill="#120a28"/>'
+            f'<path d="M230 420 L570 420 L586 504 L214 504 Z" fill="{front}" fill-opacity="0.85"/>')
+    d, _ = text_outline("SUMMIT", 46, 400, 480, font="NotoSans-Bold.ttf", tracking=0.3)
+    svg.add(f'<g filter="{svg.blur(5)}"><path d="{d}" fill="#ffffff"/></g><path d="{d}" fill="#ffffff"/>')
+    # haze and a crowd with raised hands
+    svg.add(f'<rect x="0" y="600" width="{W}" height="300" fill="{svg.linear([(0, "#8a5aff", 0), (0.5, "#8a5aff", 0.25), (1, "#8a5aff", 0)])}"/>')
+    crowd = []
+    for k in range(16):
+        x = -20 + k * 56 + r.uniform(-10, 10)
+        y = 760 + r.uniform(-20, 30)
+        crowd.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="26"/><path d="M{x - 44:.0f} 1280 L{x - 40:.0f} {y + 40:.0f} '
+                     f'C{x - 30:.0f} {y + 20:.0f} {x + 30:.0f} {y + 20:.0f} {x + 40:.0f} {y + 40:.0f} L{x + 44:.0f} 1280 Z"/>')
+        if k % 3 == 0:
+            crowd.append(f'<path d="M{x + 20:.0f} {y + 30:.0f} L{x + 40:.0f} {y - 70:.0f} L{x + 52:.0f} {y - 66:.0f} '
+                         f'L{x + 34:.0f} {y + 36:.0f} Z"/>')
+    svg.add(f'<g fill="#05030f">{"".join(crowd)}</g>')
+    for _ in range(60):
+        x, y = r.uniform(0, W), r.uniform(150, 900)
+        svg.add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r.uniform(1.5, 4):.1f}" fill="{r.choice(cols)}" fill-opacity="0.7"/>')
+    vignette(svg, W, H, 0.55)
+
+
+SCENES = {
+    0: scene_home, 1: scene_home_bar, 2: scene_road, 3: scene_mountainside, 4: scene_ending,
+    8: scene_resort_foot, 9: scene_lodge_outside, 10: scene_cabin_outside, 11: scene_cabin_living,
+    12: scene_bedroom, 13: scene_peak, 14: scene_mine, 15: scene_diner, 16: scene_club,
+}
+
+
+def backdrop(index):
+    svg = Svg(W, H)
+    SCENES[index](svg)
+    return svg

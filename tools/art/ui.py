@@ -1,0 +1,225 @@
+"""Buttons, titles and the studio logo: frosted night-blue panels, amber edges, snow-white type."""
+import math
+
+from .common import AMBER, Svg, darker, lighter, rng, snowfall, text_outline
+
+SERIF = "NotoSerifDisplay-SemiBold.ttf"
+SERIF_ITALIC = "NotoSerifDisplay-Italic.ttf"
+SANS = "NotoSans-SemiBold.ttf"
+SANS_BOLD = "NotoSans-Bold.ttf"
+
+
+def _frost_panel(svg, x, y, w, h, r, tint="#1a2552", opacity=0.72, edge="#ffffff", edge_op=0.55):
+    body = svg.linear([(0, lighter(tint, 0.18), opacity), (1, darker(tint, 0.2), opacity + 0.08)])
+    gloss = svg.linear([(0, "#ffffff", 0.22), (0.5, "#ffffff", 0.04), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{body}"/>'
+            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{gloss}"/>'
+            f'<rect x="{x + 1.5}" y="{y + 1.5}" width="{w - 3}" height="{h - 3}" rx="{r - 1.5}" fill="none" '
+            f'stroke="{edge}" stroke-opacity="{edge_op}" stroke-width="2.5"/>')
+
+
+def _snowflake(cx, cy, r, stroke="#ffffff", width=2.5, opacity=1.0):
+    d = []
+    for k in range(6):
+        a = math.radians(k * 60 - 90)
+        ex, ey = cx + math.cos(a) * r, cy + math.sin(a) * r
+        d.append(f"M{cx:.1f} {cy:.1f} L{ex:.1f} {ey:.1f}")
+        for f in (0.55,):
+            bx, by = cx + math.cos(a) * r * f, cy + math.sin(a) * r * f
+            for s in (-1, 1):
+                b = a + s * math.radians(40)
+                d.append(f"M{bx:.1f} {by:.1f} L{bx + math.cos(b) * r * 0.32:.1f} {by + math.sin(b) * r * 0.32:.1f}")
+    return (f'<path d="{" ".join(d)}" fill="none" stroke="{stroke}" stroke-width="{width}" '
+            f'stroke-linecap="round" stroke-opacity="{opacity}"/>')
+
+
+def button_choice():
+    svg = Svg(760, 100)
+    svg.add(f'<g filter="{svg.blur(4)}"><rect x="8" y="12" width="744" height="80" rx="22" fill="#000000" '
+            f'fill-opacity="0.25"/></g>')
+    svg.add(_frost_panel(svg, 6, 6, 748, 86, 22))
+    # an amber tab on the left edge and a chevron on the right mark it as something to tap
+    svg.add(f'<rect x="6" y="26" width="6" height="46" rx="3" fill="{AMBER}"/>')
+    svg.add('<path d="M716 36 L730 49 L716 62" fill="none" stroke="#ffffff" stroke-opacity="0.75" '
+            'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
+    return svg
+
+
+def button_confirm():
+    svg = Svg(340, 100)
+    svg.add(f'<g filter="{svg.blur(4)}"><rect x="8" y="14" width="324" height="80" rx="24" fill="#000000" '
+            f'fill-opacity="0.3"/></g>')
+    # deep amber so the white caption the game draws over it stays legible
+    body = svg.linear([(0, "#f2a247"), (1, "#c5612a")])
+    gloss = svg.linear([(0, "#ffffff", 0.3), (0.5, "#ffffff", 0.04), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
+    svg.add(f'<rect x="6" y="6" width="328" height="86" rx="24" fill="{body}"/>'
+            f'<rect x="6" y="6" width="328" height="86" rx="24" fill="{gloss}"/>'
+            f'<rect x="7.5" y="7.5" width="325" height="83" rx="22.5" fill="none" stroke="#fff1d6" '
+            f'stroke-opacity="0.8" stroke-width="2.5"/>')
+    svg.add('<path d="M280 34 L300 49 L280 64" fill="none" stroke="#ffffff" stroke-width="6" '
+            'stroke-linecap="round" stroke-linejoin="round"/>')
+    return svg
+
+
+def menu_button(word, primary=False):
+    w, h = 480, 110
+    svg = Svg(w, h)
+    svg.add(f'<g filter="{svg.blur(5)}"><rect x="14" y="18" width="452" height="84" rx="42" fill="#000000" '
+            f'fill-opacity="0.3"/></g>')
+    if primary:
+        body = svg.linear([(0, "#ffcf84"), (1, "#df7f2b")])
+        svg.add(f'<rect x="10" y="10" width="460" height="86" rx="43" fill="{body}"/>')
+        gloss = svg.linear([(0, "#ffffff", 0.4), (0.5, "#ffffff", 0.06), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
+        svg.add(f'<rect x="10" y="10" width="460" height="86" rx="43" fill="{gloss}"/>'
+                f'<rect x="11.5" y="11.5" width="457" height="83" rx="41.5" fill="none" stroke="#fff3dc" '
+                f'stroke-width="2.5" stroke-opacity="0.9"/>')
+        text_fill, shadow = "#ffffff", "#7a3310"
+    else:
+        svg.add(_frost_panel(svg, 10, 10, 460, 86, 43, edge=AMBER, edge_op=0.85))
+        text_fill, shadow = "#f4f7ff", "#060a20"
+    d, _ = text_outline(word, 40, w / 2, 68, font=SANS, tracking=0.04)
+    svg.add(f'<path d="{d}" fill="{shadow}" fill-opacity="0.45" transform="translate(0 3)"/>'
+            f'<path d="{d}" fill="{text_fill}"/>')
+    svg.add(_snowflake(52, 53, 13, stroke=text_fill, width=2.6, opacity=0.8),
+            _snowflake(428, 53, 13, stroke=text_fill, width=2.6, opacity=0.8))
+    return svg
+
+
+def social_button(kind):
+    w, h = 300, 90
+    svg = Svg(w, h)
+    svg.add(f'<g filter="{svg.blur(4)}"><rect x="10" y="14" width="280" height="68" rx="34" fill="#000000" '
+            f'fill-opacity="0.3"/></g>')
+    svg.add(_frost_panel(svg, 8, 8, 284, 70, 35))
+    cx, cy = 50, 43
+    if kind == "twitter":
+        badge = svg.linear([(0, "#7cc7ff"), (1, "#3a8ee6")])
+        svg.add(f'<circle cx="{cx}" cy="{cy}" r="25" fill="{badge}"/>')
+        # our own little songbird: round body, lifted wing, short beak
+        svg.add(f'<path d="M{cx - 13} {cy + 4} C{cx - 13} {cy - 8} {cx - 2} {cy - 14} {cx + 6} {cy - 10} '
+                f'L{cx + 14} {cy - 12} L{cx + 9} {cy - 6} C{cx + 12} {cy + 6} {cx + 2} {cy + 14} {cx - 8} {cy + 12} '
+                f'L{cx - 16} {cy + 14} Z" fill="#ffffff"/>'
+                f'<path d="M{cx - 8} {cy - 1} C{cx - 4} {cy - 12} {cx + 4} {cy - 4} {cx + 1} {cy + 4} Z" '
+                f'fill="#3a8ee6" fill-opacity="0.55"/>'
+                f'<circle cx="{cx + 3}" cy="{cy - 6}" r="1.8" fill="#1f4f8a"/>')
+        word = "Twitter"
+    else:
+        badge = svg.linear([(0, "#6f8fe8"), (1, "#3b57b8")])
+        svg.add(f'<rect x="{cx - 25}" y="{cy - 25}" width="50" height="50" rx="12" fill="{badge}"/>')
+        d, _ = text_outline("f", 44, cx + 3, cy + 19, font=SANS_BOLD)
+        svg.add(f'<path d="{d}" fill="#ffffff"/>')
+        word = "Facebook"
+    d, _ = text_outline(word, 30, 92, 54, font=SANS, anchor="start", tracking=0.02)
+    svg.add(f'<path d="{d}" fill="#060a20" fill-opacity="0.4" transform="translate(0 2)"/>'
+            f'<path d="{d}" fill="#f4f7ff"/>')
+    return svg
+
+
+def _title_text(svg, lines, sizes, centre_x, baselines, glow_r=14, tracking=0.01):
+    fill = svg.linear([(0, "#ffffff"), (0.55, "#e6eeff"), (1, "#a9c2f0")])
+    shapes = []
+    for text, size, base in zip(lines, sizes, baselines):
+        d, _ = text_outline(text, size, centre_x, base, font=SERIF, tracking=tracking)
+        shapes.append(d)
+    d = " ".join(shapes)
+    svg.add(f'<g filter="{svg.blur(glow_r)}"><path d="{d}" fill="{AMBER}" fill-opacity="0.55"/></g>',
+            f'<path d="{d}" fill="#0b1030" fill-opacity="0.6" transform="translate(0 6)"/>',
+            f'<path d="{d}" fill="{fill}" stroke="#fff4dc" stroke-width="1.5" stroke-opacity="0.6"/>')
+
+
+def _whistle(cx, cy, s, color="#ffd38a"):
+    """The brass whistle motif: a rounded barrel with a mouthpiece and a ring."""
+    return (f'<g transform="translate({cx} {cy}) scale({s})">'
+            f'<path d="M-40 -14 L18 -14 C36 -14 44 -2 44 10 C44 26 30 36 14 36 C-2 36 -14 26 -14 12 L-40 12 Z" '
+            f'fill="{color}" stroke="#7a4a16" stroke-width="3"/>'
+            f'<path d="M-4 -14 L8 -14 L4 -2 Z" fill="#7a4a16"/>'
+            f'<circle cx="14" cy="10" r="12" fill="none" stroke="#b8782a" stroke-width="3"/>'
+            f'<circle cx="-52" cy="-2" r="11" fill="none" stroke="{color}" stroke-width="4"/>'
+            f'<path d="M-34 -8 L10 -8" stroke="#ffffff" stroke-width="3" stroke-opacity="0.6" stroke-linecap="round"/>'
+            f'</g>')
+
+
+def title(w=1400, h=560, small=False):
+    svg = Svg(w, h)
+    cx = w / 2
+    scale = w / 1400
+    # moon and snow around the words
+    moon = svg.radial([(0, "#fff8e6"), (0.7, "#f3e3c0"), (1, "#d9c39a")], cx=0.4, cy=0.4, r=0.7)
+    mx, my, mr = cx + 585 * scale, 105 * scale, 62 * scale
+    svg.add(f'<g filter="{svg.blur(26 * scale)}"><circle cx="{mx}" cy="{my}" r="{mr * 1.5}" fill="#ffe6b0" '
+            f'fill-opacity="0.45"/></g>'
+            f'<circle cx="{mx}" cy="{my}" r="{mr}" fill="{moon}"/>'
+            f'<circle cx="{mx - mr * 0.35}" cy="{my - mr * 0.2}" r="{mr * 0.16}" fill="#e5cf9f" fill-opacity="0.7"/>'
+            f'<circle cx="{mx + mr * 0.3}" cy="{my + mr * 0.3}" r="{mr * 0.1}" fill="#e5cf9f" fill-opacity="0.7"/>')
+    snowfall(svg, 11 if not small else 12, int(70 * scale + 20), (20, 20, w - 20, h - 20), 1.5 * scale + 0.5,
+             5 * scale + 1, opacity=(0.4, 0.9))
+    _title_text(svg, ["Midnight", "Whistle"], [200 * scale, 200 * scale], cx - 20 * scale,
+                [250 * scale, 455 * scale], glow_r=16 * scale)
+    # a thin rule with a whistle hanging from it, under the words
+    y = 505 * scale
+    svg.add(f'<path d="M{cx - 420 * scale} {y} L{cx - 90 * scale} {y} M{cx + 90 * scale} {y} '
+            f'L{cx + 420 * scale} {y}" stroke="#ffd38a" stroke-width="{3 * scale}" stroke-linecap="round" '
+            f'stroke-opacity="0.85"/>')
+    svg.add(_whistle(cx, y, 0.95 * scale))
+    return svg
+
+
+def subtitle(text="Tap anywhere to begin", w=640, h=90):
+    svg = Svg(w, h)
+    d, tw = text_outline(text, 34, w / 2, 58, font=SANS, tracking=0.08)
+    svg.add(f'<g filter="{svg.blur(6)}"><path d="{d}" fill="#0a0f2a" fill-opacity="0.8"/></g>',
+            f'<path d="{d}" fill="#f4f7ff"/>')
+    gap = tw / 2 + 22
+    line = max(0.0, min(44.0, w / 2 - gap - 26))
+    svg.add(f'<path d="M{w / 2 - gap - line} 46 L{w / 2 - gap} 46 M{w / 2 + gap} 46 L{w / 2 + gap + line} 46" '
+            f'stroke="{AMBER}" stroke-width="3" stroke-linecap="round"/>')
+    svg.add(_snowflake(w / 2 - gap - line - 12, 46, 8, stroke=AMBER, width=2.2),
+            _snowflake(w / 2 + gap + line + 12, 46, 8, stroke=AMBER, width=2.2))
+    return svg
+
+
+def heading(text, w=720, h=240, italic_line=None):
+    svg = Svg(w, h)
+    _title_text(svg, [text], [120], w / 2, [150], glow_r=12)
+    y = 192
+    svg.add(f'<path d="M{w / 2 - 250} {y} L{w / 2 - 40} {y} M{w / 2 + 40} {y} L{w / 2 + 250} {y}" '
+            f'stroke="#ffd38a" stroke-width="3" stroke-linecap="round"/>')
+    svg.add(_snowflake(w / 2, y, 16, stroke="#ffd38a", width=3))
+    return svg
+
+
+LOGO_FRAMES = 12
+
+
+def talvora_logo(frame, frames=LOGO_FRAMES):
+    """Twelve frames: a star-lantern mark whose light pulses once while a shine sweeps the
+    name; the first and last frames match so the loop has no jump."""
+    w, h = 400, 220
+    svg = Svg(w, h)
+    t = frame / frames
+    pulse = 0.5 - 0.5 * math.cos(2 * math.pi * t)
+    mx, my = 200, 78
+    svg.add(f'<g filter="{svg.blur(16)}"><circle cx="{mx}" cy="{my}" r="{44 + 10 * pulse:.1f}" fill="{AMBER}" '
+            f'fill-opacity="{0.35 + 0.35 * pulse:.2f}"/></g>')
+    # the mark: a lantern-shaped diamond holding a six-point star
+    body = svg.linear([(0, "#ffd793"), (1, "#e0832e")])
+    svg.add(f'<path d="M{mx} {my - 56} L{mx + 40} {my} L{mx} {my + 56} L{mx - 40} {my} Z" fill="#141a3e" '
+            f'stroke="{body}" stroke-width="5" stroke-linejoin="round"/>')
+    rot = 60 * t
+    svg.add(f'<g transform="rotate({rot:.1f} {mx} {my})">'
+            + _snowflake(mx, my, 24 + 3 * pulse, stroke="#fff4dc", width=4) + "</g>")
+    svg.add(f'<circle cx="{mx}" cy="{my}" r="{5 + 2 * pulse:.1f}" fill="#ffffff"/>')
+    d, tw = text_outline("TALVORA", 54, w / 2, 190, font=SERIF, tracking=0.22)
+    fill = svg.linear([(0, "#ffffff"), (1, "#c9d8f5")])
+    svg.add(f'<path d="{d}" fill="#060a20" fill-opacity="0.5" transform="translate(0 3)"/>'
+            f'<path d="{d}" fill="{fill}"/>')
+    # the shine crosses the word during the first two thirds of the loop
+    st = t / 0.66
+    if st < 1:
+        sx = -80 + (w + 160) * st
+        clip = svg.clip(f'<path d="{d}"/>')
+        shine = svg.linear([(0, "#fff1c8", 0), (0.5, "#fff1c8", 0.95), (1, "#fff1c8", 0)],
+                           x1=sx - 50, y1=0, x2=sx + 50, y2=0, units="userSpaceOnUse")
+        svg.add(f'<g clip-path="{clip}"><rect x="0" y="130" width="{w}" height="80" fill="{shine}" '
+                f'transform="skewX(-20)"/></g>')
+    return svg
