@@ -50,7 +50,7 @@ def button_confirm():
     svg.add(f'<g filter="{svg.blur(4)}"><rect x="8" y="14" width="324" height="80" rx="24" fill="#000000" '
             f'fill-opacity="0.3"/></g>')
     # deep amber so the white caption the game draws over it stays legible
-    body = svg.linear([(0, "#f2a247"), (1, "#c5612a")])
+    body = svg.linear([(0, "#c96f22"), (1, "#8f3512")])
     gloss = svg.linear([(0, "#ffffff", 0.3), (0.5, "#ffffff", 0.04), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
     svg.add(f'<rect x="6" y="6" width="328" height="86" rx="24" fill="{body}"/>'
             f'<rect x="6" y="6" width="328" height="86" rx="24" fill="{gloss}"/>'
