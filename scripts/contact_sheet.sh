@@ -46,7 +46,7 @@ declare -A scene=(
 } | "$game" --headless --save-dir "$out/save" --seed 1 | grep error && exit 1
 
 looks=$(grep -c '^spr_npc_player ' assets/pictures/manifest.txt)
-montage "$out"/backdrop_*.png -tile 7x -geometry 400x640+6+6 -background '#101018' docs/contact-sheet-backdrops.png
+montage "$out"/backdrop_*.png -tile 7x -geometry 400x640+6+6 -background '#101018' -define png:exclude-chunks=date,time docs/contact-sheet-backdrops.png
 montage "$out"/portrait_*.png $(for l in $(seq 0 $((looks - 1))); do echo "$out/look_$l.png"; done) \
-  -tile 7x -geometry 400x640+6+6 -background '#101018' docs/contact-sheet-portraits.png
+  -tile 7x -geometry 400x640+6+6 -background '#101018' -define png:exclude-chunks=date,time docs/contact-sheet-portraits.png
 echo "wrote docs/contact-sheet-backdrops.png and docs/contact-sheet-portraits.png"

@@ -23,6 +23,7 @@ def build(out_dir):
 
     for index in sorted(scenes.SCENES):
         put("spr_backdrop", index, scenes.backdrop(index), "webp", "topleft")
+    put("spr_menu_backdrop", 0, scenes.menu_backdrop(), "webp", "topleft")
     for i, look in enumerate(characters.PLAYER_LOOKS):
         put("spr_npc_player", i, characters.draw(look), "png", "bottom")
     put("spr_npc_chris_player", 0, characters.draw(characters.CAST["chris"]), "png", "bottom")
