@@ -188,6 +188,14 @@ const Case cases[] = {
      },
      "frame 0 is missing", "@1"},
     {2, [](Fixture& x) { x.erase_frame(20); }, "frame 20 is missing", "@21"},
+    // A huge number is one fault, not one per missing frame.
+    {2, [](Fixture& x) { x.replace("@42 exit myroom_chapter_03", "@9000 exit myroom_chapter_03"); },
+     "frames 42 to 8999 are missing", "@9000 exit myroom_chapter_03"},
+    {2,
+     [](Fixture& x) {
+         x.replace("@42 exit myroom_chapter_03", "@2147483647 exit myroom_chapter_03");
+     },
+     "its number from 0 to 9999", "@2147483647 exit myroom_chapter_03"},
     {2, [](Fixture& x) { x.replace("@42 exit myroom_chapter_03", "@43 exit myroom_chapter_03"); },
      "frame 42 is missing", "@43 exit myroom_chapter_03"},
     // Indented, the second frame 19 can be told from the first.
@@ -416,6 +424,11 @@ const Case cases[] = {
          x.versions(29, {"sophia_love is 0", "sophia_love > 0"});
      },
      "a condition reads like 'sophia_love > 0', not 'sophia_love is 0'", "if sophia_love is 0"},
+    {2,
+     [](Fixture& x) {
+         x.versions(29, {"sophia_love <= 2147483647", "sophia_love > 2147483647"});
+     },
+     "a condition compares with a whole number from 0 to 9999", "if sophia_love <= 2147483647"},
     {2, [](Fixture& x) { x.insert_after("title", "speed 3"); }, "before the first frame only",
      "speed 3"},
     {2, [](Fixture& x) { x.replace("chapter 2", "chapter two"); },

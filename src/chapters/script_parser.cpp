@@ -26,6 +26,10 @@ std::string_view take_word(std::string_view& s) {
     return word;
 }
 
+// Frame numbers, amounts and compared values stay far inside the range of a whole number, so
+// no arithmetic on them can overflow.
+constexpr int max_number = 9999;
+
 std::optional<int> to_int(std::string_view s) {
     int v = 0;
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -105,6 +109,10 @@ std::optional<Atom> parse_atom(std::string_view text, std::string& error) {
         error = "a condition reads like 'sophia_love > 0', not '" + std::string(trim(text)) + "'";
         return std::nullopt;
     }
+    if (*value < 0 || *value > max_number) {
+        error = "a condition compares with a whole number from 0 to " + std::to_string(max_number);
+        return std::nullopt;
+    }
     return Atom{*field, *cond_op, *value};
 }
 
@@ -157,8 +165,9 @@ ChapterScript parse_script(std::string_view file, std::string_view text,
             auto n = to_int(take_word(rest));
             std::string_view kind_word = take_word(rest);
             auto kind = frame_kind(kind_word);
-            if (!n || *n < 0) {
-                fault("a frame starts with '@' and its number, as in '@12 choice'");
+            if (!n || *n < 0 || *n > max_number) {
+                fault("a frame starts with '@' and its number from 0 to " +
+                      std::to_string(max_number) + ", as in '@12 choice'");
                 frame = nullptr;
                 ops = nullptr;
                 continue;
@@ -243,7 +252,7 @@ ChapterScript parse_script(std::string_view file, std::string_view text,
             std::string_view field = take_word(rest);
             const NamedScore* score = find_score(field);
             auto amount = to_int(rest);
-            if (!score || !amount) {
+            if (!score || !amount || *amount < -max_number || *amount > max_number) {
                 fault("'add' takes a score and an amount, as in 'add popularity 3'");
                 continue;
             }

@@ -164,10 +164,12 @@ private:
             if (f.number < expected) {
                 fault(f.source_line, frame_name(f) + " comes after frame " +
                                          std::to_string(expected - 1) + "; frames run in order");
+            } else if (f.number == expected + 1) {
+                fault(f.source_line, "frame " + std::to_string(expected) + " is missing");
             } else if (f.number > expected) {
-                for (int gap = expected; gap < f.number; ++gap) {
-                    fault(f.source_line, "frame " + std::to_string(gap) + " is missing");
-                }
+                // One fault for a whole gap, however large the number written.
+                fault(f.source_line, "frames " + std::to_string(expected) + " to " +
+                                         std::to_string(f.number - 1) + " are missing");
             }
             expected = std::max(expected, f.number + 1);
         }
