@@ -87,7 +87,7 @@ story: Outside, snow drifts past the window. Inside, the room gets louder as mid
 Sophia: Okay, the plan! Tomorrow morning you drive me, Chris takes his own car, and the others meet us up there.
 
 @22
-Chris: It's a long drive into the mountains. Five hours, easy. Six if the roads are as bad as tonight.
+Chris: It's a long drive into the mountains. Four hours, easy. Five if the roads are as bad as tonight.
 
 @23
 Sophia: Which means snacks. Lots and lots of snacks. I'm making a list right now.
