@@ -64,24 +64,26 @@ constexpr TextField text_fields[] = {
 };
 
 std::string store_json(const Store& s) {
+    auto number = [](std::string_view key, int value) {
+        return ", \"" + std::string(key) + "\": " + std::to_string(value);
+    };
     std::string out = "{\"current_frame\": " + std::to_string(s.current_frame);
     out += ", \"choice_a\": " + json::quote(s.choice_a);
     out += ", \"choice_b\": " + json::quote(s.choice_b);
     out += ", \"choice_c\": " + json::quote(s.choice_c);
     out += ", \"notification_message\": " + json::quote(s.notification_message);
-    for (std::string_view f : {"temp_choice", "sophia_friend", "sophia_love", "chris_friend",
-                               "chris_love", "anna_friend", "anna_love"}) {
-        for (const auto& field : int_fields) {
-            if (field.name == f) {
-                out += ", \"" + std::string(f) + "\": " + std::to_string(s.*field.member);
-            }
-        }
-    }
+    out += number("temp_choice", s.temp_choice);
+    out += number("sophia_friend", s.sophia_friend);
+    out += number("sophia_love", s.sophia_love);
+    out += number("chris_friend", s.chris_friend);
+    out += number("chris_love", s.chris_love);
+    out += number("anna_friend", s.anna_friend);
+    out += number("anna_love", s.anna_love);
     out += ", \"player_name\": " + json::quote(s.player_name);
-    out += ", \"player_look\": " + std::to_string(s.player_look);
-    out += ", \"followers\": " + std::to_string(s.followers);
-    out += ", \"popularity\": " + std::to_string(s.popularity);
-    out += ", \"current_chapter\": " + std::to_string(s.current_chapter) + "}";
+    out += number("player_look", s.player_look);
+    out += number("followers", s.followers);
+    out += number("popularity", s.popularity);
+    out += number("current_chapter", s.current_chapter) + "}";
     return out;
 }
 
@@ -173,15 +175,18 @@ std::string ScriptedPlay::set_field(std::string_view args) {
     }
     if (name == "temp_love" || name == "backdrop") {
         auto v = to_number<int>(value);
-        if (!chapter || !v) return error(std::string(name) + " is set on a chapter screen, to a number");
+        if (!chapter || !v)
+            return error(std::string(name) + " is set on a chapter screen, to a number");
         if (name == "temp_love") chapter->temp_love = *v;
         if (name == "backdrop") chapter->set_backdrop(*v);
         return {};
     }
     if (name == "character" || name == "dialogue") {
         auto v = json::parse_string(value);
-        if (!chapter || !v) return error(std::string(name) + " is set on a chapter screen, to a JSON string");
-        (name == "character" ? chapter->scene_fields().character : chapter->scene_fields().dialogue) = *v;
+        if (!chapter || !v)
+            return error(std::string(name) + " is set on a chapter screen, to a JSON string");
+        (name == "character" ? chapter->scene_fields().character
+                             : chapter->scene_fields().dialogue) = *v;
         return {};
     }
     return error("no field named " + std::string(name));
