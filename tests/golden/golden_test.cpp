@@ -127,7 +127,7 @@ TEST_P(Golden, MatchesTheStoredPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Golden,
                          ::testing::Values("title_card", "dialogue_portrait", "look_chooser",
-                                           "name_prompt", "choice_three"));
+                                           "name_prompt", "choice_three", "main_menu", "credits"));
 
 }  // namespace
 }  // namespace mw
