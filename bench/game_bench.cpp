@@ -132,6 +132,9 @@ BENCHMARK(BM_DrawDialogueFrame)
 void BM_LoadAndCheckStory(benchmark::State& state) {
     mw::TextFit fit;
     fit.measure = [](std::string_view s) { return fonts().width(mw::FontId::dialogue, s); };
+    fit.estimate = [](std::string_view s) {
+        return fonts().estimate_width(mw::FontId::dialogue, s);
+    };
     for (auto _ : state) {
         state.PauseTiming();
         fonts().forget_widths();  // as at start, when nothing has been measured yet

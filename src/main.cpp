@@ -154,6 +154,9 @@ int main(int argc, char** argv) {
 
     mw::TextFit fit;
     fit.measure = [&fonts](std::string_view s) { return fonts.width(mw::FontId::dialogue, s); };
+    fit.estimate = [&fonts](std::string_view s) {
+        return fonts.estimate_width(mw::FontId::dialogue, s);
+    };
     if (const auto* button = sprites.frame("spr_button_choice", 0)) {
         fit.caption_width = static_cast<float>(button->width) - mw::layout::caption_dx * 2;
     }

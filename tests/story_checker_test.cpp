@@ -480,6 +480,34 @@ TEST(StoryChecker, WhatFitsStaysQuiet) {
     EXPECT_TRUE(faults.empty()) << listing(faults);
 }
 
+TEST(StoryChecker, AQuickEstimateSkipsOnlyWhatClearlyFits) {
+    // The estimate runs a little narrow, as a width without kerning may; it must never let a
+    // line or caption through that the exact measure rejects, at the limits or just past them.
+    TextFit quick = fit;
+    int exact_calls = 0;
+    quick.measure = [&](std::string_view s) {
+        ++exact_calls;
+        return 10.0f * static_cast<float>(s.size());
+    };
+    quick.estimate = [](std::string_view s) { return 9.7f * static_cast<float>(s.size()); };
+    for (int words_of_w : {30, 4 * 39, 4 * 39 + 1, 5 * 39}) {
+        for (int caption : {20, 71, 72, 100}) {
+            Fixture fixture(baseline(*catalogue_entry(2)));
+            fixture.say(21, words(words_of_w, "w"));
+            fixture.replace("option A: Option A",
+                            "option A: " + std::string(static_cast<std::size_t>(caption), 'c'));
+            const auto exact = load_story({{file_of(2), fixture.text()}}, fit).faults;
+            exact_calls = 0;
+            const auto estimated = load_story({{file_of(2), fixture.text()}}, quick).faults;
+            EXPECT_EQ(listing(estimated), listing(exact))
+                << words_of_w << " words, caption of " << caption;
+            if (words_of_w == 30 && caption == 20) {
+                EXPECT_EQ(exact_calls, 0) << "short lines need no exact measure";
+            }
+        }
+    }
+}
+
 TEST(StoryChecker, FileFaults) {
     const std::string two = baseline(*catalogue_entry(2));
     const struct {

@@ -285,6 +285,7 @@ private:
         sample.followers = 1234;
         const std::string shown = fill_in(text, sample);
         if (op.kind == OpKind::line) {
+            if (clearly_fits(shown, dialogue_wrap, panel_lines, dialogue_wrap)) return;
             auto lines = wrap_lines(shown, dialogue_wrap, fit_.measure);
             if (static_cast<int>(lines.size()) > panel_lines) {
                 fault(op.source_line, frame_name(f) + ": the line runs to " +
@@ -292,6 +293,7 @@ private:
                                           " lines; the dialogue panel holds 4");
             }
         } else {
+            if (clearly_fits(shown, caption_wrap, caption_lines, fit_.caption_width)) return;
             auto lines = wrap_lines(shown, caption_wrap, fit_.measure);
             bool too_wide = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
                 return fit_.measure(l) > fit_.caption_width;
@@ -300,6 +302,17 @@ private:
                 fault(op.source_line, frame_name(f) + ": the caption does not fit its button");
             }
         }
+    }
+
+    // True when the quick estimate leaves a whole line and a few pixels to spare, more than
+    // kerning can ever take back.
+    bool clearly_fits(const std::string& text, float wrap, int max_lines, float max_width) const {
+        if (!fit_.estimate) return false;
+        auto lines = wrap_lines(text, wrap, fit_.estimate);
+        if (static_cast<int>(lines.size()) + 1 > max_lines) return false;
+        return std::all_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return fit_.estimate(l) <= max_width - 16;
+        });
     }
 
     void check_path(const Frame& f, const Path& p) {

@@ -17,7 +17,10 @@
 namespace mw {
 
 struct TextFit {
-    MeasureFn measure;          // font_dialogue; empty: lines and captions are not measured
+    MeasureFn measure;  // font_dialogue; empty: lines and captions are not measured
+    // Optional: a quick width within a few pixels of `measure`. Text it puts well inside the
+    // limits (a whole line to spare) is not measured exactly, which makes the check fast.
+    MeasureFn estimate = nullptr;
     float caption_width = 712;  // the room for a caption inside its button
 };
 

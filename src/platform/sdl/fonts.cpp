@@ -75,6 +75,7 @@ void FontSet::close_all() {
         }
         s.fallbacks.clear();
         s.tried.clear();
+        s.advances.fill(0);
     }
     for (auto& w : widths_) w.clear();
 }
@@ -240,6 +241,25 @@ float FontSet::width(FontId font, std::string_view text) {
     const float result = static_cast<float>(total) / density_;
     cache.emplace(key, result);
     return result;
+}
+
+float FontSet::estimate_width(FontId font, std::string_view text) {
+    Slot& slot = slots_[static_cast<std::size_t>(font)];
+    if (!slot.main) return 0;
+    int total = 0;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) return width(font, text);
+        int& advance = slot.advances[u];
+        if (advance == 0) {
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
+            advance = TTF_GlyphMetrics32(slot.main, u, &minx, &maxx, &miny, &maxy, &a) == 0
+                          ? std::max(a, 1)
+                          : 1;
+        }
+        total += advance;
+    }
+    return static_cast<float>(total) / density_;
 }
 
 float FontSet::line_height(FontId font) {

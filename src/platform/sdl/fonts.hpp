@@ -38,6 +38,9 @@ public:
 
     // Width of one line in canvas pixels.
     float width(FontId font, std::string_view text);
+    // A quick width: for ASCII the sum of the glyphs' advances, without kerning, so within a
+    // few pixels of `width`; other text is measured in full.
+    float estimate_width(FontId font, std::string_view text);
     // One line in white, at device pixel size; null for an empty line. The caller frees it.
     SDL_Surface* render_line(FontId font, std::string_view text);
     // Forgets the measured widths (they are kept to make wrapping cheap).
@@ -65,6 +68,7 @@ private:
         TTF_Font* main = nullptr;
         std::vector<TTF_Font*> fallbacks;
         std::vector<bool> tried;
+        std::array<int, 128> advances{};  // device pixels; 0 until asked
     };
     std::array<Slot, 3> slots_;
     // Widths of recent texts per font, in canvas pixels: wrapping measures the same words
