@@ -8,15 +8,16 @@
 #include <set>
 
 #include "chapters/catalogue.hpp"
+#include "story/layout.hpp"
 
 namespace mw {
 
 namespace {
 
-constexpr int panel_lines = 4;
-constexpr float dialogue_wrap = 775;
-constexpr int caption_lines = 2;
-constexpr float caption_wrap = 784;
+using layout::caption_lines;
+using layout::caption_wrap;
+using layout::dialogue_wrap;
+using layout::panel_lines;
 
 std::string letters(int options) {
     static const char* names[] = {"A", "B", "C"};

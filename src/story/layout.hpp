@@ -26,6 +26,7 @@ inline constexpr float chapter_title_x = 150, chapter_title_y = 750;
 inline constexpr float choice_x = 20, choice_first_y = 560, choice_spacing = 130;
 inline constexpr float caption_dx = 24, caption_dy = -14;
 inline constexpr float caption_wrap = 784;
+inline constexpr int caption_lines = 2;  // what a button holds
 
 // Look chooser in the left half, confirm control at the top option's height, right of it.
 inline constexpr float chooser_x = 200, chooser_y = 1280;
