@@ -21,11 +21,14 @@ sox -n $R -c 1 "$tmp/c3.wav" synth 0.06 sine 420 fade q 0.001 0.06 0.055 gain -6
 sox -m "$tmp/c1.wav" "$tmp/c2.wav" "$tmp/c3.wav" "$tmp/click.wav" pad 0 0.02
 enc "$tmp/click.wav" sfx_button -6
 
-# sfx_whistle: a child's breathy two-note whistle carried on the wind. A rising first note,
-# a falling second, a little flutter, breath noise in the same band, and a gust under both.
-sox -n $R -c 1 "$tmp/w1.wav" synth 0.55 sine 1980+2210 tremolo 6.5 25 fade q 0.06 0.55 0.12 gain -3
-sox -n $R -c 1 "$tmp/w2.wav" synth 1.1 sine 1760-1540 tremolo 5.5 30 fade q 0.05 1.1 0.45 gain -3
-sox "$tmp/w1.wav" "$tmp/w2.wav" "$tmp/tone.wav" pad 0.45 0.9
+# sfx_whistle: a child's breathy whistle carried on the wind, three notes the way the grounds
+# keeper tells it, like someone calling a dog home: a rising note, a falling one, and a third
+# that stops dead in the middle. A little flutter, breath noise in the same band, and a gust
+# under it all.
+sox -n $R -c 1 "$tmp/w1.wav" synth 0.5 sine 1980+2210 tremolo 6.5 25 fade q 0.06 0.5 0.12 gain -3
+sox -n $R -c 1 "$tmp/w2.wav" synth 0.8 sine 1760-1540 tremolo 5.5 30 fade q 0.05 0.8 0.3 gain -3
+sox -n $R -c 1 "$tmp/w3.wav" synth 0.7 sine 1980+2180 tremolo 6.5 25 fade q 0.06 0.32 0.015 gain -3
+sox "$tmp/w1.wav" "$tmp/w2.wav" "$tmp/w3.wav" "$tmp/tone.wav" pad 0.45 1.0
 sox -n $R -c 1 "$tmp/breath.wav" synth 3.0 whitenoise sinc 1600-2600 gain -24 \
     fade q 0.5 3.0 1.2
 sox -n $R -c 1 "$tmp/gust.wav" synth 3.0 pinknoise sinc 200-900 tremolo 0.45 70 gain -14 \
