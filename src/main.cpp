@@ -10,7 +10,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +31,7 @@
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/sdl_audio.hpp"
+#include "platform/text.hpp"
 #include "story/layout.hpp"
 
 namespace {
@@ -74,12 +74,9 @@ std::optional<Options> parse(int argc, char** argv) {
             o.story = v;
         } else if (a == "--seed") {
             const char* v = value();
-            std::uint64_t seed = 0;
-            if (!v) return std::nullopt;
-            const std::string_view s = v;
-            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
-            if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-            o.seed = seed;
+            auto seed = v ? mw::parse_whole<std::uint64_t>(v) : std::nullopt;
+            if (!seed) return std::nullopt;
+            o.seed = *seed;
         } else {
             return std::nullopt;
         }

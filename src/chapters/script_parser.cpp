@@ -1,7 +1,8 @@
 #include "chapters/script_parser.hpp"
 
-#include <charconv>
 #include <optional>
+
+#include "platform/text.hpp"
 
 namespace mw {
 
@@ -10,13 +11,6 @@ std::string Fault::to_string() const {
 }
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // The first word of `s`, and `s` moved past it and the blanks after it.
 std::string_view take_word(std::string_view& s) {
@@ -30,12 +24,10 @@ std::string_view take_word(std::string_view& s) {
 // no arithmetic on them can overflow.
 constexpr int max_number = 9999;
 
+// A whole number, with or without a leading '+'.
 std::optional<int> to_int(std::string_view s) {
-    int v = 0;
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
+    return parse_whole<int>(s);
 }
 
 bool is_identifier(std::string_view s) {

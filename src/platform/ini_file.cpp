@@ -1,21 +1,16 @@
 #include "platform/ini_file.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/text.hpp"
 
 namespace mw {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-    };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
+// Hand-edited files may carry any of these blanks around keys and values.
+constexpr std::string_view ini_blanks = " \t\r\v\f";
 
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -109,7 +104,7 @@ IniFile IniFile::parse(std::string_view text) {
     Section* current = nullptr;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
-        std::string_view line = trim(text.substr(0, end));
+        std::string_view line = trim(text.substr(0, end), ini_blanks);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
@@ -118,7 +113,7 @@ IniFile IniFile::parse(std::string_view text) {
                 current = nullptr;  // a damaged header: its keys belong to no known section
                 continue;
             }
-            std::string name(trim(line.substr(1, close - 1)));
+            std::string name(trim(line.substr(1, close - 1), ini_blanks));
             current = nullptr;
             for (auto& s : ini.sections_) {
                 if (s.name == name) current = &s;
@@ -131,9 +126,9 @@ IniFile IniFile::parse(std::string_view text) {
         }
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos || !current) continue;
-        std::string_view key = trim(line.substr(0, eq));
+        std::string_view key = trim(line.substr(0, eq), ini_blanks);
         if (key.empty()) continue;
-        std::string_view raw = trim(line.substr(eq + 1));
+        std::string_view raw = trim(line.substr(eq + 1), ini_blanks);
         Entry* existing = nullptr;
         for (auto& e : current->entries) {
             if (e.key == key) existing = &e;
@@ -193,12 +188,10 @@ std::optional<std::string> IniFile::text(std::string_view section, std::string_v
 std::optional<double> IniFile::number(std::string_view section, std::string_view key) const {
     auto value = text(section, key);
     if (!value) return std::nullopt;
-    std::string_view s = trim(*value);
+    std::string_view s = trim(*value, ini_blanks);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    double result = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), result);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    if (!std::isfinite(result)) return std::nullopt;
+    auto result = parse_whole<double>(s);
+    if (!result || !std::isfinite(*result)) return std::nullopt;
     return result;
 }
 

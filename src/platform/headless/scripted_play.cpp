@@ -1,35 +1,19 @@
 #include "platform/headless/scripted_play.hpp"
 
-#include <charconv>
 #include <istream>
 #include <ostream>
 
 #include "chapters/catalogue.hpp"
 #include "platform/json.hpp"
+#include "platform/text.hpp"
 #include "story/chapter_runner.hpp"
 
 namespace mw {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::string error(std::string_view message) {
     return "{\"error\": " + json::quote(message) + "}";
-}
-
-template <class T>
-std::optional<T> to_number(std::string_view s) {
-    T v{};
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
 }
 
 std::optional<Key> key_named(std::string_view name) {
@@ -156,7 +140,7 @@ std::string ScriptedPlay::set_field(std::string_view args) {
         space == std::string_view::npos ? std::string_view{} : trim(args.substr(space));
     for (const auto& f : int_fields) {
         if (f.name != name) continue;
-        auto v = to_number<int>(value);
+        auto v = parse_whole<int>(value);
         if (!v) return error(std::string(name) + " takes a whole number");
         game_.store.*f.member = *v;
         return {};
@@ -174,7 +158,7 @@ std::string ScriptedPlay::set_field(std::string_view args) {
         chapter = game_.chapter_object(*number);
     }
     if (name == "temp_love" || name == "backdrop") {
-        auto v = to_number<int>(value);
+        auto v = parse_whole<int>(value);
         if (!chapter || !v)
             return error(std::string(name) + " is set on a chapter screen, to a number");
         if (name == "temp_love") chapter->temp_love = *v;
@@ -197,7 +181,7 @@ std::string ScriptedPlay::command(std::string_view name, std::string_view args) 
     if (name == "tick") {
         long long n = 1;
         if (!args.empty()) {
-            auto v = to_number<long long>(args);
+            auto v = parse_whole<long long>(args);
             if (!v || *v < 0) return error("tick takes a count of ticks");
             n = *v;
         }
@@ -210,9 +194,9 @@ std::string ScriptedPlay::command(std::string_view name, std::string_view args) 
             return {};
         }
         std::size_t space = args.find(' ');
-        auto x = to_number<float>(args.substr(0, space));
+        auto x = parse_whole<float>(args.substr(0, space));
         auto y = space == std::string_view::npos ? std::nullopt
-                                                 : to_number<float>(trim(args.substr(space)));
+                                                 : parse_whole<float>(trim(args.substr(space)));
         if (!x || !y) return error("tap takes no point, or X and Y");
         rt.post(InputEvent::tap_at(*x, *y));
         return {};
