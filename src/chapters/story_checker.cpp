@@ -19,12 +19,16 @@ using layout::caption_wrap;
 using layout::dialogue_wrap;
 using layout::panel_lines;
 
+// The letter of an option: 0 is A.
+std::string letter(int option) {
+    return std::string(1, static_cast<char>('A' + option));
+}
+
 std::string letters(int options) {
-    static const char* names[] = {"A", "B", "C"};
     std::string out;
     for (int i = 0; i < options && i < 3; ++i) {
         if (i > 0) out += i + 1 == options ? " and " : ", ";
-        out += names[i];
+        out += letter(i);
     }
     return out;
 }
@@ -60,7 +64,7 @@ std::string describe(const std::map<CondField, int>& values) {
     for (const auto& [field, value] : values) {
         if (!out.empty()) out += " and ";
         if (field == CondField::temp_choice) {
-            out += "choice " + letters(value + 1).substr(letters(value + 1).size() - 1);
+            out += "choice " + letter(value);
         } else {
             out += field_name(field) + " is " + std::to_string(value);
         }
@@ -337,9 +341,7 @@ private:
                 case OpKind::option:
                     if (!options.insert(op->value).second) {
                         fault(op->source_line,
-                              frame_name(f) + ": option " +
-                                  letters(op->value + 1).substr(letters(op->value + 1).size() - 1) +
-                                  " is given twice");
+                              frame_name(f) + ": option " + letter(op->value) + " is given twice");
                     }
                     if (op->text.empty())
                         fault(op->source_line, frame_name(f) + ": an option has no caption");

@@ -82,8 +82,8 @@ const std::string& ChoiceButton::caption() const {
 void ChoiceButton::on_press() {
     Store& s = game_.store;
     ChapterObject* playing = game_.chapter_object(s.current_chapter);
-    std::optional<int> temp_love;
-    if (ChapterObject* ten = game_.chapter_object(10)) temp_love = ten->temp_love;
+    // The one row that reads a romance lead is chapter 10's, so the lead is the playing one's.
+    const std::optional<int> temp_love = playing ? playing->temp_love : std::nullopt;
     const auto effect = choice_effect(s.current_chapter, s.current_frame, option_, temp_love);
     s.temp_choice = option_;
     if (effect) {
