@@ -10,7 +10,7 @@ inline constexpr int ticks_per_second = 60;
 inline constexpr float canvas_width = 800.0f;
 inline constexpr float canvas_height = 1280.0f;
 
-enum class Key { a, escape, back, enter, left, right, home, end, del, other };
+enum class Key { a, escape, back, enter, other };
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;

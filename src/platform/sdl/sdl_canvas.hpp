@@ -42,7 +42,6 @@ public:
 
     // Drops rasterised texts and shapes, after the pixel density changed.
     void forget_texts();
-    std::size_t cached_texts() const { return texts_.size(); }
 
     static constexpr std::size_t max_cached_texts = 256;
 
