@@ -175,6 +175,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options->check_story) {
+        for (const auto& warning : story.warnings) {
+            std::printf("%s:%d: warning: %s\n", warning.file.c_str(), warning.line,
+                        warning.message.c_str());
+        }
         std::printf("%zu chapter scripts checked, no faults.\n", story.chapters.size());
         if (!story.unwritten.empty()) {
             std::string list;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "chapters/catalogue.hpp"
+#include "chapters/writer_warnings.hpp"
 #include "story/layout.hpp"
 
 namespace mw {
@@ -561,6 +562,7 @@ CheckedStory load_story(const std::vector<SourceFile>& files, const TextFit& fit
     for (const SourceFile& file : files) {
         ChapterScript script = parse_script(file.name, file.text, story.faults);
         check_script(script, fit, story.faults);
+        add_writer_warnings(script, story.warnings);
         const CatalogueEntry* entry = catalogue_entry(script.number);
         if (entry) {
             const std::string expected_name = entry->object() + ".story";

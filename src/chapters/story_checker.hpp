@@ -32,13 +32,14 @@ struct SourceFile {
 struct CheckedStory {
     std::map<int, ChapterScript> chapters;
     std::vector<Fault> faults;
+    std::vector<Fault> warnings;  // the writer's: printed, never failing
     std::vector<int> unwritten;  // chapters of the catalogue with no script yet
 };
 
 // Faults of one parsed script.
 void check_script(const ChapterScript& script, const TextFit& fit, std::vector<Fault>& faults);
 
-// Parses and checks every file.
+// Parses and checks every file, and gathers the writer's warnings.
 CheckedStory load_story(const std::vector<SourceFile>& files, const TextFit& fit);
 
 }  // namespace mw
