@@ -1,5 +1,5 @@
-# Chapter 1: home for the winter holidays, a drink with Sophia, the ski-trip plan
-# and the first post on the photo app.
+# Chapter 1: home for the winter break, fries with Sophia at Rusty's on the evening of
+# 28 December, the ski-trip plan, the first post on Glimmer, and one cabin review.
 chapter 1
 title " Back Home for Winter"
 music bgm_possible
@@ -18,67 +18,67 @@ player: Okay, looking good. Now, what do people call me these days?
 story: Hey, {name}!
 
 @4
-story: Your first semester of college is over, and you're back in your home town for the winter holidays.
+story: Your first semester of college is over, and you survived it, mostly.
 
 @5
-story: Your old room is just as you left it: the same posters, the same squeaky bed, snow piling up on the window ledge.
+story: Your old room hasn't changed: the same posters, the same squeaky bed, snow piled on the window ledge.
 
 @6
-story: Christmas passes in a blur of relatives, leftovers and the same three board games, played over and over.
+story: Christmas comes and goes in a blur of relatives, leftovers and the same three board games.
 
 @7
-story: By the fourth day of turkey sandwiches, you need to get out of the house.
+story: By the fourth day of turkey sandwiches, you would trade your soul for a night out.
 
 @8
 backdrop 1
-story: A few days after Christmas you call Sophia. Half an hour later, you're both at your favourite bar downtown.
+story: On the evening of the twenty-eighth you call Sophia. Half an hour later you're parking outside Rusty's, downtown.
 
 @9
-Sophia: There you are! Get over here, you absolute goof. I already ordered fries. Two baskets.
+Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither of them is yours.
 
 @10
-player: Two? You know I'm only getting a handful of them, right?
+player: A root beer for me, I'm driving. And I'm stealing fries the second you look away.
 
 @11
-Sophia: Correct. Now sit. How's life back home with the family? Tell me everything!
+Sophia: Touch my fries and you die! Now sit down and tell me everything about home.
 
 @12 choice
-player: Sophia wants to know how the days with my family have been. What do I tell her?
-option A: Fine, but I'm so glad to be out of the house.
-option B: Boring. I missed my favourite person.
+player: Everything? Where do I even start?
+option A: They're fine. Getting out is a relief, though.
+option B: Lonely. I missed you, and that laugh of yours.
 
 @13 reply
 if choice A
-player: They're fine, but five days of board games with my uncle? Being out tonight is a huge relief.
+player: They're fine, but my uncle has beaten me at checkers eleven times. Tonight is a huge relief.
 if choice B
-player: Honestly? Lonely. Nobody laughs at my jokes like you do. Also, you look amazing tonight.
+player: Lonely. I missed you, and that laugh of yours, the one you're doing right now.
 
 @14
 if choice A
-Sophia: Tell me about it. It hasn't stopped snowing since I got home. I had to dig my car out TWICE today!
+Sophia: Ugh, same! It hasn't stopped snowing since I got home, and guess who's on shovel duty.
 if choice B
-Sophia: Aww, look at you, being all sweet. Careful, babe. Keep that up and I might start believing you.
+Sophia: Look at you, being all sweet! Keep it up, babe, and I might even share my fries.
 
 @15
-Sophia: Okay, but listen. I have a genius idea, and you are not allowed to say no.
+Sophia: Okay, listen: I have a genius idea, and you are not allowed to say no.
 
 @16
-player: Your genius ideas are always the best ones. And the worst ones. What is it?
+player: Your last genius idea got us banned from a trampoline park. Go on.
 
 @17
-Sophia: A ski trip! Right after New Year's. You, me and the dorm crew: Chris, Anna, Lily and Adam!
+Sophia: A ski trip, leaving New Year's Day! You, me and the dorm crew: Chris, Anna, Lily and Adam!
 
 @18
-player: All six of us? Where would we even stay on student budgets?
+player: All six of us, on student budgets? Where would we even stay?
 
 @19
-Sophia: I found a cabin at a ski resort up in the mountains. It's cheap because it's way out in the woods!
+Sophia: I already booked a cabin at a ski resort up in the mountains! It's cheap because it's way out in the woods.
 
 @20
-story: She's already holding out her phone: snowy slopes, a wooden cabin under the pines, a stone fireplace.
+story: She holds out her phone: a wooden cabin under dark pines, snow up to its windowsills.
 
 @21
-Sophia: Look at that fireplace! Hot chocolate, marshmallows, six of us in pyjamas. Tell me that isn't perfect.
+Sophia: Look at that fireplace! Cocoa, marshmallows, six of us in pyjamas: tell me that isn't perfect.
 
 @22
 story: Before you can answer, she snatches your phone off the table and frowns at the screen.
@@ -87,51 +87,51 @@ story: Before you can answer, she snatches your phone off the table and frowns a
 player: Hey! What are you doing with my phone?
 
 @24
-Sophia: You STILL don't have the photo app? How do you even live? I'm signing you up. Right now.
+Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
 
 @25
 player: I'm going to regret this, aren't I?
 
 @26
-Sophia: Never! Everyone's on it. Chris posts pancakes, Lily posts literally everything. There, you're in!
+Sophia: Never! Chris posts pancakes, Lily posts literally everything, and there: you're in!
 
 @27
-player: Great. Zero followers. I've never felt so popular.
+player: Zero followers. I've never felt so popular.
 
 @28
-Sophia: That's why your first post is us. Squeeze in, babe. Best friends since forever, remember?
+Sophia: That's why your first post is us! Squeeze in, babe, best friends since kindergarten.
 
 @29
-player: Fine. But if I blink, we're taking another one.
+player: Fine, but if I blink, we're taking another one.
 
 @30
-Sophia: Deal. Okay, everybody say "ski trip"!
+Sophia: Deal! Everybody say "ski trip"!
 
 @31
-story: Sophia holds the phone up high. Click. Your hair is a mess and she's mid-laugh. It's perfect.
+story: Click: your hair is a mess, Sophia is mid-laugh, and it's perfect.
 
 @32
-Sophia: Now post it! Go on. Do it before you start overthinking the caption.
+Sophia: Now post it, before you spend an hour on the caption!
 
 @33
 followers
-story: You post the picture of the two of you. Within minutes, the likes start rolling in.
+story: You post the picture of the two of you, and the likes start rolling in.
 
 @34
-Sophia: See? Famous already. New Year's Eve, right here, same table. Don't you dare be late!
+Sophia: Famous already! New Year's Eve, same table, and don't you dare be late.
 
 @35
-player: Me? Late? I'll be here before you finish your first basket of fries.
+player: Me, late? I'll be here before your first basket is gone.
 
 @36
-Sophia: Ha! Nobody is that fast. Love you, goof. Drive safe, the roads are awful.
+Sophia: Nobody is that fast! Love you, goof, and drive safe: the roads are awful.
 
 @37
 backdrop 0
-story: Back home, you tell your parents about the ski trip. They make you promise to call every single day.
+story: At home you tell your parents about the trip, and they make you promise to call every single day.
 
 @38
-story: That night you fall asleep to the snow ticking on the window, and the wind whistling softly through the pines.
+story: In bed you scroll the cabin's reviews: five stars, five stars, five stars. Then one star, and five words: "Don't walk out after dark."
 
 @39 close
 

@@ -1,5 +1,5 @@
-# Chapter 2: New Year's Eve at the bar with Sophia and Chris. They leave early:
-# the drive to the ski resort starts the next morning.
+# Chapter 2: New Year's Eve at Rusty's with Sophia and Chris. The player drives and toasts
+# with sparkling cider; the cabin's house rules; home early, with the trip leaving at eight.
 chapter 2
 title "Countdown to Midnight"
 music bgm_calm_night
@@ -9,7 +9,7 @@ backdrop 0
 story: It's New Year's Eve. You have one hour to get ready and a whole closet full of bad decisions.
 
 @1
-story: You stand in front of the mirror, holding up one outfit after another, while the snow keeps falling outside.
+story: You hold up one outfit after another in the mirror, while the snow keeps falling outside.
 
 @2 choice
 player: Sophia said to dress to impress. So what do I wear tonight?
@@ -18,7 +18,7 @@ option B: The daring shirt. It's New Year's!
 option C: That cosy knitted top. It's freezing out.
 
 @3 reply
-player: Perfect. Well, perfect enough. And I'm officially running late.
+player: Perfect, or perfect enough. And now I'm officially late.
 
 @4
 followers
@@ -26,77 +26,77 @@ story: You snap a quick picture in the mirror and post it on your way out the do
 
 @5
 backdrop 2
-story: The roads downtown are glazed with ice. You crawl along, wipers squeaking, past houses strung with lights.
+story: The roads downtown are glazed with ice, and you crawl past houses strung with lights, wipers squeaking.
 
 @6
 music bgm_possible
 backdrop 1
-story: The bar is packed and loud. Sophia is waving both arms at a corner table, and she isn't alone.
+story: Rusty's is packed and loud. Sophia is waving both arms from her corner table, and she isn't alone.
 
 @7
-Sophia: Finally! I was about to send out a search party. Look who I brought!
+Sophia: Finally! I nearly sent out a search party, but look who I found instead!
 
 @8
-player: Wait, is that Chris? From the dorms? What is he doing here?
+player: Wait, is that Chris? What's he doing in our town?
 
 @9
-Sophia: Surprise! He drove in this afternoon. I told him it wouldn't be New Year's without the three of us.
+Sophia: Surprise! He drove in this afternoon, and he's sleeping on our couch tonight.
 
 @10
-player: Chris! I can't believe you drove all the way out here in this weather.
+player: Chris! You have no idea how good it is to see a face I'm not related to.
 
 @11
-Chris: Hey, {name}! No way I was missing New Year's with you two. Not right before the big trip.
+Chris: Hey, {name}! No way I was letting you two ring in the New Year without me.
 
 @12 choice
-player: Chris came all this way to see us. What do I say to him?
-option A: It's really good to see you, Chris.
+player: Be cool. What do I say to that?
+option A: I'm really glad you came, Chris.
 option B: Admit it. You missed me.
 
 @13 reply
 if choice A
-player: I'm really glad you came. The holidays have been way too quiet without the dorm crew.
+player: I'm really glad you came. Home has been way too quiet without the dorm crew.
 if choice B
-player: Come on, admit it. You drove all this way because you missed me.
+player: Come on, admit it: you missed me. Nobody else rates your pancakes a perfect ten.
 
 @14
 if choice A
-Chris: Same here. A few days in the mountains, fresh powder every morning. I've waxed my board twice already.
+Chris: Same here. A few days of fresh powder, and I've already waxed my board twice.
 if choice B
-Chris: Maybe I did. You're kind of hard to stop thinking about, you know.
+Chris: Maybe I did. My favourite critic is hard to stop thinking about.
 
 @15
-story: Sophia looks from Chris to you and back again, grinning, then slaps the drinks menu down on the table.
+story: Sophia looks from Chris to you and back again, grinning, then slaps the menu down on the table.
 
 @16
-Sophia: First round's on me! Something with bubbles. It's the law on New Year's Eve.
+Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
 
 @17
-Chris: I'll order some food too. Nobody should drink champagne on an empty stomach. Especially Sophia.
+Chris: I'll get nachos, too. Nobody should toast on an empty stomach, especially Sophia.
 
 @18
-player: Good call. Otherwise she starts eating the coasters.
+player: Sparkling cider for me: I'm the designated driver, and I want the fancy glass.
 
 @19
-story: The drinks arrive, with a mountain of nachos that Sophia claims before the plate touches the table.
+story: The drinks arrive with a mountain of nachos, and Sophia claims it before the plate touches the table.
 
 @20
 story: Outside, snow drifts past the window. Inside, the room gets louder as midnight creeps closer.
 
 @21
-Sophia: Okay, the plan! Tomorrow morning you drive me, Chris takes his own car, and the others meet us up there.
+Sophia: Okay, the plan! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
 
 @22
-Chris: It's a long drive into the mountains. Four hours, easy. Five if the roads are as bad as tonight.
+Chris: I'll be gone before anyone's awake. Somebody has to get there first and claim the good beds.
 
 @23
-Sophia: Which means snacks. Lots and lots of snacks. I'm making a list right now.
+Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and then one in capital letters.
 
 @24
-player: Of course you are. Is anything on that list not made of chocolate?
+player: "KEEP TO THE RED POSTS." Why is that the only one that's shouting?
 
 @25
-Chris: Enough planning. They just put on a good song. Who's dancing?
+Chris: That's just so nobody gets lost in the trees. Come on, they're playing a good one, so who's dancing?
 
 @26
 music bgm_party
@@ -106,19 +106,19 @@ story: The three of you squeeze onto the dance floor, under a ceiling of spinnin
 Sophia: This is my SONG! Come on, babe, show me those moves!
 
 @28
-story: The bass thumps through the floor. Sophia grabs both your hands and spins you around.
+story: The bass thumps through the floor as Sophia grabs both your hands and spins you around.
 
 @29
 if sophia_love = 0
-story: You and Sophia dance together for a song, laughing like kids, then wave Chris over to join you.
+story: You and Sophia dance like you did at eleven, all elbows and laughing, then wave Chris over.
 if sophia_love > 0
-story: Sophia pulls you close, her arms around your neck. For one song the crowd fades, and it's only you two.
+story: Sophia pulls you close, her arms around your neck, and for one song it's only you two.
 
 @30
 Chris: Mind if I cut in? Fair warning: I dance a lot better on a snowboard.
 
 @31
-story: Chris joins you, with much more enthusiasm than rhythm, and Sophia cheers him on.
+story: Chris joins in with a lot more enthusiasm than rhythm, and Sophia cheers him on.
 
 @32
 if chris_love = 0
@@ -127,28 +127,28 @@ if chris_love > 0
 story: Chris takes you by the hips, and the two of you move close together to the beat.
 
 @33
-Sophia: You two! It's almost midnight! The countdown's starting!
+Sophia: You two, it's almost midnight! The countdown's starting!
 
 @34
-story: The whole bar counts down together. Ten, nine, eight... three, two, one. Happy New Year!
+story: The whole bar counts down together: ten, nine, eight... three, two, one, HAPPY NEW YEAR!
 
 @35
-Chris: Happy New Year, you two. This is going to be a good one. I can feel it.
+Chris: Happy New Year, you two. This one's going to be good, I can feel it.
 
 @36
-player: Happy New Year! To the best ski trip ever.
+player: Happy New Year! Cider up: to the best ski trip ever.
 
 @37
-Sophia: Cheers! But ugh, we have to drive in the morning. Can we go before I fall asleep on the nachos?
+Sophia: Cheers! Now take me home, babe, before I fall asleep in the nachos.
 
 @38
-story: You leave the bar long before the party winds down. Outside, the air is so cold it stings.
+story: You leave long before the party winds down, and drive Sophia and Chris home through empty, glittering streets.
 
 @39
-Chris: Get some sleep, both of you. Long drive tomorrow. I'll see you up at the lodge.
+Chris: Thanks for the ride. I'll try not to snore loud enough to wake Sophia's parents.
 
 @40
-Sophia: Night, babe! Pick me up at eight. And don't forget the snacks!
+Sophia: Night, babe! Eight sharp, and this time tomorrow we're in the mountains!
 
 @41 close
 

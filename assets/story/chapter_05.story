@@ -1,0 +1,179 @@
+# Chapter 5: the first morning on the mountain. Chris's pancakes, rented gear,
+# the lift to the peak past the old mine, then the whiteout on the blue run and the fall.
+# Everything after the gear choice must read true on skis or on a board:
+# no poles, no "your skis", no "your board".
+chapter 5
+title "First Tracks"
+music bgm_possible
+
+@0
+backdrop 12
+story: You wake to sunlight on the ceiling, warm under the quilt. For the first time in weeks, you've slept right through the night.
+
+@1
+story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
+
+@2
+backdrop 11
+story: Downstairs, butter is sizzling. Chris swings out of the kitchen in a flowery apron, a spatula raised like a torch.
+
+@3
+Chris: Morning! The first pancake always comes out ugly, so I took that one for the team.
+
+@4
+player: Chris, it's not even eight. How long have you been up?
+
+@5
+Chris: Since seven, give or take. There's blueberry and chocolate chip, and nobody has to choose.
+
+@6
+Sophia: Did somebody say CHOCOLATE CHIP? I'm so hungry I could eat the table, babe.
+
+@7
+Chris: The table stays, the pancakes go. Sit down before you start on the chairs.
+
+@8
+story: The others follow the smell downstairs. Lily comes last, wrapped in her duvet like a cape.
+
+@9
+Lily: I didn't sleep AT ALL. I kept hearing that whistle, and it's not even the real night yet!
+
+@10
+Chris: Then you get the first stack. House rule: worst night, best pancakes.
+
+@11
+story: He sets a tower of pancakes on the table. Sophia has two on her plate before it lands.
+
+@12
+Adam: Chris, these are flipping incredible. Thank you, thank you, I'll be here all week.
+
+@13
+Anna: It's three nights, Adam. Don't oversell it.
+
+@14
+Lily: Okay, skiing I can do. But NOTHING high today, and nothing with a VIEW.
+
+@15
+Chris: The lift goes right up to the peak, Lily. The view is kind of the whole point.
+
+@16
+Anna: Stare at the back of Adam's head on the lift. Nothing on earth is less exciting.
+
+@17
+backdrop 8
+story: Half an hour later the six of you crunch down the red-post path, the mountain huge and white above the lodge.
+
+@18
+Adam: I asked the rental guy for boots that fit, and he said, "Shoe-r thing." I think I'm in love.
+
+@19
+story: While the others squeeze into boots, you study the piste map. Below the peak, one patch is hatched in red, and every run bends around it.
+
+@20 choice
+player: Skis or a snowboard today? I'm equally bad at both, so it's a toss-up.
+option A: Skis. Safe, steady, hard to mess up.
+option B: A board. If Chris can do it, so can I.
+
+@21 reply
+if choice A
+Anna: Skis. Finally, someone on this trip with some sense.
+if choice B
+Chris: Welcome to the board crew! First lesson: falling is just sitting down with confidence.
+
+@22
+story: Ten minutes later you clomp out into the glare in stiff rented boots, your gear in your arms.
+
+@23
+story: The chairlift scoops all six of you onto one wide chair and swings you up over the pines.
+
+@24
+followers
+story: You hold your phone out and snap the six of you, squinting and grinning, Lily's eyes screwed shut. Posted to Glimmer.
+
+@25
+story: Before the next pylon you're up to {followers} followers, and five heads lean in to look.
+
+@26
+Sophia: Look at you go, babe! Mine has a comma in it, but look at you go!
+
+@27
+Lily: Don't even look at mine! Who unfollows somebody over a SUNSET?
+
+@28
+Adam: Twelve followers, small but loyal. Three of them are my mom.
+
+@29
+Anna: Thirty-eight, and I know every one of them. Somehow that's worse.
+
+@30
+player: Chris? You've gone suspiciously quiet over there.
+
+@31
+Chris: I only post pancakes. This morning's stack is already my best post of the year.
+
+@32
+story: Then the chair goes quiet. Below, a rusted headframe leans over a boarded shaft, and the sign on its fence says DANGER: OLD WORKINGS.
+
+@33
+backdrop 13
+Lily: Oh my God, it's SO high! Nobody move, nobody breathe, I live up here now.
+
+@34
+Adam: Look at me, Lil, not the edge. I'm the most boring thing up here, remember?
+
+@35
+Chris: We'll take the blue run, nice and wide the whole way. Then brunch at the lodge, since Sophia has asked four times.
+
+@36
+story: You push off behind the others. Fresh powder hisses under you, and for one long minute it's perfect.
+
+@37
+Adam: Last one down buys the cocoa, legends!
+
+@38
+story: Halfway down, the wind swings round. It comes up the mountain at you, thick with snow.
+
+@39
+story: In seconds the world goes white. Chris's orange jacket blurs ahead of you, and then it's gone.
+
+@40
+story: You can't see your own feet. The snow stings your face like thrown sand.
+
+@41
+Chris: Everybody stop! Stay right where you are till it passes!
+
+@42
+story: You dig in to stop, but the slope drops away steeper here, and you keep sliding.
+
+@43
+Sophia: Babe, where are you? Shout if you can hear me!
+
+@44
+story: You shout back. The wind tears the words out of your mouth.
+
+@45
+story: Her voice comes again, fainter, and from the wrong side.
+
+@46
+story: A blue marker pole flicks past, close. You wait for the next one, and it doesn't come.
+
+@47 choice
+story: Something dark rises out of the white, dead ahead: a rock, big as a car. Which way do you dodge?
+option A: Throw myself right, as far as I can!
+option B: Cut left, tight around it!
+
+@48 reply
+if choice A
+story: You throw yourself right. The rock flashes past, and you slide far off the run into a stand of pines, where the wind can't reach.
+if choice B
+story: You cut left and miss the rock by inches. You skid to a stop a little off the run, just as the wind drops.
+
+@49
+player: Sophia, Chris, can anybody hear me? I'm over here!
+
+@50
+story: Nobody answers. Under you, something creaks like an old floorboard, and then there is only air.
+
+@51 close
+
+@52 exit myroom_chapter_06

@@ -1,0 +1,173 @@
+# Chapter 7: the photo of the hole at the peak; cocoa and the argument about the lanterns;
+# a nap at the cabin and the first dream, where a boy asks for help to find his parents.
+# Sophia's gloves line on waking repeats the boy's words exactly: keep the two identical.
+chapter 7
+title "  Help Me Find Them"
+music bgm_calm_night
+
+@0
+backdrop 13
+story: You take one last look down the hole. Far below, a heap of old snow still holds the shape of your fall.
+
+@1
+Sophia: Don't you EVER do that to me again, you absolute goof. I aged ten years up here!
+
+@2
+player: Sorry, sorry. But nobody back home will believe this without a picture.
+
+@3
+add popularity 3
+followers
+story: You lean over the edge, photograph the dark gap in the snow and post it on Glimmer: "Fell into a mountain today. Would not recommend."
+
+@4
+Adam: Likes pouring in already. Nothing like a fall to get you fall-owers.
+
+@5
+Lily: Oh my God, you're OUT! We ran all the way to the ski patrol, and they made us fill in a FORM!
+
+@6
+Anna: Lily did the form. I ran the whole way, and I don't run.
+
+@7
+story: You hold up the picture. Lily looks from the screen to the real hole beside the rock and takes three big steps back.
+
+@8
+Lily: How DEEP is that? No, don't tell me, I do not want to know.
+
+@9
+Lily: The patrol guy says it's an air shaft from the old mine. It's been shut for forty-two YEARS, and you fell IN it!
+
+@10
+Adam: Relax, Lily, Chris did the heroic part. I mostly held his ankles and screamed.
+
+@11
+Chris: Cocoa at the lodge, my treat. You're shaking, and if I'm honest, so am I.
+
+@12
+Sophia: And fries. Saving your life burns a LOT of calories.
+
+@13
+player: Cocoa, fries, and nobody says the word "hole" for at least an hour.
+
+@14
+story: Halfway to the lift you look back. Snow is already sifting over the hole, as if the mountain were closing its mouth.
+
+@15
+backdrop 15
+story: A quarter of an hour later, all six of you are packed into a booth at the lodge diner, ordering drinks.
+
+@16
+player: Hot cocoa for me, please. I'd like to feel my fingers again by dinner.
+
+@17
+Sophia: Make that six cocoas, two baskets of fries and the pancake stack. Don't look at me like that, I nearly lost my best friend!
+
+@18
+Chris: See that crack down the middle of my board? That's from hauling you out, and I'm never getting it fixed.
+
+@19
+story: When the cocoa comes, you wrap both hands around the mug. Behind your eyes, far down the dark, the lanterns are still burning.
+
+@20
+player: Nobody laugh, okay? Down in the mine, far along a tunnel with old rails, there were lanterns burning on hooks.
+
+@21
+Sophia: Wait, LIT lanterns? Okay, that's it, after the fries we're going back up there to look!
+
+@22
+player: I don't know, Sophia. I shouted down that tunnel, and nobody answered.
+
+@23
+Anna: Nobody lights lanterns in a mine shut for forty-two years. It was your phone on wet rock, plus shock.
+
+@24
+Lily: Or it was GHOSTS, Anna! Ghost miners with little ghost lanterns, and now they know what we look like!
+
+@25
+Adam: Lanterns in a dead mine is an elite prank, honestly. I'm furious it wasn't mine.
+
+@26
+Chris: Could it be a maintenance crew? Somebody must check on those old tunnels now and then.
+
+@27
+Adam: A crew that didn't come running when somebody dropped through their ceiling? Great crew, Chris.
+
+@28
+Anna: Can we stop? Everyone's out, everyone's fine, and I'd like one cocoa without a ghost in it.
+
+@29
+story: Nobody argues. But Sophia keeps looking out the window at the peak, the way she looks at a dessert menu.
+
+@30
+backdrop 12
+story: Back at the cabin, every bruise wakes up at once. You lie down on your bed for five minutes, just five.
+
+@31
+music bgm_beautiful_mystery
+story: You drift off to the wind at the window: two notes, and half of a third.
+
+@32
+backdrop 0
+Chris: Hey, there you are. I've been sitting on your old bed for ages, and your clock still says ten to six.
+
+@33
+player: Chris, how did you get into my old room? You've never even been here.
+
+@34
+Chris: It's getting dark out. Aren't you coming home for supper?
+
+@35
+backdrop 2
+Sophia: Babe, I'm so cold. The snow keeps landing on my hands, and it won't melt.
+
+@36
+backdrop 1
+Sophia: Come dance with me! It's our song, can't you hear it?
+
+@37
+backdrop 0
+Sophia: It's getting dark out. Aren't you coming home for supper?
+
+@38
+backdrop 14
+player: Hello? Is anybody down here?
+
+@39
+story: A boy answers, close by and without an echo: "I can't find my mom and dad. Will you help me find them?"
+
+@40
+player: Wait, is that your hat? The red one, down by the rails?
+
+@41
+story: {name}...
+
+@42
+backdrop 0
+story: {name}?
+
+@43
+backdrop 12
+Sophia: {name}!
+
+@44
+music bgm_calm_night
+Sophia: Hey, sleepyhead. You've been out for hours, so I came up to check you were still breathing.
+
+@45
+player: I had the weirdest dream. You were in it, and you were freezing.
+
+@46
+Sophia: Speaking of freezing, I can't find my gloves anywhere. Will you help me find them?
+
+@47
+music bgm_beautiful_mystery
+player: Sophia. What did you just say?
+
+@48
+backdrop 14
+story: Before she can answer, the room is gone, and out of the dark the small voice comes again: "Please, I think I'm the one who's lost."
+
+@49 close
+
+@50 exit myroom_chapter_08
