@@ -1,0 +1,210 @@
+# Chapter 11: the second dream, where the boy says he is trapped; breakfast at the cabin;
+# drinks and a photo with Sophia at the lodge diner; the tram up, and the dream told;
+# the new rope at the hole, and the old man who says the comment's words to their faces.
+# The night before may have ended with Chris or Sophia staying, or leaving: from the
+# waking on, no line says who is or isn't in the bed, and no line looks back at the visit.
+# The boy's lines (0 to 2, 4 to 6) are his own words, unquoted, with no narration around them.
+chapter 11
+title " Private Land"
+music bgm_beautiful_mystery
+
+@0
+backdrop 14
+story: Hello, {name}.
+
+@1
+story: It's me again. I'm awful sorry to bother you, but I still can't find my mom and dad.
+
+@2
+story: Will you help me, please? You're the only one who ever hears me.
+
+@3
+player: I'll help you, I promise. Just tell me where you are.
+
+@4
+story: I'm in the mine. I only went in a little way, and then the ground came down.
+
+@5
+story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but I can't get out.
+
+@6
+story: When Dad whistles me home, I always whistle the last note back. I've whistled and whistled, but nobody comes.
+
+@7
+music bgm_possible
+backdrop 12
+story: You wake with a gasp to grey light at the window, your heart hammering.
+
+@8
+story: Last time he was lost. This time he said trapped, and the word won't let go of you.
+
+@9
+story: Your lips are dry and cracked, as if you had spent the whole night whistling.
+
+@10
+backdrop 11
+story: By the time you get downstairs, Chris is at the stove in his flowery apron, and Lily is face-down on the couch under a heap of coats.
+
+@11
+Sophia: Morning, babe! There are eggs, and I've only had two plates, so there's loads left!
+
+@12
+player: Morning. Is Lily alive under there, or should we call the ski patrol?
+
+@13
+story: A hand rises out of the coats, gives a feeble thumbs-up and flops back down.
+
+@14
+Chris: She'll live. Water, dry toast, and nobody says the words "Powder Keg" before noon.
+
+@15
+player: No skis for me today, though. My bruises have bruises.
+
+@16
+story: Sophia pushes her last piece of toast across the table to you. Nobody at this table has ever seen her do that.
+
+@17
+Adam: Then we take the tram, champ. Glass box, heaters, no skis, and a café at the top.
+
+@18
+Anna: Coffee at the lodge first. Whatever that machine makes, it isn't coffee.
+
+@19
+Lily: Fine, but nobody says the word TONIGHT. The lady with the lamp said it like the ghost had booked a table.
+
+@20
+story: Half an hour later you trudge down between the red posts, Lily in sunglasses under a grey sky.
+
+@21
+backdrop 15
+Anna: Smell that? Real coffee, and I am not too proud to cry about it.
+
+@22 choice
+story: The chalkboard over the counter lists more drinks than a ski lodge has any right to. What do you order?
+option A: A mocha, with all the whipped cream.
+option B: A bubble tea. Don't judge me.
+option C: A spiced tea, nice and warm.
+
+@23 reply
+if choice A
+player: A mocha, please, with as much whipped cream as you're legally allowed to give me.
+if choice B
+player: A bubble tea, please, extra pearls. And nobody at this table is allowed to judge me.
+if choice C
+player: A spiced tea, please. I want something that tastes like sitting by a fire.
+
+@24
+Sophia: Hot chocolate with everything on it for me, and a cinnamon roll the size of my head. Breakfast was an HOUR ago!
+
+@25
+Chris: Black coffee, please, and the biggest glass of water you've got for our friend in the sunglasses.
+
+@26
+Lily: Why is everybody SO LOUD? Even the word "cinnamon" is loud.
+
+@27
+Anna: You had to be carried home, Lily. The cinnamon is not the problem.
+
+@28
+Adam: In her defence, Lil was the best dancer in the whole building. The floor just disagreed.
+
+@29
+Anna: You'd know. You never left her side.
+
+# Adam changes the subject fast: Anna's worry, and the comment from the last chapter.
+@30
+Adam: Anyway! Champ, your hole picture has a fan with no face: "You shouldn't have gone down there."
+
+@31
+player: I saw it last night. No face, no followers, and the more I read it, the less it sounds like a joke.
+
+@32
+followers
+story: Sophia squeezes in beside you to bury that comment under something happy, and you post the two of you grinning over the cinnamon roll.
+
+@33
+Sophia: Look at that, {followers} followers already! I've got 1,204, and it took me three whole years.
+
+@34
+Adam: I'm still on twelve. But my mom says she's opening a fourth account.
+
+@35
+Sophia: Drink up, everyone! The tram leaves at ten, and the café at the top does waffles.
+
+@36
+backdrop 8
+story: The tram lurches out of the station and climbs over the pines: six of you in a glass box on a very long string.
+
+@37
+story: Below, the snow lies smooth and perfect. Somewhere under it, the old tunnels climb the mountain with you.
+
+@38
+Lily: {name}, you've gone all pale. Please tell me it's the height, and not a ghost thing.
+
+@39
+player: It's not the height, Lily. I dreamed about the boy again last night.
+
+@40
+Lily: AGAIN? Oh my God, there was a FIRST time?
+
+@41
+Sophia: Start from the beginning, babe, and don't you dare leave anything out.
+
+@42
+player: Yesterday, after the fall, I dreamed a boy asked me to help him find his mom and dad.
+
+@43
+player: Last night he came back. He said the ground came down, it's dark, and he can't get out.
+
+@44
+player: He's trapped down there. He said when his dad whistles him home, he always whistles the last note back.
+
+@45
+Chris: You fell down a mine yesterday, so of course your head's still down there. Let's all go and look at that hole in daylight, and shrink it back to its real size.
+
+@46
+Adam: I'll wait at the café up top and guard the waffles. That hole nearly kept you, champ, and I'm not going near it again.
+
+@47
+Anna: The last note. That's the one that always stops in the middle.
+
+@48
+backdrop 13
+story: At the top, Adam heads into the café without looking back. The rest of you follow the blue poles toward the rock.
+
+@49
+Sophia: Last pole, then the big rock. I counted every single one of them yesterday, babe.
+
+@50
+Chris: Everyone behind me from here, and well back from the edge. That snow gave way once already.
+
+@51
+Sophia: Wait. {name}, somebody's been up here since yesterday.
+
+@52
+story: New rope rings the hole on fresh-cut stakes, and from it hangs a board, hand-lettered in black: PRIVATE LAND. KEEP OUT.
+
+@53
+player: The ski patrol would have written DANGER. Who writes PRIVATE LAND on a hole?
+
+@54
+story: An old man has stepped out from behind the rock, in a heavy coat, boots planted wide as if he expects the ground to move. His bare hands are knotted like roots.
+
+@55
+player: Sorry, we didn't see you there. Do you work for the resort?
+
+@56
+withers: This is my land, and you're standing on it. Get back from that rope, all of you.
+
+@57
+story: His eyes pass over the others and stop on you, and stay, as if he already knows your face.
+
+@58
+Anna: Your land has a hole in it, and our friend fell in. Maybe start with an apology.
+
+@59
+withers: Half the valley has seen that picture of yours. You shouldn't have gone down there.
+
+@60 close
+
+@61 exit myroom_chapter_12
