@@ -136,5 +136,13 @@ TEST(Assets, TheShippedFilesFitThePhoneDownloadBudget) {
     EXPECT_LT(total, 10u * 1000 * 1000) << total << " bytes";
 }
 
+// The binary carries its data files byte for byte, UTF-8 text ("café") included.
+TEST(Assets, EmbeddedFilesMatchTheirSourcesByteForByte) {
+    ASSERT_FALSE(embedded_files().empty());
+    for (const EmbeddedFile& f : embedded_files()) {
+        EXPECT_EQ(f.data, read(assets / f.name)) << f.name;
+    }
+}
+
 }  // namespace
 }  // namespace mw
