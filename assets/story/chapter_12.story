@@ -1,0 +1,157 @@
+# Chapter 12: noon on 3 January. The walk away from the man at the hole; lunch at the lodge
+# diner, where Adam hears the news and everyone has a theory; the old newspaper page on the
+# lobby computer; the grounds keeper gives her name, Martha, and answers one question; the
+# player and Sophia agree to go back up tonight.
+chapter 12
+title "  Forty Winters"
+music bgm_possible
+
+@0
+backdrop 13
+story: You walk away in single file, back along your own tracks, and nobody says a word.
+
+@1
+Sophia: Okay, I'm officially freaked out! He said it, babe, the comment, word for word!
+
+@2
+player: Either he wrote it, or the whole valley talks like that.
+
+@3
+story: Back at the blue poles you look over your shoulder. He's still standing at the rope, a dark shape on the snow, watching you go.
+
+@4
+backdrop 15
+Adam: The legends return! I saved us a booth and only ate half the nachos, so why the funeral faces?
+
+@5
+Anna: An old man with a rope and a sign ran us off the mountain. Apparently he owns it.
+
+@6
+Lily: Something's IN there, Adam, that's why he's guarding it! Did anyone even check if he had a shadow?
+
+@7
+Chris: He had a shadow, Lily. If a hole on my land swallowed a tourist, I'd rope it off too.
+
+@8
+Anna: Sure. And quoting an anonymous comment word for word is just good manners.
+
+@9
+player: And somebody lit those lanterns down there. Maybe he doesn't want anyone finding out who.
+
+@10
+Adam: Come on, it's a mine. The man's just going "mine, mine, mine" like a seagull.
+
+@11
+Sophia: Nobody guards an empty hole! Whatever's down there, I want to SEE it!
+
+@12
+Lily: Sophia, NO! We are not going back up there, I'll lie down in the snow and refuse!
+
+@13
+Chris: Whatever his reason, it's his land. We've got one day left, and I'd rather spend it on a run than in a hole.
+
+@14
+Adam: For real, though, legends? A guy guards a hole that hard, maybe we let him keep it.
+
+# The thread from the first night pays off: the player looks the story up at last.
+# The page never gives a family name, and the rest sits behind the archive's paywall.
+@15
+story: After lunch you finally look the story up on the lobby's old guest computer. One page crawls onto the screen, forty-one years old: SEARCH FOR MISSING BOY CALLED OFF.
+
+@16
+story: Under the headline, a photograph of men with lanterns at a boarded shaft. Under that, one paragraph, then a grey box: subscribe to the archive to read more.
+
+@17
+Lily: "Volunteers have called off the search for a boy of ten, last heard whistling on the evening of January 3." Oh my God, that's TODAY!
+
+@18
+player: Everyone's facing the camera except one man at the boards. He's turned away, like he's listening.
+
+@19
+Lily: Stop it, that's SO creepy! Close it, close it, I'm never sleeping again!
+
+@20
+Chris: It doesn't even give the family's name. Somebody around here must remember them.
+
+@21
+story: You find the grounds keeper alone at the front desk, filling a brass lamp with oil, a drop at a time.
+
+@22
+groundskeeper: I could hear your friend from here... You found the old newspaper, then.
+
+@23
+player: We did. Did you ever know his family?
+
+@24
+groundskeeper: No... they'd left the valley by the time I came, and I only know him the way the valley tells it.
+
+@25
+player: Sorry, three days here and I never even asked your name.
+
+@26
+story: She looks up from the lamp, as if nobody has asked her that in a very long time.
+
+@27
+groundskeeper: Martha. I've carried this lamp along the red posts forty winters now.
+
+@28 choice
+story: Martha sets the lamp down on the desk and waits. What do you ask her?
+option A: Who's the man who says he owns that land?
+option B: Why isn't that mine shaft closed off?
+
+@29 reply
+if choice A
+player: There's a man up at the hole who says he owns that land. Do you know who he is?
+if choice B
+player: Why isn't that mine shaft closed off? Anybody could fall in, and trust me, I checked.
+
+@30
+if choice A
+groundskeeper: The land was sold six years ago, to a company in the city... I've never met a soul from it, though I write to them every autumn about that shaft.
+if choice B
+groundskeeper: It ought to be blocked off entirely, every opening, and not with boards. Boards rot... and then the snow hides what's left.
+
+@31
+if choice A
+player: Well, he's up there now, and friendly is not the word. He looked at us like something stuck to his boot.
+if choice B
+player: Seal it, and nobody else falls in. Speaking as somebody who did.
+
+@32
+if choice A
+groundskeeper: On the mountain, himself? Then I hope I meet him at last... six years of letters, and not one answer.
+if choice B
+groundskeeper: It was closed for a reason... That mountain is hollow under the snow, and it doesn't warn you twice.
+
+# Shared by both answers from here on.
+@33
+player: Last night you said nobody's been down there in years. Do you still think so?
+
+@34
+groundskeeper: Nobody living... Somebody always goes looking, though, so tonight I'll walk the posts till morning.
+
+@35
+player: Thank you, Martha. I'll watch for your lamp.
+
+# The player and Sophia alone. Warm in a way that holds for friends and for more.
+@36
+story: Sophia is alone at the lobby window, her breath fogging the glass, her eyes on the peak.
+
+@37
+Sophia: Babe, it's our last night here, and it's THE night! Let's go look.
+
+@38
+player: A sign, an angry man and Martha at the desk have all told us to keep out. That's a lot of keep-out for one day.
+
+@39
+Sophia: And a little boy keeps asking you for help! He isn't asking them, babe, he's asking you.
+
+@40
+player: Okay, I'm in. If you're going up there, you're not going alone.
+
+@41
+Sophia: We act normal till the others are asleep, then we slip out. If anyone whistles on that mountain tonight, I want to see who.
+
+@42 close
+
+@43 exit myroom_chapter_13
