@@ -1,0 +1,204 @@
+# Chapter 9: the night of 2 January at the Powder Keg, from nine until last call at two.
+# The comment on the hole picture at the bar; the first drink; the group photo; the dance
+# with Chris or Sophia and the kiss; plans for spring; Adam and Lily on the floor; the old
+# photograph of the Hollister crew by the coat hooks. Lily ends the night very drunk.
+# Everything after frame 30 must read true with either partner and after any drink:
+# a player who ordered iced water is sober at two.
+chapter 9
+title "  Last Call"
+music bgm_party
+
+@0
+backdrop 16
+story: At nine the Powder Keg swallows you whole: heat, thumping bass, and a disco ball the size of a beach ball.
+
+@1
+Lily: Oh my God, a real DISCO BALL! I'm moving in, forward my mail!
+
+@2
+Chris: That is a serious disco ball. Adam, didn't you pack one of those?
+
+@3
+Adam: I did. It's in my coat pocket, and it's taking this very personally.
+
+@4
+Anna: The song's good and the floor's empty. Is anyone dancing, or are we just admiring the ball?
+
+# Sophia's answer looks at her romance score alone.
+@5
+if sophia_love <= 0
+Sophia: Me! Lily, you and me, right now, and you are not allowed to say no!
+if sophia_love >= 1
+Sophia: Me! And I'm picking my partner, so will you dance with me, {name}?
+
+# Shared by both versions of frame 5.
+@6
+player: Save me a spot out there. I need a drink before anyone sees me dance.
+
+@7
+story: Sophia drags Lily off under the disco ball, and you squeeze up to the bar with the others.
+
+# The cold note carried over from dinner.
+@8
+story: While you wait, you check your phone. The comment is still there: "You shouldn't have gone down there."
+
+@9 choice
+player: Just some troll, forget it. So, what am I drinking tonight?
+option A: A shot of something strong. Go big!
+option B: Whatever seasonal beer they have on tap.
+option C: Just iced water for now, please.
+
+@10 reply
+if choice A
+Adam: Now that's a legend's order! Make it two, I'm not letting the champ suffer alone.
+if choice B
+Chris: Good call. The winter ale here tastes like somebody brewed it in a gingerbread house.
+if choice C
+player: Iced water for me, please. After the day I've had, I'm taking it slow tonight.
+
+# From here on, every line must hold after a shot, a beer or iced water.
+@11
+story: You claim a corner booth just as Sophia and Lily tumble in from the dance floor, pink and out of breath.
+
+@12
+Chris: Glasses up, whatever's in them. To all six of us, still in one piece.
+
+@13
+Lily: And to NO MORE HOLES! Oh my God, I love you all, I'm going to cry into my second blue drink.
+
+@14
+Sophia: Photo! Everybody squeeze in, and if anybody blinks, we're taking another one!
+
+@15
+story: Six faces crush together in the glitter of the disco ball, and you post the picture to Glimmer.
+
+@16
+followers
+player: And the caption: "Six friends, one disco ball, no regrets yet."
+
+@17
+Anna: I'm mid-sip in that, and Adam is doing bunny ears behind my head. Delete it.
+
+@18
+story: Then the DJ turns the lights down low, and people start drifting onto the floor in pairs.
+
+@19
+Adam: Lights down, champ. In my professional opinion, that's what we call a window.
+
+@20
+story: At the booth, Chris is grinning at the dance floor, and Sophia is drumming on the table to the beat.
+
+@21 choice
+story: The floor is filling up fast. Who do you ask to dance?
+option A: Chris, before I lose my nerve.
+option B: Sophia. She's been dying to dance all night.
+
+@22 reply
+if choice A
+player: Chris, dance with me? I promise I'll only step on your feet a little.
+if choice B
+player: Sophia, dance with me? You can lead, you were going to anyway.
+
+# The dance, told twice: Chris (A) and Sophia (B), the same story with the names swapped.
+# Frame 25: the lead who was not chosen is happy for the player, never jealous.
+@23
+if choice A
+Chris: I was hoping you'd ask. Fair warning, I'm still better on a snowboard.
+if choice B
+Sophia: Finally! I was about to drag you out there myself, babe!
+
+@24
+if choice A
+story: Chris takes your hand, and the two of you weave through the crowd to the middle of the floor.
+if choice B
+story: Sophia takes your hand, and the two of you weave through the crowd to the middle of the floor.
+
+@25
+if choice A
+story: Back at the booth, Sophia is laughing with Lily, and both of them wave at you like proud parents.
+if choice B
+story: Back at the booth, Chris is laughing with Lily, and both of them wave at you like proud parents.
+
+@26
+if choice A
+story: Chris pulls you close, one hand warm at your back, and the crowd shrinks to the two of you.
+if choice B
+story: Sophia pulls you close, one hand warm at your back, and the crowd shrinks to the two of you.
+
+@27
+if choice A
+story: The song melts into a slow one, and the disco ball scatters little stars across Chris's face.
+if choice B
+story: The song melts into a slow one, and the disco ball scatters little stars across Sophia's face.
+
+@28
+if choice A
+player: You know what? This beats falling into a mountain.
+if choice B
+player: You know what? This beats falling into a mountain.
+
+@29
+if choice A
+story: Chris laughs, low and close, and kisses you as the last chorus fades.
+if choice B
+story: Sophia laughs, low and close, and kisses you as the last chorus fades.
+
+@30
+if choice A
+Chris: I'm really glad we're spending this break together. Holes and all.
+if choice B
+Sophia: I'm SO glad we're spending this break together, babe. Holes and all!
+
+# Shared again: true with either partner, and whatever was ordered at the bar.
+@31
+story: You float back to the booth, where a fresh round is waiting and Lily is wolf-whistling through two fingers.
+
+@32
+Lily: Oh my GOD, you two, that was a MOVIE! I'm not crying, it's the disco ball!
+
+@33
+Anna: Very discreet. Only the entire bar saw.
+
+@34
+Adam: Next round's on me, legends! Anything you like, as long as it's under six bucks.
+
+@35
+Sophia: Okay, genius idea: we do this again in the spring! Same six of us, more sun, and nobody falls into anything!
+
+@36
+story: The spring plan grows with every round: a weekend, then a beach house, then a boat none of you can afford.
+
+@37
+Chris: Count me in. I'll cook on the boat, as long as somebody else steers it.
+
+@38
+Adam: Lil, this one's our song now. Don't argue, just dance with me.
+
+@39
+Anna: Their song. They've had it for about eleven seconds.
+
+@40
+player: Come on, Anna. Group dance, and nobody gets left at the booth tonight.
+
+@41
+Lily: Wait, it's TWO? Who stole all my hours, give them BACK!
+
+@42
+Adam: Last call, legends. Lil had her last call about three calls ago.
+
+# The Hollister crew photograph: a plant only. Nobody explains it.
+@43
+story: By the coat hooks hangs an old photo: the Hollister crew, the winter before the mine shut, a row of young men with lamps.
+
+@44
+player: They look so young. None of them has any idea what's coming.
+
+@45
+Sophia: Babe, you've been staring at those miners for a full minute. Lily is trying to hug the bouncer!
+
+@46
+Lily: I'm FINE, I'm totally fine! So which one of you is carrying me home?
+
+@47 close
+
+@48 exit myroom_chapter_10
