@@ -1,0 +1,190 @@
+# Chapter 14: after one in the morning on 4 January, the anniversary night. The climb up the
+# blue run to the hole; the whistle, from inside the mountain this time; the rope; the lanterns
+# lit again; someone's long search by the rails; the old man's lamp; the chase; the fall.
+# Frightening on a first read, fair on a second: every sign by the rails and every word the
+# old man says must still hold true once chapter 15 has been read.
+chapter 14
+title "   Down the Rope"
+music bgm_beautiful_mystery
+
+@0
+backdrop 3
+story: Past one in the morning, the full moon is so bright on the snow that you climb without your lights, your breath smoking ahead of you.
+
+@1
+Sophia: Blue pole thirty-two! My legs quit about three poles ago, but the rest of me is having a great time.
+
+@2
+player: Whisper, remember? Martha's walking the posts tonight, and sound carries for miles up here.
+
+@3
+Sophia: Sorry, sorry, whispering! I filled the thermos right to the top, and I've only drunk most of it.
+
+@4
+player: I'll take whatever's left, I can't feel my face. Be honest, though: are we completely crazy?
+
+@5
+Sophia: Totally crazy. But a little boy asked you for help, babe, and I'm not letting you do crazy alone.
+
+# One score alone: a friend's pat on the back, or a kiss. Nothing after this assumes either.
+@6
+if sophia_love <= 0
+story: She pats you on the back, twice, the way she has since kindergarten, and marches on ahead.
+if sophia_love >= 1
+story: She takes your hand, smiles, and kisses you, quick and warm, her nose cold against your cheek.
+
+@7
+Sophia: Last pole, then the big rock. And there's the old man's rope, babe, sign and all.
+
+# The whistle comes from below this time, not down off the mountain. Let the silence work.
+@8
+sound sfx_whistle
+story: Then, at the rope around the hole, you hear it: three notes, the third cut off in the middle. This time it comes from below you, from inside the mountain.
+
+@9
+player: Sophia, there's no wind tonight. Not a breath.
+
+@10
+Sophia: Shh, listen! Maybe this time it finishes.
+
+@11
+story: Nothing. The pines stand perfectly still, and cold air breathes up out of the hole without a sound.
+
+@12
+story: You count twenty heartbeats, waiting for the rest of that third note. It never comes.
+
+@13
+Sophia: Okay. Either that was a ghost, or somebody is down there right now, and I need to know which.
+
+@14
+player: The boy said he whistles and whistles, and nobody ever comes. Tonight, somebody's coming.
+
+@15
+Sophia: Look at you, all heroic! I'm tying the rope, though, because your knots are a crime.
+
+@16
+player: Tie it twice. And one picture first, so if this goes wrong, everyone knows where to look.
+
+@17
+followers
+story: You snap the two of you at the rope by moonlight, pale and grinning, the black hole behind you, and post it to Glimmer: "Round two."
+
+@18
+Sophia: Me first, I'm lighter! Besides, you already did the hole thing, babe, so it's my turn.
+
+@19 choice
+story: Sophia stands at the edge with the rope in both gloves, waiting. What do you tell her?
+option A: Thank you. Go, I'll be right behind you.
+option B: No, I'll go first. Stay close behind me.
+
+@20 reply
+if choice A
+player: Thank you, Sophia, really. Go on down, and I'll be right behind you.
+if choice B
+player: No, let me go first: I've been down there before. Stay close behind me, okay?
+
+# Told two ways: who goes down the rope first.
+@21
+if choice A
+story: Sophia swings over the edge, and the rope creaks against the pine. Her light sinks into the dark, smaller and smaller, and then it stops.
+if choice B
+story: You lower yourself over the edge, boots scraping on ice, hand under hand, until the hole above you is a small grey coin of moonlight.
+
+@22
+if choice A
+player: Sophia, is that your light waving? Hold on, I'm coming down now!
+if choice B
+player: I'm down, I'm on the snow, and it holds! Come on down, Sophia, I've got you.
+
+# Shared again: both of them at the bottom.
+@23
+music bgm_haunting
+backdrop 14
+story: You stand side by side on the old heap of snow, breathing hard. Far along the rails, the lanterns are burning.
+
+@24
+Sophia: You said lanterns, and I believed you. I just didn't believe you THIS much.
+
+@25
+player: Whoever lit them is down here with us. Lights low, and stay on the rails.
+
+@26
+Sophia: Smell that? It's lamp oil, babe, and somebody filled these tonight.
+
+@27
+player: Sophia, look at the walls. Somebody's been digging down here.
+
+# Someone's long search, told only by what he leaves behind.
+@28
+story: Past the last lantern, the rock is scarred with fresh pick marks, pale against the old black stone.
+
+@29
+story: A shovel leans on a heap of earth sifted fine as flour, as if someone were looking for something very small.
+
+@30
+story: Beside it, a folding stool and a dented thermos. Nailed to a beam above them, a calendar page: January, the third circled so hard the pencil went through.
+
+@31
+Sophia: Somebody sits here, babe. Night after night, somebody sits down here waiting for the third.
+
+@32
+story: Then a light swings out of a side tunnel, back the way you came. Footsteps come with it, slow and heavy, sure of every stone.
+
+@33
+player: Lights off. Behind those beams, quick!
+
+@34
+story: You squeeze in behind the old timbers, and Sophia's fingers lock around your wrist. The lamp stops beside the stool.
+
+@35
+withers: Stand still, whoever you are. I can hear you breathing.
+
+@36
+Sophia: It's him, babe. The man from the hole.
+
+@37
+Sophia: If he takes one more step, we run. Don't you dare let go of me.
+
+@38
+story: He takes the step. His lamp swings round into your faces, and a knotted hand reaches through the timbers for your arm.
+
+@39
+story: You run: away from him, away from the rope, on along the rails into the dark.
+
+@40
+withers: Stop! Not that way!
+
+@41
+story: Your breath tears at your throat. Behind you his boots pound, and his lamp throws your shadows out ahead of you.
+
+@42 choice
+story: The tunnel splits ahead into two black mouths, and the lamp is gaining. Which way do you run?
+option A: Right! Stay with me, Sophia!
+option B: Split up! You go right, I'll go left!
+
+@43 reply
+if choice A
+story: You grab Sophia's arm and swerve right together. He's only yards behind, and his light is on your backs.
+if choice B
+story: You peel off left as Sophia darts right. At the fork the lamp hesitates for one heartbeat, then comes after you.
+
+# Told two ways: how the two of them end up in the same hole.
+@44
+if choice A
+story: Then the floor cracks like a branch, crumbles away under both of you, and you drop into a hole.
+if choice B
+story: Running blind, you never see the edge. The ground is simply not there anymore, and you drop.
+
+@45
+if choice A
+story: You land in a tangle on loose earth, Sophia gasping beside you. You try to stand, and one ankle folds under you.
+if choice B
+story: Sophia's tunnel must bend back into yours: she comes flying round the corner and trips in on top of you. You try to stand, and one ankle won't take your weight.
+
+# Shared by both paths: both of them in the hole, and the old man above. End on him.
+@46
+story: Light spills over the rim of the hole, and stops. The old man stands above you with his lamp, breathing hard, and he says nothing at all.
+
+@47 close
+
+@48 exit myroom_chapter_15
