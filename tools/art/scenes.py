@@ -828,7 +828,7 @@ def scene_club(svg):
     front = svg.linear([(0, "#ff4fa3"), (0.5, "#8a5aff"), (1, "#4fd8ff")], x1=0, y1=0, x2=1, y2=0)
     svg.add(f'<path d="M220 400 L580 400 L600 520 L200 520 Z" fill="#120a28"/>'
             f'<path d="M230 420 L570 420 L586 504 L214 504 Z" fill="{front}" fill-opacity="0.85"/>')
-    d, _ = text_outline("SUMMIT", 46, 400, 480, font="NotoSans-Bold.ttf", tracking=0.3)
+    d, _ = text_outline("POWDER KEG", 40, 400, 478, font="NotoSans-Bold.ttf", tracking=0.3)
     svg.add(f'<g filter="{svg.blur(5)}"><path d="{d}" fill="#ffffff"/></g><path d="{d}" fill="#ffffff"/>')
     # haze and a crowd with raised hands
     svg.add(f'<rect x="0" y="600" width="{W}" height="300" fill="{svg.linear([(0, "#8a5aff", 0), (0.5, "#8a5aff", 0.25), (1, "#8a5aff", 0)])}"/>')
