@@ -11,7 +11,7 @@ music bgm_possible
 # The extra night is said here, once. The boy stays quiet until the last line.
 @0
 backdrop 12
-story: The resort gave the six of you one more night, free. You wake from it late, and this time nobody called to you in your sleep.
+story: You wake late from the extra night the resort gave you, and this time nobody called to you in your sleep.
 
 @1
 backdrop 11

@@ -1,0 +1,206 @@
+# Chapter 15: after three in the morning on 4 January, in the hole where the chase ended.
+# The old man's truth in pieces: the comment, the lanterns, Danny, Ellen, the land, the crew
+# photograph, the light on the mountain, the whistle, the quarrel over a lamp. Then the way
+# out, the boy in the dirt wall, the rescue, cocoa in the diner, the friends, the morning.
+# Frames 2, 3, 7 to 10, 12, 22 and 33 to 37 come back word for word in the bonus nightmare
+# (chapter 17): each must read true here and turn cold there. Change them in both or neither.
+# No line looks back at which path was taken in the chase, or at any romance.
+chapter 15
+title "  Three Notes"
+music bgm_beautiful_mystery
+
+@0
+backdrop 14
+story: Dirt patters down around you, then stops. You're at the bottom of a hole twice your height, walled in loose, cold earth.
+
+@1
+story: A lamp swings out over the rim and stops. Behind it, breathing hard, stands the old man from the peak.
+
+# Repeated in chapter 17.
+@2
+player: Sophia, are you hurt? I can't stand on this ankle.
+
+# Repeated in chapter 17.
+@3
+Sophia: I'm okay! Hey, up there, we're stuck, and my best friend is hurt!
+
+@4
+withers: I told you to keep off my land. I told you to your faces.
+
+@5
+player: You wrote that comment, didn't you? "You shouldn't have gone down there."
+
+@6
+withers: Half the valley had seen that picture of yours. This mine kills people, and I couldn't have them coming down after you.
+
+# Repeated in chapter 17: 7 to 10.
+@7
+Sophia: All those lanterns in the tunnel. You lit them, didn't you?
+
+@8
+withers: Every one of them. A man can't dig in the dark.
+
+@9
+player: Dig for what? What are you looking for down here?
+
+@10
+withers: My boy.
+
+@11
+withers: Danny Withers, ten years old. I'm his father.
+
+# Repeated in chapter 17.
+@12
+Sophia: Wait, the boy from the story? Danny was YOUR son?
+
+@13
+withers: The valley made a ghost of him. He was a boy who whistled everywhere he went and never once wiped his boots.
+
+@14
+withers: His mother kept his room just as he left it, thirty-four years. Ellen died seven winters ago, still waiting for him to come home.
+
+@15
+Sophia: Oh, Mr. Withers. And you've been down here looking for him, all on your own?
+
+@16
+withers: After Ellen went, I bought the mine land through a lawyer, under a company name. Nobody asks a company why it wants to dig.
+
+@17
+player: That old crew photo at the Powder Keg, the miners with their lamps. You're in it, aren't you?
+
+@18
+withers: Third from the left. That was me.
+
+@19
+withers: I dug these tunnels till the autumn they shut. Six winters now, most nights, any light you've seen on this mountain was my lamp.
+
+@20
+player: And the whistle tonight, and every year on the anniversary. That was you?
+
+@21
+withers: Forty years I've climbed up and whistled him home: two notes, and half the third. Then I stop, and wait for him to finish it, the way he always did.
+
+# Repeated in chapter 17. {name} opens the second sentence.
+@22
+Sophia: I'm so sorry. {name}, his son is still down here.
+
+@23
+withers: Somewhere, yes. I've dug every fallen gallery I know of, and the mountain won't give him back.
+
+@24
+withers: He took my old miner's lamp that night, and I shouted at him for it. The last thing I ever said to my boy, and it was about a lamp.
+
+@25
+player: I've dreamed about him. He keeps asking me to help him find his mom and dad.
+
+@26
+story: The lamp trembles over the rim. For a long moment the old man doesn't seem to breathe.
+
+@27
+story: Then he sets the lamp down at the edge, kneels, and reaches both knotted hands into the hole.
+
+@28
+withers: Up you come, miss, then your friend. Slowly, mind: this whole gallery is rotten.
+
+@29
+story: He takes Sophia by the wrists and hauls, and she scrambles over the rim in a shower of dirt.
+
+@30
+Sophia: I'm up! Your turn, babe: grab his hands, and I've got your sleeve!
+
+@31
+player: Hang on, I can't push off this ankle. Let me find a foothold first.
+
+@32
+story: You brace your good foot against the wall and reach up, feeling for a hold.
+
+# Repeated in chapter 17: 33 and 34 (there 28 and 29), 36 and 37 (there 31 and 32).
+@33
+story: Your fingers sink into the loose earth and close on something smooth, and cold, and round.
+
+@34
+player: Wait. There's something in the wall.
+
+@35
+Sophia: What is it, babe? Mr. Withers, the lamp, quick!
+
+@36
+story: The earth crumbles away in the lamplight: small bones, a small skull, and caught among them, a scrap of red wool.
+
+@37
+player: It's him. It's Danny.
+
+# The heart of the story: the red hat his mother knitted so she could always spot him.
+@38
+withers: Your mother always said she could spot you anywhere in that hat. There you are, son.
+
+@39
+story: He climbs down and sits beside his boy, one hand on the earth. After a long time, he takes a radio from his coat and calls the rescue team.
+
+@40
+backdrop 9
+sound sfx_sirens
+story: Before dawn, sirens come winding up the road to the lodge, and red lights wash across the snow.
+
+@41
+story: The rescuers bring you down on a sled in the last of the dark. Two of them stay below with Danny, because Mr. Withers asked them to.
+
+# Martha and the owner she has written to for six years meet at last.
+@42
+backdrop 15
+groundskeeper: Cocoa, both of you, and drink it slowly... Mr. Withers, forty winters I've heard you calling him, and here you are at last.
+
+@43
+story: She sets a third mug in front of him, and his knotted hands close around it. For a while the two of them just sit.
+
+@44
+Lily: Oh my GOD, you're ALIVE! Nobody move, I'm hugging you both until spring!
+
+@45
+Adam: Champ, you went back down that hole at night, without us? I'm so mad I can't even think of a pun.
+
+@46
+Chris: Your call woke the whole cabin, and I've never seen Anna run so fast. Next time, take me along: I'm good with a rope, remember?
+
+@47
+player: I'm sorry we left you behind. We found him, though: we found Danny.
+
+@48
+Anna: I'm furious with you both. I'm also really glad you're alive, so don't make me say it twice.
+
+@49
+Sophia: Group hug, all six of us, and nobody lets go until somebody brings me pancakes!
+
+@50
+story: By eight the car park is full of news vans, their dishes turned up at the mountain like sunflowers.
+
+# The extra night, said here once: the six leave on the morning of 5 January.
+@51
+story: The manager comes by with a stack of waffles and a key: the cabin is yours for one more night, no charge.
+
+@52
+player: You said "let's go look." You always say that, and this time you were right.
+
+@53
+Sophia: I'm always right, babe. It's just usually about dessert.
+
+@54
+story: Mr. Withers gets up from the counter and comes over to your booth, turning his cap in his knotted hands.
+
+@55
+withers: I was hard on you two, harder than you deserved. Thank you for bringing my boy home.
+
+@56
+withers: He'll lie beside his mother in the valley, come spring. Forty-one years, and I'm at peace at last.
+
+@57
+player: He isn't lost anymore, Mr. Withers. I think that's all he ever wanted.
+
+# He has whistled his last: the whistle that closes the chapter is nobody we can see.
+@58
+withers: Then there's no call for whistling on that mountain now. Let it be quiet up there.
+
+@59 close
+sound sfx_whistle
+
+@60 exit myroom_chapter_16

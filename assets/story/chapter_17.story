@@ -1,0 +1,138 @@
+# Chapter 17, the bonus chapter: a night about a week after the mountain. A nightmare that
+# plays the conversation in the hole again, and the old man's answers come back cold.
+# Frames 2, 3, 7 to 10, 12 and 22 are chapter 15's lines word for word, and frames 28, 29,
+# 31 and 32 are chapter 15's frames 33, 34, 36 and 37: change them in both or neither.
+# Frightening, never gory: earth falling, the light going away. Then home, and the whistle.
+chapter 17
+title "   The Other Story"
+music bgm_beautiful_mystery
+
+@0
+backdrop 14
+story: Dirt patters down around you, then stops. You're at the bottom of the hole again, and the earth is colder than you remember.
+
+@1
+story: A lamp swings out over the rim and stops. Behind it stands the old man, and he isn't out of breath at all.
+
+# Repeated from chapter 15.
+@2
+player: Sophia, are you hurt? I can't stand on this ankle.
+
+# Repeated from chapter 15.
+@3
+Sophia: I'm okay! Hey, up there, we're stuck, and my best friend is hurt!
+
+@4
+withers: Then you'll keep still, for once. That's good.
+
+@5
+player: That comment on my picture, "You shouldn't have gone down there." It was you, wasn't it?
+
+@6
+withers: It was. I wanted to see if you'd come anyway, and here you are.
+
+# Repeated from chapter 15: 7 to 10.
+@7
+Sophia: All those lanterns in the tunnel. You lit them, didn't you?
+
+@8
+withers: Every one of them. A man can't dig in the dark.
+
+@9
+player: Dig for what? What are you looking for down here?
+
+@10
+withers: My boy.
+
+@11
+withers: Danny Withers, ten years old. I'm his father, and I've always known exactly where he is.
+
+# Repeated from chapter 15.
+@12
+Sophia: Wait, the boy from the story? Danny was YOUR son?
+
+@13
+withers: The valley made a ghost of him, and I let it. A ghost never tells anybody what happened.
+
+@14
+withers: He took my old miner's lamp that night, and I shouted at him. Shouting never taught that boy a thing.
+
+@15
+Sophia: Mr. Withers... what did you DO to him?
+
+@16
+withers: I walked him up to the old shaft in the dark and put him in behind the boards. Then I snapped the padlock shut.
+
+@17
+player: You locked your own son in a mine? He was ten years old!
+
+@18
+withers: One night, to teach him. I meant to come back for him in the morning.
+
+@19
+withers: Nine days the men searched, and I searched beside them. Every day I walked them right past that padlock.
+
+@20
+player: And the whistle, every year? Why does it always stop in the middle?
+
+@21
+withers: Two notes and half the third, and then I listen. If he ever finishes it, I'll know he's got out.
+
+# Repeated from chapter 15, {name} opening the second sentence.
+@22
+Sophia: I'm so sorry. {name}, his son is still down here.
+
+@23
+withers: He is. Ellen kept his room thirty-four years, and I never once told her.
+
+@24
+withers: When she died, I bought the mine land, so nobody would ever find him. Then you two came along.
+
+@25
+player: That's why he begged me for help in my dreams. He wasn't lost: you locked him in!
+
+@26
+story: The old man doesn't answer. He sets his lamp down on the rim and picks up a shovel.
+
+@27
+story: You claw at the dirt wall for a hold, any hold at all, while he watches.
+
+# Repeated from chapter 15 (its frames 33 and 34).
+@28
+story: Your fingers sink into the loose earth and close on something smooth, and cold, and round.
+
+@29
+player: Wait. There's something in the wall.
+
+@30
+Sophia: Don't look at it, babe! Just climb, please, keep climbing!
+
+# Repeated from chapter 15 (its frames 36 and 37).
+@31
+story: The earth crumbles away in the lamplight: small bones, a small skull, and caught among them, a scrap of red wool.
+
+@32
+player: It's him. It's Danny.
+
+@33
+withers: Say hello, then. He's waited a long time for company.
+
+@34
+story: Cold earth thumps down over your legs, then your chest, and the lamplight at the rim grows smaller.
+
+@35
+player: Please, stop! We won't tell anyone, we swear!
+
+# "One night, to teach him": the promise he never kept.
+@36
+withers: Hush, now. I'll be back for you in the morning.
+
+@37
+backdrop 0
+story: You jolt awake in your old bed at home, soaked in a cold sweat. It was a nightmare, and that mountain is a week and a long drive behind you.
+
+# The last chill: the whistle, here, at home.
+@38 close
+sound sfx_whistle
+
+@39 exit myroom_mainmenu
