@@ -16,6 +16,7 @@
 
 #include "chapters/catalogue.hpp"
 #include "chapters/embedded_story.hpp"
+#include "embedded.hpp"
 #include "harness.hpp"
 #include "story/chapter_runner.hpp"
 #include "story/choice_controls.hpp"
@@ -717,6 +718,54 @@ TEST(Chapters, PopularityRaisedBeforeAFollowerGainCountsInIt) {
     EXPECT_EQ(post.after.popularity, post.before.popularity + 3);
     EXPECT_GE(post.gained, 3 + post.before.popularity + 3);
     EXPECT_EQ(post.notification, "Gained Followers +" + std::to_string(post.gained));
+}
+
+// The whole story as a player meets it: from the title screen through New Game, every chapter
+// in order, the stay-tuned screen and the credits, then Continue into the bonus chapter and back
+// to the main menu with chapter 18 saved.
+TEST(Chapters, TheWholeGamePlaysFromTheTitleToTheBonusChapter) {
+    if (written_chapters().size() != static_cast<std::size_t>(chapter_count)) {
+        GTEST_SKIP() << "not every chapter is written yet";
+    }
+    // The shipped pictures, so that the menus' buttons have their size.
+    TestGame t(story(), embedded_file("pictures/manifest.txt"));
+    std::vector<std::string> screens = {t.runtime().screen()};
+    auto play_until_menu = [&] {
+        for (int guard = 0; guard < 5000 && t.runtime().screen() != "myroom_mainmenu"; ++guard) {
+            if (t.runtime().modal().is_open()) {
+                t.runtime().modal().answer("Robin");
+            } else if (t.runtime().exists("button_confirm_look")) {
+                t.press("button_confirm_look");
+            } else if (t.runtime().group_exists("default_choice")) {
+                t.press(ChoiceButton::name_for(0));
+                t.ticks(10);
+            } else {
+                t.tap();
+            }
+            if (screens.back() != t.runtime().screen()) screens.push_back(t.runtime().screen());
+        }
+    };
+    t.tap();
+    t.ticks(60);
+    ASSERT_EQ(t.runtime().screen(), "myroom_mainmenu");
+    screens.push_back(t.runtime().screen());
+    t.press("button_newgame");
+    screens.push_back(t.runtime().screen());
+    play_until_menu();
+    t.ticks(60);
+    t.press("button_continue");
+    screens.push_back(t.runtime().screen());
+    play_until_menu();
+
+    std::vector<std::string> expected = {"myroom_title", "myroom_mainmenu"};
+    for (int n = 1; n <= 16; ++n) expected.push_back(chapter_screen(n));
+    for (const char* s : {"myroom_staytuned", "myroom_credits", "myroom_mainmenu",
+                          "myroom_chapter_17", "myroom_mainmenu"}) {
+        expected.push_back(s);
+    }
+    EXPECT_EQ(screens, expected);
+    EXPECT_EQ(t.store().current_chapter, 18);
+    EXPECT_NE(t.saved().find("current_chapter=18"), std::string::npos) << t.saved();
 }
 
 }  // namespace
