@@ -1,16 +1,17 @@
 # Chapter 7: the photo of the hole at the peak; cocoa and the argument about the lanterns;
 # a nap at the cabin and the first dream, where a boy asks for help to find his parents.
 # Sophia's gloves line on waking repeats the boy's words exactly: keep the two identical.
+# The waking at 43 is real: the voice at 48 reaches the player awake, from under the floor.
 chapter 7
 title "  Help Me Find Them"
 music bgm_calm_night
 
 @0
 backdrop 13
-story: You take one last look down the hole. Far below, a heap of old snow still holds the shape of your fall.
+story: You kneel at the edge and look down the hole. Three body-lengths below, a heap of old snow still holds the shape of your fall.
 
 @1
-Sophia: Don't you EVER do that to me again, you absolute goof. I aged ten years up here!
+Sophia: First I'm hugging you, then I'm yelling at you, then I'm eating everything at the lodge. Hold STILL!
 
 @2
 player: Sorry, sorry. But nobody back home will believe this without a picture.
@@ -39,7 +40,7 @@ Lily: How DEEP is that? No, don't tell me, I do not want to know.
 Lily: The patrol guy says it's an air shaft from the old mine. It's been shut for forty-two YEARS, and you fell IN it!
 
 @10
-Adam: Relax, Lily, Chris did the heroic part. I mostly held his ankles and screamed.
+Adam: Relax, Lil, Chris did the heroic part. I mostly held his ankles and screamed.
 
 @11
 Chris: Cocoa at the lodge, my treat. You're shaking, and if I'm honest, so am I.
@@ -67,7 +68,7 @@ Sophia: Make that six cocoas, two baskets of fries and the pancake stack. Don't 
 Chris: See that crack down the middle of my board? That's from hauling you out, and I'm never getting it fixed.
 
 @19
-story: When the cocoa comes, you wrap both hands around the mug. Behind your eyes, far down the dark, the lanterns are still burning.
+story: You watch a marshmallow sink into your cocoa. Tell them what you saw down there, and they'll look at you the way Lily looked at the hole.
 
 @20
 player: Nobody laugh, okay? Down in the mine, far along a tunnel with old rails, there were lanterns burning on hooks.
@@ -85,13 +86,13 @@ Anna: Nobody lights lanterns in a mine shut for forty-two years. It was your pho
 Lily: Or it was GHOSTS, Anna! Ghost miners with little ghost lanterns, and now they know what we look like!
 
 @25
-Adam: Lanterns in a dead mine is an elite prank, honestly. I'm furious it wasn't mine.
+Adam: Lanterns in a dead mine, ha. Great, love that for us.
 
 @26
 Chris: Could it be a maintenance crew? Somebody must check on those old tunnels now and then.
 
 @27
-Adam: A crew that didn't come running when somebody dropped through their ceiling? Great crew, Chris.
+Adam: Sure, a crew, Chris. Let's all hope they keep mining their own business.
 
 @28
 Anna: Can we stop? Everyone's out, everyone's fine, and I'd like one cocoa without a ghost in it.
@@ -123,7 +124,7 @@ Sophia: Babe, I'm so cold. The snow keeps landing on my hands, and it won't melt
 
 @36
 backdrop 1
-Sophia: Come dance with me! It's our song, can't you hear it?
+Sophia: Come dance with me! It's my song, babe, can't you hear it?
 
 @37
 backdrop 0
@@ -137,7 +138,7 @@ player: Hello? Is anybody down here?
 story: A boy answers, close by and without an echo: "I can't find my mom and dad. Will you help me find them?"
 
 @40
-player: Wait, is that your hat? The red one, down by the rails?
+player: Wait. That red thing by the rails... is that yours?
 
 @41
 story: {name}...
@@ -166,7 +167,7 @@ player: Sophia. What did you just say?
 
 @48
 backdrop 14
-story: Before she can answer, the room is gone, and out of the dark the small voice comes again: "Please, I think I'm the one who's lost."
+story: Sophia just hums and rummages under the bed for her gloves. And from under the floor, under the whole mountain, a small voice: "Please, I think I'm the one who's lost."
 
 @49 close
 

@@ -7,31 +7,31 @@ music bgm_calm_night
 
 @0
 backdrop 12
-story: You wake for real this time, heart pounding, the late sun turning your quilt orange.
+story: You lie still and listen, wide awake. Nothing now but the wind, and the late sun turning your quilt orange.
 
 @1
-player: Okay, okay. Bed, cabin, definitely not a mine shaft.
+player: Okay, breathe. Bed, cabin, definitely not a mine shaft.
 
 # The thread from the first night: the player meant to look the story up.
 @2
-story: You grab your phone to look up the boy who went missing, but on the cabin's one bar of signal the page just spins and spins.
+story: Once your heart slows, you grab your phone to look up the boy who went missing. On the cabin's one bar, the page just spins and spins.
 
 @3
-Sophia: Hey, you look like you've seen a ghost, babe. How are you feeling?
+Sophia: You look like you've seen a ghost, babe. The others want to go out tonight, so how are you feeling?
 
 @4 choice
-player: How do I feel? That's a really good question.
-option A: Rested, actually. Ready for tonight!
+player: How am I feeling? Give me a second to check I'm really awake.
+option A: Rested, actually. Bring on tonight!
 option B: Still sleepy. I'll take it easy tonight.
 
 @5 reply
 if choice A
-player: Weirdly good, actually. That nap fixed me, so bring on tonight.
+player: Good, actually! Weird dream, great nap, and I'm ready for tonight.
 if choice B
-player: Still sleepy, honestly. I'm coming tonight, but I'm taking it easy.
+player: Still half asleep, and half still in that dream. I'll come tonight, but I'm taking it easy.
 
 @6
-Sophia: Okay, up you get! The others are making plans downstairs without us, and that's basically illegal.
+Sophia: Okay, up you get! They're making plans downstairs without us, and that's basically illegal.
 
 @7
 backdrop 11
@@ -56,14 +56,14 @@ Chris: Dinner at the lodge diner at six, then we walk over. It's right next door
 Anna: Fine. But we stick to the red posts, and nobody falls down any holes.
 
 @14
-Sophia: Yes! And babe, your mom texted ME, so call her before she sends a search party.
+Sophia: And babe, your mom texted ME, because SOMEBODY didn't call last night! Call her before she and my mom start a group chat.
 
 @15
 Lily: You call your mom every day? Oh my God, that's the CUTEST thing I've ever heard.
 
 # The promise from home: the player calls and leaves out the fall.
 @16
-story: You call home from the porch. Your dad asks if you've fallen over yet, and you tell him, very carefully, "Not really."
+story: You call home from the porch. Your mom asks if you've fallen over yet, and you tell her, very carefully, "Not really."
 
 @17
 backdrop 9
@@ -79,27 +79,27 @@ player: Uh oh. That's your serious face.
 Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
-player: Wait. You think they're... a thing?
+player: Adam and Lily? You really think so?
 
 @22
 Anna: They're my two closest friends. If they're a thing, where does that leave me?
 
 @23 choice
 story: She says it to the snow instead of to you. How do you answer her?
-option A: Nothing's going on. You're not losing anyone.
-option B: If we were dating, I'd only have eyes for you.
+option A: I don't think so. And you're not losing anyone.
+option B: You'd never be left over. Not if you were with me.
 
 @24 reply
 if choice A
-player: Nothing's going on between them, Anna. And you're not losing anyone, I promise.
+player: I don't think anything's going on, Anna... and even if it is, you're not losing anyone.
 if choice B
-player: Honestly? If the two of us were dating, I wouldn't have a thought to spare for anyone else.
+player: You'd never be anybody's leftover, Anna. If we were dating, I wouldn't have a thought to spare for anyone else.
 
 @25
 if choice A
 Anna: Thanks. You're annoyingly good at this friend thing.
 if choice B
-Anna: Well, look who has a naughty side. I don't hate it.
+Anna: Smooth. Didn't know you had a wicked streak, and I don't hate it.
 
 # Shared by both answers: Anna puts her armour back on.
 @26
@@ -118,20 +118,20 @@ story: Just before six you all pile into a booth at the lodge diner, under a str
 
 @30 choice
 story: The server taps a pencil against her pad. What are you having?
-option A: The chicken pasta, please.
-option B: Steak over rice. I've earned it.
-option C: The garden salad, all vegan.
+option A: Chicken pasta, and all the garlic bread.
+option B: Steak over rice. I fell into a mountain today.
+option C: The vegan salad. Nobody look at me like that.
 
 @31 reply
 if choice A
 player: The chicken pasta, please, with as much garlic bread as you're allowed to bring me.
 if choice B
-player: The steak over rice, please. After the day I've had, I've earned it.
+player: The steak over rice, please. I fell into a mountain today, so I've earned it.
 if choice C
-player: The garden salad, please, and could you make sure it's all vegan?
+player: The garden salad, please, all vegan, and nobody at this table look at me like that.
 
 @32
-Sophia: Double cheeseburger for me! And I'm stealing off your plate, so don't get attached.
+Sophia: Double cheeseburger for me! And great order, babe, because I'm eating half of it.
 
 @33
 Adam: Kids' menu, please. It comes with crayons, and I have a vision.
