@@ -17,7 +17,7 @@ backdrop 2
 Sophia: ROAD TRIP! Six friends, one cabin, four whole days and zero parents!
 
 @3
-player: Four hours of mountain roads with you in charge of the music. Somebody pray for me.
+player: Seven hours of mountain roads with you in charge of the music. Somebody pray for me.
 
 @4
 story: All through the pine forest, Sophia sings along to every song, badly and with total commitment.
@@ -128,19 +128,19 @@ player: Sophia, she doesn't have to... Actually, no, I want to know too.
 groundskeeper: It was forty-one winters ago. I came here the winter after, so I only know what the valley told me.
 
 @35
-groundskeeper: There was a boy called Danny, ten years old, from down in the valley. His mother knitted him a red wool hat, so she could spot him in the snow.
+groundskeeper: There was a boy called Danny, ten years old. His mother knitted him a red wool hat... so she could spot him in the snow.
 
 @36
 Sophia: Oh no, please tell me this one has a happy ending.
 
 @37
-groundskeeper: His father worked the mine up there till it closed, and whistled him home for supper. Three notes: Danny finished the third from wherever he was.
+groundskeeper: His father worked the mine, and whistled him home for supper. Three notes... and Danny finished the third from wherever he was.
 
 @38
 groundskeeper: Then one evening, the third of January, he went out... and he didn't come home.
 
 @39
-groundskeeper: The men searched the mountain for nine days and followed his tracks as far as the boarded shaft. Then the snow came down and covered them.
+groundskeeper: The men searched nine days and followed his tracks to the boarded shaft. Then the snow came down... and covered everything.
 
 @40
 Sophia: Wait, the third? Today's the first!

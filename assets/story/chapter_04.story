@@ -29,7 +29,7 @@ Adam: The legends have arrived! Shoes off, we voted, this is a sock house now.
 Anna: Adam ate half the chips and named the fireplace. Don't ask.
 
 @7
-Lily: {name}! Sophia!
+Lily: {name}! Sophia! ...you MADE it, oh my God, the roads looked TERRIFYING!
 
 @8
 story: Lily launches off the blankets and hugs you both at once, squealing that she missed you SO much.
@@ -41,7 +41,7 @@ Chris: Chili in twenty minutes, and nobody touches my stove. Adam, I'm looking a
 Anna: Let me guess: the lady at the desk gave you the speech too?
 
 @11
-player: Yep, the whole speech: the boy in the red hat, the boarded shaft, the whistle after midnight.
+player: Yep, the whole speech. She didn't want to let go of the key.
 
 @12
 Sophia: And it's in two nights! Tell me that's not the most exciting thing you've ever heard.
@@ -75,10 +75,10 @@ Lily: That was NOT a chimney, that was a TUNE! Oh my God, it's two nights early!
 Adam: Full disclosure, I wish that had been me. Would've been my best prank ever.
 
 @22
-Lily: Adam, I swear, if you hid a speaker in those trees, I will bury you in a snowbank.
+Lily: Adam, PLEASE lie to me and say it was you, I'm BEGGING you!
 
 @23
-Chris: Nobody's burying anybody: it's a windy night on a mountain, we've got a fire and chili, and we're fine.
+Chris: Nobody has to lie to anybody: it's a windy night on a mountain, we've got a fire and chili, and we're fine.
 
 @24
 Anna: It was wind. Can we please drop it before I start agreeing with Lily?
@@ -94,7 +94,7 @@ Lily: Yes, everybody squish in by the fire! Adam, if you do bunny ears, I'm crop
 
 @28
 followers
-story: You post six faces squeezed in by the fire, and the likes roll in before the chili is even ready.
+story: Your post of six squashed faces crawls up on one bar of signal, and the likes find their way in anyway.
 
 @29
 Anna: Slopes first thing tomorrow, and nobody is dragging me down anything called a black run.
@@ -106,10 +106,10 @@ Adam: And after skiing, we party. I didn't pack a disco ball for nothing, champ.
 Sophia: Skiing, a party AND a ghost hunt? Best trip ever, and I call the shower first!
 
 @32
-story: The chili vanishes in minutes, and one by one the others drift up to bed, yawning.
+story: The chili vanishes in minutes, and so does Sophia, who swore on the road to do every dish.
 
 @33
-story: You stay by the fire a while, listening. The wind has dropped, and outside nothing moves.
+story: You follow the others up to bed, then stop halfway up the stairs to listen. The wind has dropped, and nothing moves outside.
 
 @34
 backdrop 12
@@ -138,7 +138,7 @@ Sophia: Same. She didn't seem like the type to make things up, so why would she?
 @39 choice
 story: The hallway is quiet, and she's standing very close. What do you do?
 option A: Whisper some gossip about the others.
-option B: Ask Sophia to come a little closer.
+option B: Kiss Sophia.
 
 @40 reply
 if choice A
@@ -156,13 +156,13 @@ Sophia: Oh. Um... okay, yeah.
 if choice A
 story: You trade theories in whispers until you're both shaking with laughter you're trying very hard to keep quiet.
 if choice B
-story: She steps in, and you kiss her. It's soft and careful, and it lasts longer than either of you planned.
+story: She steps closer, you lean in, and you kiss her: soft and careful, and longer than either of you planned.
 
 @43
 Sophia: Night, you. I'm going to be grinning at the ceiling for an hour.
 
 @44
-player: Night. I'm too wired to sleep, so maybe one more hour by the fire.
+player: Night. I'm way too wired to sleep, so I'll go sit by the fire for a bit.
 
 @45
 backdrop 11
@@ -182,23 +182,23 @@ Chris: I'll take it. Honestly, this trip wouldn't be the same without you.
 
 @50 choice
 story: The fire pops, and Chris is smiling at you over his mug. What do you do?
-option A: So, how was your day?
-option B: Can I tell you something, Chris?
+option A: Tell me Adam behaved on the drive.
+option B: Lean in and kiss Chris.
 
 @51 reply
 if choice A
-player: So how was your day? You got here way before us.
+player: So, how was your day? Tell me Adam behaved on the drive.
 if choice B
 player: Chris? Can I tell you something... without it being weird?
 
 @52
 if choice A
-story: Chris tells you about the drive: he picked Adam up at a bus stop, and Adam locked himself in a gas-station restroom for twenty minutes.
+story: Chris laughs into his mug: Adam behaved perfectly, right up until he locked himself in a gas-station restroom for twenty minutes.
 if choice B
 story: You never find the words. You lean in, he meets you halfway, and you kiss while the fire crackles low beside you.
 
 @53
-player: Chris, look out the window: who would be way up on the mountain this late, with a light?
+player: Chris, there's a light up on the mountain. Who'd be up there this late?
 
 @54 close
 
