@@ -18,13 +18,13 @@ player: Okay, looking good. Now, what do people call me these days?
 story: Hey, {name}!
 
 @4
-story: Your first semester of college is over, and you survived it, mostly.
+story: Your first semester of college is over, and your mom still writes your name on your leftovers.
 
 @5
-story: Your old room hasn't changed: the same posters, the same squeaky bed, snow piled on the window ledge.
+story: Your old room hasn't changed, right down to the bed that squeaks when you so much as think.
 
 @6
-story: Christmas comes and goes in a blur of relatives, leftovers and the same three board games.
+story: Christmas comes and goes, and every night after dinner your uncle beats you at checkers.
 
 @7
 story: By the fourth day of turkey sandwiches, you would trade your soul for a night out.
@@ -37,27 +37,27 @@ story: On the evening of the twenty-eighth you call Sophia. Half an hour later y
 Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither of them is yours.
 
 @10
-player: A root beer for me, I'm driving. And I'm stealing fries the second you look away.
+player: I'll get a root beer, I'm driving. And I'm stealing fries the second you look away.
 
 @11
 Sophia: Touch my fries and you die! Now sit down and tell me everything about home.
 
 @12 choice
 player: Everything? Where do I even start?
-option A: They're fine. Getting out is a relief, though.
+option A: My family's fine. Getting out is a relief, though.
 option B: Lonely. I missed you, and that laugh of yours.
 
 @13 reply
 if choice A
-player: They're fine, but my uncle has beaten me at checkers eleven times. Tonight is a huge relief.
+player: My family's fine, but my uncle has beaten me at checkers eleven times. Getting out is a huge relief.
 if choice B
-player: Lonely. I missed you, and that laugh of yours, the one you're doing right now.
+player: Lonely. I missed you, and that laugh of yours, the one with the little snort at the end.
 
 @14
 if choice A
-Sophia: Ugh, same! It hasn't stopped snowing since I got home, and guess who's on shovel duty.
+Sophia: Eleven? Babe, he's cheating, and it's snowed every day I've been home, so guess who's on shovel duty.
 if choice B
-Sophia: Look at you, being all sweet! Keep it up, babe, and I might even share my fries.
+Sophia: I do NOT snort! But keep talking like that, babe, and I might even share my fries.
 
 @15
 Sophia: Okay, listen: I have a genius idea, and you are not allowed to say no.
@@ -75,7 +75,7 @@ player: All six of us, on student budgets? Where would we even stay?
 Sophia: I already booked a cabin at a ski resort up in the mountains! It's cheap because it's way out in the woods.
 
 @20
-story: She holds out her phone: a wooden cabin under dark pines, snow up to its windowsills.
+story: She holds out her phone: a big stone fireplace, with snow piled halfway up the window beside it.
 
 @21
 Sophia: Look at that fireplace! Cocoa, marshmallows, six of us in pyjamas: tell me that isn't perfect.
@@ -115,10 +115,10 @@ Sophia: Now post it, before you spend an hour on the caption!
 
 @33
 followers
-story: You post the picture of the two of you, and the likes start rolling in.
+story: You caption it "Hostage situation, send fries" and post it, and the first like lands before you can put the phone down.
 
 @34
-Sophia: Famous already! New Year's Eve, same table, and don't you dare be late.
+Sophia: Famous already, and rude! New Year's Eve, same table, and don't you dare be late.
 
 @35
 player: Me, late? I'll be here before your first basket is gone.

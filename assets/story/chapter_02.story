@@ -9,7 +9,7 @@ backdrop 0
 story: It's New Year's Eve. You have one hour to get ready and a whole closet full of bad decisions.
 
 @1
-story: You hold up one outfit after another in the mirror, while the snow keeps falling outside.
+story: Twenty minutes later, your bed is buried under every outfit you own, and none of them is right.
 
 @2 choice
 player: Sophia said to dress to impress. So what do I wear tonight?
@@ -18,7 +18,7 @@ option B: The daring shirt. It's New Year's!
 option C: That cosy knitted top. It's freezing out.
 
 @3 reply
-player: Perfect, or perfect enough. And now I'm officially late.
+player: Verdict: it works. Second verdict: I'm late, and Sophia will bring it up all next year.
 
 @4
 followers
@@ -26,7 +26,7 @@ story: You snap a quick picture in the mirror and post it on your way out the do
 
 @5
 backdrop 2
-story: The roads downtown are glazed with ice, and you crawl past houses strung with lights, wipers squeaking.
+story: The road downtown is a sheet of ice, and you crawl the whole way in second gear.
 
 @6
 music bgm_possible
@@ -61,27 +61,27 @@ player: Come on, admit it: you missed me. Nobody else rates your pancakes a perf
 
 @14
 if choice A
-Chris: Same here. A few days of fresh powder, and I've already waxed my board twice.
+Chris: Quiet's overrated. Tomorrow it's six of us in one cabin, and I've already waxed my board twice.
 if choice B
 Chris: Maybe I did. My favourite critic is hard to stop thinking about.
 
 @15
-story: Sophia looks from Chris to you and back again, grinning, then slaps the menu down on the table.
+story: Sophia slaps a sticky menu down on the table and taps the drinks page twice.
 
 @16
 Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
 
 @17
-Chris: I'll get nachos, too. Nobody should toast on an empty stomach, especially Sophia.
+Chris: Sparkling cider for me, I'm on the road at six. And nachos, because nobody should toast on an empty stomach, especially Sophia.
 
 @18
-player: Sparkling cider for me: I'm the designated driver, and I want the fancy glass.
+player: Make it two ciders: I'm the designated driver, and I want the fancy glass.
 
 @19
 story: The drinks arrive with a mountain of nachos, and Sophia claims it before the plate touches the table.
 
 @20
-story: Outside, snow drifts past the window. Inside, the room gets louder as midnight creeps closer.
+story: Somebody at the bar has started the countdown two hours early and keeps losing count around forty.
 
 @21
 Sophia: Okay, the plan! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
@@ -96,26 +96,26 @@ Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and
 player: "KEEP TO THE RED POSTS." Why is that the only one that's shouting?
 
 @25
-Chris: That's just so nobody gets lost in the trees. Come on, they're playing a good one, so who's dancing?
+Chris: It's probably so nobody wanders off into the trees after dark. Every pine looks the same at night.
 
 @26
 music bgm_party
-story: The three of you squeeze onto the dance floor, under a ceiling of spinning coloured lights.
+story: You're still thinking about that one-star review when Sophia hauls you both onto the dance floor.
 
 @27
 Sophia: This is my SONG! Come on, babe, show me those moves!
 
 @28
-story: The bass thumps through the floor as Sophia grabs both your hands and spins you around.
+story: The bass thumps through the floor, and Sophia spins you around until the lights blur.
 
 @29
 if sophia_love = 0
 story: You and Sophia dance like you did at eleven, all elbows and laughing, then wave Chris over.
 if sophia_love > 0
-story: Sophia pulls you close, her arms around your neck, and for one song it's only you two.
+story: Sophia catches both your hands and pulls you in, cheek to cheek, and for one song it's only you two.
 
 @30
-Chris: Mind if I cut in? Fair warning: I dance a lot better on a snowboard.
+Chris: Room for one more? Fair warning: I dance a lot better on a snowboard.
 
 @31
 story: Chris joins in with a lot more enthusiasm than rhythm, and Sophia cheers him on.
@@ -124,19 +124,19 @@ story: Chris joins in with a lot more enthusiasm than rhythm, and Sophia cheers 
 if chris_love = 0
 story: Chris dances behind you at a friendly distance, doing his very best robot.
 if chris_love > 0
-story: Chris takes you by the hips, and the two of you move close together to the beat.
+story: Chris takes you by the hips, conga-style, and the two of you weave across the floor, close and gloriously off the beat.
 
 @33
 Sophia: You two, it's almost midnight! The countdown's starting!
 
 @34
-story: The whole bar counts down together: ten, nine, eight... three, two, one, HAPPY NEW YEAR!
+story: The whole bar counts down from ten, and on HAPPY NEW YEAR, Sophia and Chris crash into you from both sides.
 
 @35
-Chris: Happy New Year, you two. This one's going to be good, I can feel it.
+Chris: Happy New Year, you two. Driving out here was the best call I made all last year, and I made it just in time.
 
 @36
-player: Happy New Year! Cider up: to the best ski trip ever.
+player: Happy New Year! Cider up: to you two, and to four days in that cabin.
 
 @37
 Sophia: Cheers! Now take me home, babe, before I fall asleep in the nachos.
@@ -148,7 +148,7 @@ story: You leave long before the party winds down, and drive Sophia and Chris ho
 Chris: Thanks for the ride. I'll try not to snore loud enough to wake Sophia's parents.
 
 @40
-Sophia: Night, babe! Eight sharp, and this time tomorrow we're in the mountains!
+Sophia: Night, babe! Eight sharp, and tomorrow night it's snow, a fireplace and a whole forest of red posts!
 
 @41 close
 
