@@ -8,7 +8,7 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake to sunlight on the ceiling, warm under the quilt. For the first time in weeks, you've slept right through the night.
+story: You wake warm and rested, to sunlight on the ceiling. Last night comes back in pieces: the hallway, the fire, a light high on the mountain.
 
 @1
 story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
@@ -21,13 +21,13 @@ story: Downstairs, butter is sizzling. Chris swings out of the kitchen in a flow
 Chris: Morning! The first pancake always comes out ugly, so I took that one for the team.
 
 @4
-player: Chris, it's not even eight. How long have you been up?
+player: Chris, that light up on the mountain last night. Did you ever work out what it was?
 
 @5
-Chris: Since seven, give or take. There's blueberry and chocolate chip, and nobody has to choose.
+Chris: A snowcat grooming the runs, probably. Funny thing is, I watched it for ten minutes, and it never moved.
 
 @6
-Sophia: Did somebody say CHOCOLATE CHIP? I'm so hungry I could eat the table, babe.
+Sophia: Nope, way too early for spooky, babe. I'm so hungry I could eat the table!
 
 @7
 Chris: The table stays, the pancakes go. Sit down before you start on the chairs.
@@ -42,7 +42,7 @@ Lily: I didn't sleep AT ALL. I kept hearing that whistle, and it's not even the 
 Chris: Then you get the first stack. House rule: worst night, best pancakes.
 
 @11
-story: He sets a tower of pancakes on the table. Sophia has two on her plate before it lands.
+story: He sets down a tower of pancakes, blueberry and chocolate chip. Sophia has two on her plate before it lands.
 
 @12
 Adam: Chris, these are flipping incredible. Thank you, thank you, I'll be here all week.
@@ -54,10 +54,10 @@ Anna: It's three nights, Adam. Don't oversell it.
 Lily: Okay, skiing I can do. But NOTHING high today, and nothing with a VIEW.
 
 @15
-Chris: The lift goes right up to the peak, Lily. The view is kind of the whole point.
+Chris: Sit by me on the lift, Lily. I'll talk pancakes the whole way up.
 
 @16
-Anna: Stare at the back of Adam's head on the lift. Nothing on earth is less exciting.
+Anna: And I'll take your other side. Nothing to see but elbows.
 
 @17
 backdrop 8
@@ -119,7 +119,7 @@ backdrop 13
 Lily: Oh my God, it's SO high! Nobody move, nobody breathe, I live up here now.
 
 @34
-Adam: Look at me, Lil, not the edge. I'm the most boring thing up here, remember?
+Adam: Look at me, Lil, not the edge. I'm the most boring view on this whole mountain.
 
 @35
 Chris: We'll take the blue run, nice and wide the whole way. Then brunch at the lodge, since Sophia has asked four times.
@@ -159,14 +159,14 @@ story: A blue marker pole flicks past, close. You wait for the next one, and it 
 
 @47 choice
 story: Something dark rises out of the white, dead ahead: a rock, big as a car. Which way do you dodge?
-option A: Throw myself right, as far as I can!
-option B: Cut left, tight around it!
+option A: Right! Throw everything I've got into it!
+option B: Ease left, slow and careful. Don't panic.
 
 @48 reply
 if choice A
-story: You throw yourself right. The rock flashes past, and you slide far off the run into a stand of pines, where the wind can't reach.
+story: You hurl yourself right, and the rock flashes past. You tumble far off the run into a stand of pines.
 if choice B
-story: You cut left and miss the rock by inches. You skid to a stop a little off the run, just as the wind drops.
+story: You ease left, slow and steady, and the rock slides past an inch from your elbow. You come to a careful stop a little off the run.
 
 @49
 player: Sophia, Chris, can anybody hear me? I'm over here!

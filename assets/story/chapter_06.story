@@ -2,22 +2,23 @@
 # lodge, with the player deciding for Chris on the lift; the lanterns; the rescue.
 # From frame 10 to frame 28 the player is not in the scene, so the narration there
 # speaks of Chris and Sophia by name. From frame 29 the "you" is the player again.
+# The lanterns stay the player's secret: nobody hears of them until the cocoa in chapter 7.
 chapter 6
 title "   In the Dark"
 music bgm_haunting
 
 @0
 backdrop 14
-story: You wake on your back in the dark. Everything hurts.
+story: You wake on your back in the dark, and the pain arrives a second later.
 
 @1
 story: Under you is a heap of old snow, packed hard. It broke your fall.
 
 @2
-story: Far above, a ragged hole lets in a little grey light. That's where you came in.
+story: Three body-lengths overhead, a ragged hole lets in a little grey light. That's where you came in.
 
 @3
-story: You move your fingers, then your feet. Everything aches, and everything answers.
+story: You move your fingers, then your feet. Stiff and sore, but every one of them answers.
 
 @4
 story: No wind reaches you down here, and no voices. Somewhere in the dark, water drips.
@@ -27,10 +28,10 @@ sound sfx_whistle
 story: Then a gust crosses the hole above you, and the shaft whistles: three notes. The third stops dead, halfway through.
 
 @6
-player: That was the wind. Just the wind, and not the grounds keeper's lost boy.
+player: Just the wind. Not Danny.
 
 @7
-story: You try the walls. Rock under a skin of ice, straight up, and your gloves slide right off it.
+story: You try the wall: rock under a skin of ice. A few feet up your gloves slide off, and you drop back onto the snow.
 
 @8
 story: You shout up at the hole until your throat is raw. Only a little snow sifts down.
@@ -41,34 +42,34 @@ story: Your phone has a new crack across one corner, and no signal. Not one bar.
 @10
 music bgm_calm_night
 backdrop 15
-story: Down at the lodge diner, brunch is on the table for six. One plate sits going cold in front of an empty chair.
+story: Down at the lodge diner, brunch for six is steaming on the table, and Sophia is on her feet beside it, phone to her ear.
 
 @11
-Sophia: Okay, where's my co-pilot? Has anybody seen {name}?
+Sophia: Straight to voicemail, AGAIN! Has anybody seen {name}?
 
 @12
-player_chris: Not since that gust up top. I figured you two were racing each other down.
+player_chris: Not since the whiteout. I thought you two were together the whole way down.
 
 @13
-Adam: Relax. Ten bucks says the champ is already in the hot tub.
+Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
 
 @14
-Anna: We got down an hour ago. Nobody takes an hour on a blue run.
+Anna: We've been down twenty minutes. That run takes ten, even for Adam.
 
 @15
 Lily: Oh my God. This is exactly how the ghost story STARTS!
 
 @16
-story: Sophia dials, and the whole table goes quiet. The call doesn't even ring.
+story: By the empty chair, the plate Sophia ordered has stopped steaming.
 
 @17
 Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 
 @18
-story: Anna is already on her feet, zipping her jacket. She and Lily will go and tell the ski patrol.
+story: Anna zips her jacket in one pull. She grabs Lily: they'll find the ski patrol.
 
 @19
-Sophia: Chris, I've known {name} since kindergarten. Something is wrong, I can feel it.
+Sophia: Chris, I've known {name} since kindergarten. Something is WRONG, I can feel it!
 
 @20
 player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam on the one right behind us.
@@ -83,25 +84,25 @@ Sophia: That lady at the desk said the old workings are closer than they look. C
 @23 choice
 story: Sophia can't finish, and her hand is shaking on the safety bar. What does Chris do?
 option A: Pull her into a hug and hold on.
-option B: Lean in and kiss her.
+option B: Kiss her gently, to comfort her.
 
 @24 reply
 if choice A
 story: Chris pulls her close. Sophia holds on to him hard, her face pressed into his shoulder.
 if choice B
-story: Chris leans in and kisses her. Sophia hesitates, then gently pulls away.
+story: Chris kisses her softly, at the corner of her mouth. Sophia goes still for a heartbeat, then eases back.
 
 @25
 if choice A
 Sophia: Thank you, I needed that. Now let's go find my goof, safe and sound.
 if choice B
-Sophia: Chris... not now, okay? This isn't the moment.
+Sophia: Chris, you're sweet, but this isn't the moment. Help me find my goof.
 
 @26
 if choice A
 player_chris: We'll find your best friend, Sophia. I promise you that.
 if choice B
-player_chris: You're right, I'm sorry. You looked so worried, and for a second it just felt right.
+player_chris: Sorry, that one's on me. You looked so worried that it felt right, and I read it wrong.
 
 @27
 backdrop 13
@@ -113,7 +114,7 @@ player_chris: One set of tracks leaves the run past that big rock. Stay right in
 @29
 music bgm_beautiful_mystery
 backdrop 14
-story: Down in the shaft, the cold has got into your bones. You can't stop shivering.
+story: Down in the shaft, you're curled up on the snow, and your teeth won't stop chattering.
 
 @30
 player: Move or freeze, genius. Let's at least see where I am.
@@ -122,16 +123,16 @@ player: Move or freeze, genius. Let's at least see where I am.
 story: You thumb on your phone's light. Behind the snow pile, the rock opens onto a passage, low and black.
 
 @32
-story: Two old rails run along its floor, rusted brown, and away into the dark.
+story: Two rusted rails run into the dark. One clinks under your boot, and the sound rolls away and never comes back.
 
 @33
-story: Far along them, a light is burning. Down here, in a mine shut for decades.
+story: You switch off your light to save the battery. Far down the rails, the dark isn't dark.
 
 @34
-story: Lanterns. Three of them, maybe four, hung on hooks along the wall.
+story: Lanterns: three, maybe four, on hooks along the wall. Not one of their flames flickers.
 
 @35
-story: You call out, and nobody answers. The flames don't even flicker.
+story: You shout down the tunnel, and nobody answers. All you can hear is your own breath, coming fast.
 
 @36
 Chris: {name}! Can you hear me down there?
@@ -168,10 +169,10 @@ backdrop 13
 player: Thank you, all three of you. I owe you fries for the rest of my life.
 
 @47
-Sophia: You nearly gave me a heart attack, babe. Never, EVER do that again.
+Sophia: Come HERE, babe! Whoa, EDGE, nobody's going back down that hole!
 
 @48
-player: I'm out, and I'm safe. But somewhere under my feet, those lanterns are still burning.
+player: Don't let go yet. I'm still shaking, and it isn't only the cold.
 
 @49 close
 
