@@ -2,7 +2,7 @@
 # The old man's truth in pieces: the comment, the lanterns, Danny, Ellen, the land, the crew
 # photograph, the light on the mountain, the whistle, the quarrel over a lamp. Then the way
 # out, the boy in the dirt wall, the rescue, cocoa in the diner, the friends, the morning.
-# Frames 2, 3, 7 to 10, 12, 22 and 33 to 37 come back word for word in the bonus nightmare
+# Frames 2, 3, 7 to 10, 12, 22, 33, 34, 36 and 37 come back word for word in the bonus nightmare
 # (chapter 17): each must read true here and turn cold there. Change them in both or neither.
 # No line looks back at which path was taken in the chase, or at any romance.
 chapter 15
@@ -72,17 +72,17 @@ player: That old crew photo at the Powder Keg, the miners with their lamps. You'
 withers: Third from the left. That was me.
 
 @19
-withers: I dug these tunnels till the autumn they shut. Six winters now, most nights, any light you've seen on this mountain was my lamp.
+withers: I dug these tunnels till the autumn they shut. Any light you've seen up here was mine, and I leave the lanterns burning for him.
 
 @20
 player: And the whistle tonight, and every year on the anniversary. That was you?
 
 @21
-withers: Forty years I've climbed up and whistled him home: two notes, and half the third. Then I stop, and wait for him to finish it, the way he always did.
+withers: Every year since, I've climbed up and whistled him home: two notes, and half the third. Then I stop, and wait for him to finish it, the way he always did.
 
 # Repeated in chapter 17. {name} opens the second sentence.
 @22
-Sophia: I'm so sorry. {name}, his son is still down here.
+Sophia: Oh, no. {name}, his son is still down here.
 
 @23
 withers: Somewhere, yes. I've dug every fallen gallery I know of, and the mountain won't give him back.
@@ -91,7 +91,7 @@ withers: Somewhere, yes. I've dug every fallen gallery I know of, and the mounta
 withers: He took my old miner's lamp that night, and I shouted at him for it. The last thing I ever said to my boy, and it was about a lamp.
 
 @25
-player: I've dreamed about him. He keeps asking me to help him find his mom and dad.
+player: I've dreamed about him. He told me when his dad whistles him home, he always whistles the last note back.
 
 @26
 story: The lamp trembles over the rim. For a long moment the old man doesn't seem to breathe.
@@ -140,7 +140,7 @@ story: He climbs down and sits beside his boy, one hand on the earth. After a lo
 @40
 backdrop 9
 sound sfx_sirens
-story: Before dawn, sirens come winding up the road to the lodge, and red lights wash across the snow.
+story: Before dawn, sirens come winding up the road to the lodge, and a rescue team heads up the mountain with ropes and a sled.
 
 @41
 story: The rescuers bring you down on a sled in the last of the dark. Two of them stay below with Danny, because Mr. Withers asked them to.
@@ -148,10 +148,10 @@ story: The rescuers bring you down on a sled in the last of the dark. Two of the
 # Martha and the owner she has written to for six years meet at last.
 @42
 backdrop 15
-groundskeeper: Cocoa, both of you, and drink it slowly... Mr. Withers, forty winters I've heard you calling him, and here you are at last.
+groundskeeper: Cocoa, both of you... Mr. Withers, forty winters I've heard you calling him, and here you are at last.
 
 @43
-story: She sets a third mug in front of him, and his knotted hands close around it. For a while the two of them just sit.
+story: She sets a third mug in front of him, and his hands close around it. For a while the two of them just sit.
 
 @44
 Lily: Oh my GOD, you're ALIVE! Nobody move, I'm hugging you both until spring!
@@ -160,13 +160,13 @@ Lily: Oh my GOD, you're ALIVE! Nobody move, I'm hugging you both until spring!
 Adam: Champ, you went back down that hole at night, without us? I'm so mad I can't even think of a pun.
 
 @46
-Chris: Your call woke the whole cabin, and I've never seen Anna run so fast. Next time, take me along: I'm good with a rope, remember?
+Chris: Lily saw your "Round two" at four in the morning and screamed the whole cabin awake. Next time, take me along: I'm good with a rope, remember?
 
 @47
 player: I'm sorry we left you behind. We found him, though: we found Danny.
 
 @48
-Anna: I'm furious with you both. I'm also really glad you're alive, so don't make me say it twice.
+Anna: I knew that yawn was fake. I'm furious, and I'm glad you're alive, so don't make me say it twice.
 
 @49
 Sophia: Group hug, all six of us, and nobody lets go until somebody brings me pancakes!
@@ -185,13 +185,13 @@ player: You said "let's go look." You always say that, and this time you were ri
 Sophia: I'm always right, babe. It's just usually about dessert.
 
 @54
-story: Mr. Withers gets up from the counter and comes over to your booth, turning his cap in his knotted hands.
+story: Mr. Withers gets up from Martha's table and comes over to your booth, turning his cap round and round.
 
 @55
 withers: I was hard on you two, harder than you deserved. Thank you for bringing my boy home.
 
 @56
-withers: He'll lie beside his mother in the valley, come spring. Forty-one years, and I'm at peace at last.
+withers: He was under the one floor I never trusted... Forty-one years, and I'm at peace at last.
 
 @57
 player: He isn't lost anymore, Mr. Withers. I think that's all he ever wanted.

@@ -66,10 +66,10 @@ Adam: Okay, full confession before we go, champ: I was scared out of my mind all
 
 # Anna's worry pays off: she saw it first, and she is fine.
 @15
-Anna: We know. Lily hasn't let go of your hand since breakfast.
+Anna: We know. Also, Lily hasn't let go of your hand since breakfast.
 
 @16
-Anna: Called it, by the way. And before you ask: I'm fine, actually fine.
+Anna: Called it, by the way. And I'm fine, actually: somebody on this trip was nice to me once.
 
 @17
 Lily: You KNEW? Oh my God, Anna, we had a whole ANNOUNCEMENT planned!
@@ -87,10 +87,10 @@ player: Too late, that counted. Drive safe, and keep to the red posts all the wa
 story: The three of them go down between the red posts, Adam and Lily hand in hand, Anna a step ahead with the car keys.
 
 @22
-Sophia: And then there were two. Babe, this cabin is WAY too quiet without Adam's puns.
+Sophia: And then there were two. This cabin is WAY too quiet without Adam's puns.
 
 @23
-player: He's not lost anymore, Sophia. We really found him.
+player: Too quiet everywhere. I keep listening for three notes, and they don't come.
 
 # One score alone: a nod between best friends, or a kiss.
 @24
@@ -101,7 +101,7 @@ story: Sophia kisses you, slow and sure, and when she pulls back you're both smi
 
 # Shared by the nod and the kiss.
 @25
-Sophia: He asked YOU for help, babe, and you went! I'm going to brag about you for the rest of my life.
+Sophia: He asked YOU for help, and you went! I'm going to brag about you for the rest of my life.
 
 @26
 player: I'd never have gone without you. Come on, if we leave now, we're home in time for supper.
@@ -114,10 +114,10 @@ backdrop 8
 story: As you pull out of the car park, the mountain fills the mirror, white and still, and for once it looks like only a mountain.
 
 @29
-Sophia: Babe, it's on the news. They're going to bury Danny beside his mom in the spring.
+Sophia: It's on the news, babe: MISSING BOY FOUND. They'll bury him beside his mom in the spring.
 
 @30
-player: Good. Then his dad can finally stop climbing that mountain in the dark.
+player: Forty-one years late. I hope it's on the front page this time.
 
 # The promise from home: a call every day, made from the road, and this time the whole story.
 @31
@@ -125,11 +125,11 @@ backdrop 2
 story: At the first gas station in the valley, Sophia raids the snack aisle while you call home, like you promised.
 
 @32
-player: Hi, it's me, calling from the road like I promised. I'll tell you everything tonight, and this time I'm leaving nothing out.
+player: Hi, it's me, on the road. I'll tell you everything tonight, and this time I'm leaving nothing out.
 
 # Come back next year: true whether or not she asked it on the first night.
 @33
-Sophia: Same cabin next year, babe? I'm booking it tonight, and you're not allowed to say no.
+Sophia: Same cabin next year? I'm booking it tonight, and you're not allowed to say no.
 
 @34
 story: You don't say no. It's getting dark when you turn into your own street, and the porch light is already on.
@@ -137,7 +137,7 @@ story: You don't say no. It's getting dark when you turn into your own street, a
 # The boy's last words, unquoted and alone, as in his dreams: the third note, finished.
 @35
 backdrop 14
-story: Thank you, {name}. I found them, and this time I whistled the last note back.
+story: Thank you, {name}. I found them, and now I'm going home for supper.
 
 @36 close
 

@@ -45,7 +45,7 @@ player: Dig for what? What are you looking for down here?
 withers: My boy.
 
 @11
-withers: Danny Withers, ten years old. I'm his father, and I've always known exactly where he is.
+withers: Danny Withers, ten years old. I'm his father, and every winter I dig him a little deeper.
 
 # Repeated from chapter 15.
 @12
@@ -80,7 +80,7 @@ withers: Two notes and half the third, and then I listen. If he ever finishes it
 
 # Repeated from chapter 15, {name} opening the second sentence.
 @22
-Sophia: I'm so sorry. {name}, his son is still down here.
+Sophia: Oh, no. {name}, his son is still down here.
 
 @23
 withers: He is. Ellen kept his room thirty-four years, and I never once told her.
@@ -89,7 +89,7 @@ withers: He is. Ellen kept his room thirty-four years, and I never once told her
 withers: When she died, I bought the mine land, so nobody would ever find him. Then you two came along.
 
 @25
-player: That's why he begged me for help in my dreams. He wasn't lost: you locked him in!
+player: He wasn't lost. You locked him in!
 
 @26
 story: The old man doesn't answer. He sets his lamp down on the rim and picks up a shovel.
@@ -129,7 +129,7 @@ withers: Hush, now. I'll be back for you in the morning.
 
 @37
 backdrop 0
-story: You jolt awake in your old bed at home, soaked in a cold sweat. It was a nightmare, and that mountain is a week and a long drive behind you.
+story: You jolt awake in your old bed at home, in a cold sweat. It was only a nightmare, but the clock on the shelf says ten to six.
 
 # The last chill: the whistle, here, at home.
 @38 close
