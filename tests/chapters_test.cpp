@@ -183,7 +183,7 @@ struct Carried {
 const Carried carried[] = {
     {1, 3, "^\\w+, Robin!$"},
     {2, 11, "^\\w+, Robin! .+"},
-    {4, 7, "^Robin! Sophia!.*"},
+    {4, 7, "^Robin! Sophia\\b.*"},
     {5, 25, ".+\\b#\\b.+"},
     {6, 11, ".+\\bRobin\\?$"},
     {6, 19, ".+\\bRobin\\b.+"},

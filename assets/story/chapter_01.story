@@ -12,7 +12,7 @@ story: Welcome to Midnight Whistle.#Tap anywhere to continue.
 story: Tap your portrait to change your look. Tap "Confirm" when you're done.
 
 @2
-player: Okay, looking good. Now, what do people call me these days?
+player: Okay, looking good. Now, what was my name again, after a semester like that?
 
 @3 name
 story: Hey, {name}!
@@ -31,7 +31,7 @@ story: By the fourth day of turkey sandwiches, you would trade your soul for a n
 
 @8
 backdrop 1
-story: On the evening of the twenty-eighth you call Sophia. Half an hour later you're parking outside Rusty's, downtown.
+story: On the evening of the twenty-eighth you call Sophia, and half an hour later you're outside Rusty's, where the neon sign is still missing its R.
 
 @9
 Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither of them is yours.
@@ -55,7 +55,7 @@ player: Lonely. I missed you, and that laugh of yours, the one with the little s
 
 @14
 if choice A
-Sophia: Eleven? Babe, he's cheating, and it's snowed every day I've been home, so guess who's on shovel duty.
+Sophia: Eleven? Babe, he's cheating, and I've shoveled snow every day since I got home, so I need out too.
 if choice B
 Sophia: I do NOT snort! But keep talking like that, babe, and I might even share my fries.
 
@@ -78,7 +78,7 @@ Sophia: I already booked a cabin at a ski resort up in the mountains! It's cheap
 story: She holds out her phone: a big stone fireplace, with snow piled halfway up the window beside it.
 
 @21
-Sophia: Look at that fireplace! Cocoa, marshmallows, six of us in pyjamas: tell me that isn't perfect.
+Sophia: Look at that fireplace! Cocoa, marshmallows, six of us in pajamas: tell me that isn't perfect.
 
 @22
 story: Before you can answer, she snatches your phone off the table and frowns at the screen.
@@ -99,7 +99,7 @@ Sophia: Never! Chris posts pancakes, Lily posts literally everything, and there:
 player: Zero followers. I've never felt so popular.
 
 @28
-Sophia: That's why your first post is us! Squeeze in, babe, best friends since kindergarten.
+Sophia: That's why your first post is us! Squeeze in, babe: chin up, fries out.
 
 @29
 player: Fine, but if I blink, we're taking another one.

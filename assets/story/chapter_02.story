@@ -15,7 +15,7 @@ story: Twenty minutes later, your bed is buried under every outfit you own, and 
 player: Sophia said to dress to impress. So what do I wear tonight?
 option A: My usual jeans and a nice jacket.
 option B: The daring shirt. It's New Year's!
-option C: That cosy knitted top. It's freezing out.
+option C: That cozy knitted top. It's freezing out.
 
 @3 reply
 player: Verdict: it works. Second verdict: I'm late, and Sophia will bring it up all next year.
@@ -40,7 +40,7 @@ Sophia: Finally! I nearly sent out a search party, but look who I found instead!
 player: Wait, is that Chris? What's he doing in our town?
 
 @9
-Sophia: Surprise! He drove in this afternoon, and he's sleeping on our couch tonight.
+Sophia: Surprise! He drove in this afternoon, my dad dropped us off, and he's on our couch tonight.
 
 @10
 player: Chris! You have no idea how good it is to see a face I'm not related to.
@@ -63,7 +63,7 @@ player: Come on, admit it: you missed me. Nobody else rates your pancakes a perf
 if choice A
 Chris: Quiet's overrated. Tomorrow it's six of us in one cabin, and I've already waxed my board twice.
 if choice B
-Chris: Maybe I did. My favourite critic is hard to stop thinking about.
+Chris: Maybe I did. Pancakes aren't the same without my toughest critic.
 
 @15
 story: Sophia slaps a sticky menu down on the table and taps the drinks page twice.
@@ -110,7 +110,7 @@ story: The bass thumps through the floor, and Sophia spins you around until the 
 
 @29
 if sophia_love = 0
-story: You and Sophia dance like you did at eleven, all elbows and laughing, then wave Chris over.
+story: You and Sophia dance like you did when you were eleven, all elbows and laughing, then wave Chris over.
 if sophia_love > 0
 story: Sophia catches both your hands and pulls you in, cheek to cheek, and for one song it's only you two.
 
@@ -118,7 +118,7 @@ story: Sophia catches both your hands and pulls you in, cheek to cheek, and for 
 Chris: Room for one more? Fair warning: I dance a lot better on a snowboard.
 
 @31
-story: Chris joins in with a lot more enthusiasm than rhythm, and Sophia cheers him on.
+story: At the bar, the countdown guy loses count again, somewhere around thirty.
 
 @32
 if chris_love = 0
@@ -148,7 +148,7 @@ story: You leave long before the party winds down, and drive Sophia and Chris ho
 Chris: Thanks for the ride. I'll try not to snore loud enough to wake Sophia's parents.
 
 @40
-Sophia: Night, babe! Eight sharp, and tomorrow night it's snow, a fireplace and a whole forest of red posts!
+Sophia: Night, babe! Eight sharp, and tomorrow we find out what those red posts are for!
 
 @41 close
 

@@ -47,7 +47,7 @@ if choice A
 followers
 player: Checkered tablecloths and pie in a glass case! Quick, a picture before the food comes.
 if choice B
-story: Sophia sulks at the window for twenty miles, but neither of you wants to be on these roads after dark.
+story: Sophia sulks at the window for twenty miles, then falls asleep with a granola wrapper stuck to her cheek.
 
 @10
 backdrop 8
@@ -60,7 +60,7 @@ player: Okay, I take back every complaint: that view is worth every hour of your
 Sophia: Told you! Best idea I've ever had, somebody frame it.
 
 @13
-story: The sun is already slipping behind the peak as you take the last switchbacks down to the lodge.
+story: The sun is already touching the peak as you take the last switchbacks down to the lodge.
 
 @14
 backdrop 9
@@ -76,7 +76,7 @@ player: Blame my co-pilot: every single song she picked was a power ballad.
 Sophia: Chris! Did you claim us the good beds like you promised?
 
 @18
-Chris: Anna and Lily beat me to them, and Adam's up at the cabin too. I waited down here so you two don't get lost.
+Chris: Anna and Lily beat me to them, and Adam's up at the cabin too. I waited down here so you two wouldn't get lost.
 
 @19
 story: Behind the front desk, an old woman in a heavy cardigan is writing in a ledger by hand.
@@ -170,7 +170,7 @@ groundskeeper: I don't say it was, and I don't say it wasn't. The path to your c
 Chris: We will, ma'am. Come on, you two, let's get up there before the light goes.
 
 @49
-story: At the door you glance back: she has come out from behind the desk to stand at the window, watching you go.
+story: At the door you glance back. She has come out from behind the desk, and she's watching you.
 
 @50
 groundskeeper: Whatever you hear, don't go after it. The old workings are closer than they look.

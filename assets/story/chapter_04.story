@@ -29,7 +29,7 @@ Adam: The legends have arrived! Shoes off, we voted, this is a sock house now.
 Anna: Adam ate half the chips and named the fireplace. Don't ask.
 
 @7
-Lily: {name}! Sophia! ...you MADE it, oh my God, the roads looked TERRIFYING!
+Lily: {name}! Sophia, you MADE it, and the roads looked like a DISASTER MOVIE!
 
 @8
 story: Lily launches off the blankets and hugs you both at once, squealing that she missed you SO much.
@@ -84,7 +84,7 @@ Chris: Nobody has to lie to anybody: it's a windy night on a mountain, we've got
 Anna: It was wind. Can we please drop it before I start agreeing with Lily?
 
 @25
-player: I'll look the story up later, because if a boy really went missing here, some old newspaper wrote about it.
+player: I'm looking this up. If a boy really vanished here, some newspaper wrote it down.
 
 @26
 Adam: Our very own detective, legend! Until then: group photo, for morale.
@@ -178,7 +178,7 @@ Chris: Nah, first night in a new place, my brain won't switch off. I put marshma
 player: You're a good person, Chris. A terrible influence on my diet, but a good person.
 
 @49
-Chris: I'll take it. Honestly, this trip wouldn't be the same without you.
+Chris: I'll take it. Somebody has to keep an eye on the one who asks the ghost questions.
 
 @50 choice
 story: The fire pops, and Chris is smiling at you over his mug. What do you do?
@@ -198,7 +198,7 @@ if choice B
 story: You never find the words. You lean in, he meets you halfway, and you kiss while the fire crackles low beside you.
 
 @53
-player: Chris, there's a light up on the mountain. Who'd be up there this late?
+player: Chris, look: there's a light, way up on the mountain. Who'd be up there at this hour?
 
 @54 close
 

@@ -8,7 +8,7 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake warm and rested, to sunlight on the ceiling. Last night comes back in pieces: the hallway, the fire, a light high on the mountain.
+story: You wake warm, to sunlight on the ceiling, and the first thing you remember is the light on the mountain.
 
 @1
 story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
@@ -27,7 +27,7 @@ player: Chris, that light up on the mountain last night. Did you ever work out w
 Chris: A snowcat grooming the runs, probably. Funny thing is, I watched it for ten minutes, and it never moved.
 
 @6
-Sophia: Nope, way too early for spooky, babe. I'm so hungry I could eat the table!
+Sophia: A light that never moved? Babe, that's our first ghost hunt, right after I eat the table!
 
 @7
 Chris: The table stays, the pancakes go. Sit down before you start on the chairs.
@@ -61,7 +61,7 @@ Anna: And I'll take your other side. Nothing to see but elbows.
 
 @17
 backdrop 8
-story: Half an hour later the six of you crunch down the red-post path, the mountain huge and white above the lodge.
+story: Half an hour later the six of you crunch down the red posts to the lodge, and the rental shop swallows you in a fog of wet wool.
 
 @18
 Adam: I asked the rental guy for boots that fit, and he said, "Shoe-r thing." I think I'm in love.
@@ -166,7 +166,7 @@ option B: Ease left, slow and careful. Don't panic.
 if choice A
 story: You hurl yourself right, and the rock flashes past. You tumble far off the run into a stand of pines.
 if choice B
-story: You ease left, slow and steady, and the rock slides past an inch from your elbow. You come to a careful stop a little off the run.
+story: You lean left, and the rock slides past an inch from your elbow. At last you scrape to a stop, a little off the run.
 
 @49
 player: Sophia, Chris, can anybody hear me? I'm over here!

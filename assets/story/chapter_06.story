@@ -48,7 +48,7 @@ story: Down at the lodge diner, brunch for six is steaming on the table, and Sop
 Sophia: Straight to voicemail, AGAIN! Has anybody seen {name}?
 
 @12
-player_chris: Not since the whiteout. I thought you two were together the whole way down.
+player_chris: Not since the whiteout. Okay, nobody panic yet: I thought you two came down together.
 
 @13
 Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
@@ -69,7 +69,7 @@ Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 story: Anna zips her jacket in one pull. She grabs Lily: they'll find the ski patrol.
 
 @19
-Sophia: Chris, I've known {name} since kindergarten. Something is WRONG, I can feel it!
+Sophia: Chris, {name} has never once sent me to voicemail, not since kindergarten. Something's WRONG!
 
 @20
 player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam on the one right behind us.
@@ -153,7 +153,7 @@ Sophia: You absolute goof! Do you have ANY idea how scared I was?
 story: A third shape joins them, gasping for breath: Adam, off the very next chair.
 
 @42
-Chris: I'm laying my board across the hole, so the edge holds. Grab the rope when it reaches you.
+Chris: I'm laying my board across the hole so the edge doesn't cave in on you. Grab the rope when it reaches you.
 
 @43
 story: A rope swings down out of the grey: jackets knotted sleeve to sleeve, with ski straps buckled on the end.

@@ -25,7 +25,7 @@ story: You lean over the edge, photograph the dark gap in the snow and post it o
 Adam: Likes pouring in already. Nothing like a fall to get you fall-owers.
 
 @5
-Lily: Oh my God, you're OUT! We ran all the way to the ski patrol, and they made us fill in a FORM!
+Lily: You're OUT! I rode that HORRIBLE lift for you, and the patrol made us fill in a FORM first!
 
 @6
 Anna: Lily did the form. I ran the whole way, and I don't run.
@@ -37,7 +37,7 @@ story: You hold up the picture. Lily looks from the screen to the real hole besi
 Lily: How DEEP is that? No, don't tell me, I do not want to know.
 
 @9
-Lily: The patrol guy says it's an air shaft from the old mine. It's been shut for forty-two YEARS, and you fell IN it!
+Lily: The patrol guy says it's an air shaft from the old mine, shut forty-two YEARS. They're coming up to flag it!
 
 @10
 Adam: Relax, Lil, Chris did the heroic part. I mostly held his ankles and screamed.
@@ -46,10 +46,10 @@ Adam: Relax, Lil, Chris did the heroic part. I mostly held his ankles and scream
 Chris: Cocoa at the lodge, my treat. You're shaking, and if I'm honest, so am I.
 
 @12
-Sophia: And fries. Saving your life burns a LOT of calories.
+Sophia: And you're riding down between me and Chris. No arguments, goof.
 
 @13
-player: Cocoa, fries, and nobody says the word "hole" for at least an hour.
+player: Deal. Cocoa, and nobody says the word "hole" for at least an hour.
 
 @14
 story: Halfway to the lift you look back. Snow is already sifting over the hole, as if the mountain were closing its mouth.
@@ -86,7 +86,7 @@ Anna: Nobody lights lanterns in a mine shut for forty-two years. It was your pho
 Lily: Or it was GHOSTS, Anna! Ghost miners with little ghost lanterns, and now they know what we look like!
 
 @25
-Adam: Lanterns in a dead mine, ha. Great, love that for us.
+Adam: Cool, cool cool cool. Can somebody else sit facing the mountain?
 
 @26
 Chris: Could it be a maintenance crew? Somebody must check on those old tunnels now and then.
@@ -167,7 +167,7 @@ player: Sophia. What did you just say?
 
 @48
 backdrop 14
-story: Sophia just hums and rummages under the bed for her gloves. And from under the floor, under the whole mountain, a small voice: "Please, I think I'm the one who's lost."
+story: Sophia only hums, already half under the bed. But from under the floor, you hear it: "Please, I think I'm the one who's lost."
 
 @49 close
 

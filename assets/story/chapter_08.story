@@ -7,7 +7,7 @@ music bgm_calm_night
 
 @0
 backdrop 12
-story: You lie still and listen, wide awake. Nothing now but the wind, and the late sun turning your quilt orange.
+story: You lie still and listen, wide awake. Nothing now but Sophia's humming, and the late sun turning your quilt orange.
 
 @1
 player: Okay, breathe. Bed, cabin, definitely not a mine shaft.
@@ -17,16 +17,16 @@ player: Okay, breathe. Bed, cabin, definitely not a mine shaft.
 story: Once your heart slows, you grab your phone to look up the boy who went missing. On the cabin's one bar, the page just spins and spins.
 
 @3
-Sophia: You look like you've seen a ghost, babe. The others want to go out tonight, so how are you feeling?
+Sophia: Found them, under your bed! The others want to go out tonight, so how are you feeling?
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
 option A: Rested, actually. Bring on tonight!
-option B: Still sleepy. I'll take it easy tonight.
+option B: Half of me's still in that dream. Easy night.
 
 @5 reply
 if choice A
-player: Good, actually! Weird dream, great nap, and I'm ready for tonight.
+player: Rested, actually. Whatever that was, I'm not spending tonight in this room.
 if choice B
 player: Still half asleep, and half still in that dream. I'll come tonight, but I'm taking it easy.
 
@@ -50,7 +50,7 @@ player: I'm in. But somebody feed me first, or I'm useless on a dance floor.
 Adam: The Powder Keg? Oh, tonight's going to be a blast, champ.
 
 @12
-Chris: Dinner at the lodge diner at six, then we walk over. It's right next door, so nobody's driving.
+Chris: Dinner at the lodge diner at six, then we walk over. It's two minutes' walk from the diner, so nobody's driving.
 
 @13
 Anna: Fine. But we stick to the red posts, and nobody falls down any holes.
@@ -59,7 +59,7 @@ Anna: Fine. But we stick to the red posts, and nobody falls down any holes.
 Sophia: And babe, your mom texted ME, because SOMEBODY didn't call last night! Call her before she and my mom start a group chat.
 
 @15
-Lily: You call your mom every day? Oh my God, that's the CUTEST thing I've ever heard.
+Lily: You call your mom every DAY? That's the CUTEST thing I've ever heard.
 
 # The promise from home: the player calls and leaves out the fall.
 @16
@@ -93,15 +93,15 @@ option B: You'd never be left over. Not if you were with me.
 if choice A
 player: I don't think anything's going on, Anna... and even if it is, you're not losing anyone.
 if choice B
-player: You'd never be anybody's leftover, Anna. If we were dating, I wouldn't have a thought to spare for anyone else.
+player: You'd never be anybody's leftover, Anna. If you were with me, I wouldn't look twice at anyone else.
 
 @25
 if choice A
 Anna: Thanks. You're annoyingly good at this friend thing.
 if choice B
-Anna: Smooth. Didn't know you had a wicked streak, and I don't hate it.
+Anna: Smooth, and who knew you had that in you? I'll pretend it didn't work on me.
 
-# Shared by both answers: Anna puts her armour back on.
+# Shared by both answers: Anna puts her armor back on.
 @26
 player: Come here and smile. I need proof that you were nice to me for once.
 
@@ -140,7 +140,7 @@ Adam: Kids' menu, please. It comes with crayons, and I have a vision.
 Anna: The guy who named the fireplace has a vision. Can't wait.
 
 @35
-Lily: Draw me with a CROWN! Oh my God, Adam, and a unicorn, please!
+Lily: Draw me with a CROWN! And a unicorn, Adam, and make it SPARKLE!
 
 @36
 Chris: I'll get a big plate of fries for the table. Somebody has to protect our dinners from Sophia.

@@ -13,7 +13,7 @@ backdrop 16
 story: At nine the Powder Keg swallows you whole: heat, thumping bass, and a disco ball the size of a beach ball.
 
 @1
-Lily: Oh my God, a real DISCO BALL! I'm moving in, forward my mail!
+Lily: A real DISCO BALL! I'm moving in, forward my mail!
 
 @2
 Chris: That is a serious disco ball. Adam, didn't you pack one of those?
@@ -22,7 +22,7 @@ Chris: That is a serious disco ball. Adam, didn't you pack one of those?
 Adam: I did. It's in my coat pocket, and it's taking this very personally.
 
 @4
-Anna: The song's good and the floor's empty. Is anyone dancing, or are we just admiring the ball?
+Anna: Floor's empty. Somebody go be embarrassing first.
 
 # Sophia's answer looks at her romance score alone.
 @5
@@ -64,7 +64,7 @@ story: You claim a corner booth just as Sophia and Lily tumble in from the dance
 Chris: Glasses up, whatever's in them. To all six of us, still in one piece.
 
 @13
-Lily: And to NO MORE HOLES! Oh my God, I love you all, I'm going to cry into my second blue drink.
+Lily: And to NO MORE HOLES! I love you all, and I'm going to cry into my second blue drink.
 
 @14
 Sophia: Photo! Everybody squeeze in, and if anybody blinks, we're taking another one!
@@ -91,21 +91,22 @@ story: At the booth, Chris is grinning at the dance floor, and Sophia is drummin
 @21 choice
 story: The floor is filling up fast. Who do you ask to dance?
 option A: Chris, before I lose my nerve.
-option B: Sophia. She's been dying to dance all night.
+option B: Sophia. I've wanted this dance all night.
 
 @22 reply
 if choice A
 player: Chris, dance with me? I promise I'll only step on your feet a little.
 if choice B
-player: Sophia, dance with me? You can lead, you were going to anyway.
+player: Sophia, dance with me? I've wanted to ask all night, and you can lead.
 
-# The dance, told twice: Chris (A) and Sophia (B), the same story with the names swapped.
+# The dance, told twice: Chris (A) and Sophia (B), the same beats, each partner in their own way:
+# the close dance at 26, the slow song at 27.
 # Frame 25: the lead who was not chosen is happy for the player, never jealous.
 @23
 if choice A
 Chris: I was hoping you'd ask. Fair warning, I'm still better on a snowboard.
 if choice B
-Sophia: Finally! I was about to drag you out there myself, babe!
+Sophia: Finally! I was about to drag you out there myself!
 
 @24
 if choice A
@@ -121,15 +122,15 @@ story: Back at the booth, Chris is laughing with Lily, and both of them wave at 
 
 @26
 if choice A
-story: Chris pulls you close, one hand warm at your back, and the crowd shrinks to the two of you.
+story: Chris pulls you in and dances the way he boards, loose and grinning, and he never once lets go of your hand.
 if choice B
-story: Sophia pulls you close, one hand warm at your back, and the crowd shrinks to the two of you.
+story: Sophia pulls you close and sings every word into your shoulder, badly and with total commitment.
 
 @27
 if choice A
-story: The song melts into a slow one, and the disco ball scatters little stars across Chris's face.
+story: The song turns slow, and Chris stops showing off. Up close, he's as steady as his voice was, calling down that hole to you.
 if choice B
-story: The song melts into a slow one, and the disco ball scatters little stars across Sophia's face.
+story: The song turns slow, and Sophia stops singing. Since kindergarten, you have never once known her this quiet.
 
 @28
 if choice A
@@ -154,7 +155,7 @@ Sophia: I'm SO glad we're spending this break together, babe. Holes and all!
 story: You float back to the booth, where a fresh round is waiting and Lily is wolf-whistling through two fingers.
 
 @32
-Lily: Oh my GOD, you two, that was a MOVIE! I'm not crying, it's the disco ball!
+Lily: You two, that was a MOVIE! I'm not crying, it's the disco ball!
 
 @33
 Anna: Very discreet. Only the entire bar saw.
@@ -188,7 +189,7 @@ Adam: Last call, legends. Lil had her last call about three calls ago.
 
 # The Hollister crew photograph: a plant only. Nobody explains it.
 @43
-story: By the coat hooks hangs an old photo: the Hollister crew, the winter before the mine shut, a row of young men with lamps.
+story: By the coat hooks hangs an old photo of young men with lamps. Its yellowed label reads HOLLISTER CREW, LAST WINTER BEFORE CLOSING.
 
 @44
 player: They look so young. None of them has any idea what's coming.
@@ -197,7 +198,7 @@ player: They look so young. None of them has any idea what's coming.
 Sophia: Babe, you've been staring at those miners for a full minute. Lily is trying to hug the bouncer!
 
 @46
-Lily: I'm FINE, I'm totally fine! So which one of you is carrying me home?
+Lily: I'm totally FINE, so who's carrying me home? Not past those miners, oh my God, they're all STARING!
 
 @47 close
 

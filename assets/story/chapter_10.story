@@ -29,7 +29,7 @@ story: Sophia keeps pace beside you, working through a paper boat of fries she t
 Adam: Stay with me, Lil. Left foot, right foot, you're a natural, champ.
 
 @6
-Lily: I love you guys SO much, oh my God. Even the posts, ESPECIALLY that one.
+Lily: I love you guys SO much. Even the posts, ESPECIALLY that one.
 
 @7
 Chris: Love you too, Lily. Twenty more posts, and you get a couch and a big glass of water.
@@ -43,7 +43,7 @@ story: Then a breeze comes down through the pines and brings three notes with it
 player: You all heard that, right? It stopped in exactly the same place again.
 
 @10
-Chris: It's just the wind in the pines, Lily, I promise. Let's keep moving, though.
+Chris: Wind in the pines, that's all. Eyes on the posts, everybody, nice and steady.
 
 # The grounds keeper walks the red posts on the nights around the anniversary.
 # No line calls her by name: the player learns it later.
@@ -70,7 +70,7 @@ player: Looking for what? The boy?
 story: She lifts the lamp and looks at each of you in turn: Lily asleep on her feet, Sophia with a fry halfway to her mouth.
 
 @18
-groundskeeper: For the old shaft. Every year somebody wants to see it for themselves, and I would sooner find them first.
+groundskeeper: Not the boy. The old shaft... every year somebody wants to see it for themselves, and I would sooner find them first.
 
 @19
 Chris: Not us, ma'am. One of us already got a closer look than anybody wants.
@@ -150,7 +150,7 @@ player: Who is it? If you're the whistle, that was very polite.
 if temp_love = 0
 Chris: Just me, no ghost. How are you holding up, after a day like today?
 if temp_love = 1
-Sophia: It's me, you absolute goof, not a ghost! How are you feeling, babe, really?
+Sophia: It's me, you absolute goof, not a ghost! How are you feeling, really?
 
 @42
 if temp_love = 0
@@ -168,17 +168,17 @@ Sophia: Fine, but if anything hurts, anything at all, you come and get me. I don
 if temp_love = 0
 story: Chris steps back to the door, one hand on the frame, and lingers there. What do you say?
 option A: Stay with me tonight?
-option B: Thanks for the offer. Good night.
+option B: Thanks. Knowing you're close helps.
 if temp_love = 1
 story: Sophia steps back to the door and hovers there, one hand on the handle. What do you say?
 option A: Stay with me tonight?
-option B: Thanks for the offer. Good night.
+option B: Thanks. Knowing you're close helps.
 
 @45 reply
 if choice A
 player: Actually... would you stay? Here, tonight, with me.
 if choice B
-player: Thanks for the offer, really, and good night. Just knowing you'd come running helps.
+player: Thank you for the offer, really: knowing you're close helps more than you'd think. Good night.
 
 @46
 if temp_love = 0 and choice A
@@ -201,13 +201,14 @@ if temp_love = 1 and choice B
 player: Please, not the singing. I'm sleeping, and tomorrow's going to be a big day anyway.
 
 # Lights out ends the scene; sleep pulls the player down towards the dream of the boy.
+# The kiss in A is on the forehead or the cheek: true as friendship at a score of 0, or as more.
 @48
 if temp_love = 0 and choice A
-story: Chris slides in beside you with a kiss, the lamp clicks off, and sleep pulls you down into the dark.
+story: Chris settles in beside you with a kiss on your forehead, and the lamp clicks off. Close and warm, you let sleep pull you down into the dark.
 if temp_love = 0 and choice B
 story: The door clicks shut behind Chris. You turn out the lamp and lie listening for three notes until sleep pulls you down.
 if temp_love = 1 and choice A
-story: Sophia slips in beside you, cold feet and all, and kisses you as the lamp clicks off. Warm at last, you let sleep pull you down.
+story: Sophia slips in beside you, cold feet and all, and kisses your cheek as the lamp clicks off. Warm at last, you let sleep pull you down.
 if temp_love = 1 and choice B
 story: Sophia pads out in her fuzzy socks. You turn out the lamp and lie listening for three notes until sleep pulls you down.
 

@@ -58,13 +58,13 @@ story: A hand rises out of the coats, gives a feeble thumbs-up and flops back do
 Chris: She'll live. Water, dry toast, and nobody says the words "Powder Keg" before noon.
 
 @15
-player: No skis for me today, though. My bruises have bruises.
+player: No slopes for me today, though. My bruises have bruises.
 
 @16
 story: Sophia pushes her last piece of toast across the table to you. Nobody at this table has ever seen her do that.
 
 @17
-Adam: Then we take the tram, champ. Glass box, heaters, no skis, and a café at the top.
+Adam: Then we take the tram, champ. Glass box, heaters, no gear, and a café at the top.
 
 @18
 Anna: Coffee at the lodge first. Whatever that machine makes, it isn't coffee.
@@ -139,28 +139,28 @@ story: The tram lurches out of the station and climbs over the pines: six of you
 story: Below, the snow lies smooth and perfect. Somewhere under it, the old tunnels climb the mountain with you.
 
 @38
-Lily: {name}, you've gone all pale. Please tell me it's the height, and not a ghost thing.
+Lily: {name}, you've gone pale, and I'm the one hugging the RAIL! Oh my God, is it a ghost thing?
 
 @39
-player: It's not the height, Lily. I dreamed about the boy again last night.
+player: Sort of, Lily. I dreamed about the boy again last night.
 
 @40
-Lily: AGAIN? Oh my God, there was a FIRST time?
+Lily: AGAIN? Wait, there was a FIRST time?
 
 @41
-Sophia: Start from the beginning, babe, and don't you dare leave anything out.
+Sophia: Start from the beginning, and don't you dare leave anything out.
 
 @42
-player: Yesterday, after the fall, I dreamed a boy asked me to help him find his mom and dad.
+player: The first time was yesterday, after the fall: a boy, asking me to help him find his mom and dad.
 
 @43
-player: Last night he came back. He said the ground came down, it's dark, and he can't get out.
+player: And he talks like somebody's grandpa: "awful sorry to bother you." What kid says that?
 
 @44
 player: He's trapped down there. He said when his dad whistles him home, he always whistles the last note back.
 
 @45
-Chris: You fell down a mine yesterday, so of course your head's still down there. Let's all go and look at that hole in daylight, and shrink it back to its real size.
+Chris: You fell down a mine yesterday, so of course your head's still down there. Let's all go and look at that hole in daylight.
 
 @46
 Adam: I'll wait at the café up top and guard the waffles. That hole nearly kept you, champ, and I'm not going near it again.
@@ -173,7 +173,7 @@ backdrop 13
 story: At the top, Adam heads into the café without looking back. The rest of you follow the blue poles toward the rock.
 
 @49
-Sophia: Last pole, then the big rock. I counted every single one of them yesterday, babe.
+Sophia: Last pole, then the big rock. I counted every single one of them yesterday.
 
 @50
 Chris: Everyone behind me from here, and well back from the edge. That snow gave way once already.
@@ -188,7 +188,7 @@ story: New rope rings the hole on fresh-cut stakes, and from it hangs a board, h
 player: The ski patrol would have written DANGER. Who writes PRIVATE LAND on a hole?
 
 @54
-story: An old man has stepped out from behind the rock, in a heavy coat, boots planted wide as if he expects the ground to move. His bare hands are knotted like roots.
+story: An old man has stepped out from behind the rock, his boots planted wide, as if he expects the ground to move.
 
 @55
 player: Sorry, we didn't see you there. Do you work for the resort?

@@ -21,7 +21,7 @@ story: Back at the blue poles you look over your shoulder. He's still standing a
 
 @4
 backdrop 15
-Adam: The legends return! I saved us a booth and only ate half the nachos, so why the funeral faces?
+Adam: The legends return! I rode down early, saved us a booth and only ate half the nachos, so why the funeral faces?
 
 @5
 Anna: An old man with a rope and a sign ran us off the mountain. Apparently he owns it.
@@ -48,7 +48,7 @@ Sophia: Nobody guards an empty hole! Whatever's down there, I want to SEE it!
 Lily: Sophia, NO! We are not going back up there, I'll lie down in the snow and refuse!
 
 @13
-Chris: Whatever his reason, it's his land. We've got one day left, and I'd rather spend it on a run than in a hole.
+Chris: Lily's got a point, Sophia. He knew where to put those stakes, and every one sits right where the snow turns bad.
 
 @14
 Adam: For real, though, legends? A guy guards a hole that hard, maybe we let him keep it.
@@ -62,7 +62,7 @@ story: After lunch you finally look the story up on the lobby's old guest comput
 story: Under the headline, a photograph of men with lanterns at a boarded shaft. Under that, one paragraph, then a grey box: subscribe to the archive to read more.
 
 @17
-Lily: "Volunteers have called off the search for a boy of ten, last heard whistling on the evening of January 3." Oh my God, that's TODAY!
+Lily: "Volunteers have called off the search for a boy of ten, last heard whistling on the evening of January 3." That's TODAY!
 
 @18
 player: Everyone's facing the camera except one man at the boards. He's turned away, like he's listening.
@@ -138,16 +138,16 @@ player: Thank you, Martha. I'll watch for your lamp.
 story: Sophia is alone at the lobby window, her breath fogging the glass, her eyes on the peak.
 
 @37
-Sophia: Babe, it's our last night here, and it's THE night! Let's go look.
+Sophia: It's our last night here, and it's THE night! Let's go look.
 
 @38
-player: A sign, an angry man and Martha at the desk have all told us to keep out. That's a lot of keep-out for one day.
+player: A sign, an angry man and Martha with her lamp last night: they all said keep out. That's a lot of keep-out for one hole.
 
 @39
 Sophia: And a little boy keeps asking you for help! He isn't asking them, babe, he's asking you.
 
 @40
-player: Okay, I'm in. If you're going up there, you're not going alone.
+player: He keeps saying nobody comes. Okay, I'm in, and you're not going up there alone.
 
 @41
 Sophia: We act normal till the others are asleep, then we slip out. If anyone whistles on that mountain tonight, I want to see who.

@@ -172,7 +172,7 @@ Anna: I knew that yawn was fake. I'm furious, and I'm glad you're alive, so don'
 Sophia: Group hug, all six of us, and nobody lets go until somebody brings me pancakes!
 
 @50
-story: By eight the car park is full of news vans, their dishes turned up at the mountain like sunflowers.
+story: By eight the parking lot is full of news vans, their dishes turned up at the mountain like sunflowers.
 
 # The extra night, said here once: the six leave on the morning of 5 January.
 @51

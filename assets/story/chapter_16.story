@@ -52,7 +52,7 @@ story: Lily squashes her cheek against yours, and you post the two of you to Gli
 player: Lily, you blinked. You've blinked in every photo since the chairlift.
 
 @11
-Lily: Blinking is my BRAND! And oh my God, you're at {followers} followers on Glimmer, you're basically FAMOUS!
+Lily: Blinking is my BRAND! And look, you're at {followers} followers on Glimmer, you're basically FAMOUS!
 
 @12
 Lily: Come here, hug! And next trip we go somewhere FLAT, with no holes and no ghosts!
@@ -72,7 +72,7 @@ Anna: We know. Also, Lily hasn't let go of your hand since breakfast.
 Anna: Called it, by the way. And I'm fine, actually: somebody on this trip was nice to me once.
 
 @17
-Lily: You KNEW? Oh my God, Anna, we had a whole ANNOUNCEMENT planned!
+Lily: You KNEW? Anna, we had a whole ANNOUNCEMENT planned, with SIGNS!
 
 @18
 Adam: Anna, you're stuck with both of us forever, you know. That's not a pun, it's a threat.
@@ -111,7 +111,7 @@ Sophia: Supper? Babe, I'm starving NOW, so we stop at the first place that sells
 
 @28
 backdrop 8
-story: As you pull out of the car park, the mountain fills the mirror, white and still, and for once it looks like only a mountain.
+story: As you pull out of the parking lot, the mountain fills the mirror, white and still, and for once it looks like only a mountain.
 
 @29
 Sophia: It's on the news, babe: MISSING BOY FOUND. They'll bury him beside his mom in the spring.
