@@ -19,7 +19,7 @@ followers
 story: Five faces crowd in around yours, Lily's cheek squashed against your ear, and you post the selfie on Glimmer.
 
 @3
-Lily: Wait, our LAST full day? Oh my God, who approved that, I want to speak to a manager!
+Lily: Wait, our LAST full day? Who approved that? I want to speak to a MANAGER!
 
 @4
 Anna: Real life again tomorrow. I'll miss this, so don't quote me.
@@ -62,14 +62,14 @@ Adam: Last run of the trip, legends. Bunny slope, the regular run, or the black 
 @14 choice
 story: Three runs drop away from the top of the tram. Which one do you take?
 option A: The beginners' slope. Slow and steady.
-option B: The standard run. Not too wild, not too tame.
+option B: The middle one. Brave, but not stupid.
 option C: The expert run. Last day, go big!
 
 @15 reply
 if choice A
 player: The beginners' slope for me. My bruises would like a nice, gentle afternoon.
 if choice B
-player: The standard run. Fast enough to be fun, and slow enough that I stay on my feet.
+player: The middle one for me. Brave, but not stupid: I'd like to end this trip on top of the snow.
 if choice C
 player: The expert run. I'm bad at this anyway, so I might as well be bad at it fast.
 
@@ -79,7 +79,7 @@ player: The expert run. I'm bad at this anyway, so I might as well be bad at it 
 if choice A
 Lily: Oh thank GOD, me too! It's the only run up here where the ground stays nice and close.
 if choice B
-Anna: Same. It's about my speed, and nothing on earth gets me onto a black run.
+Anna: Same. Brave I can do, but a black run is just stupid with a view.
 if choice C
 Sophia: YES, babe! I've loved black runs since I was a kid, so try to keep up!
 
@@ -144,26 +144,26 @@ player: Eleven o'clock, at my door. Wear everything you own.
 # What the two carry into the mine in the next chapter.
 @35
 backdrop 12
-story: In your room you lay it all out on the quilt: the coil of rope from the woodshed, two headlamps from the kitchen drawer, Sophia's thermos.
+story: You lay it all out on the quilt: the coil of rope from the woodshed, two headlamps from the kitchen drawer, Sophia's thermos, spare gloves for two.
 
 @36
-story: Spare gloves go in last, a pair for each of you, and it takes you three tries to close the zip.
+story: You leave nothing on the pillow for the other four, not one word, and you hate it.
 
 @37
-Sophia: Psst, it's me, in three sweaters and two hats. Ready when you are, babe.
+Sophia: Psst, it's me, in three sweaters and two hats. Ready when you are.
 
 @38
-player: Okay. Down past the lodge, then up the blue run, pole by pole, to the big rock.
+player: Okay: past the lodge, up the blue run, and back down that hole. Last time, I wasn't sure I'd ever get out.
 
 @39
-player: I want to know who lights those lanterns, I really do. My knees just haven't signed up yet.
+player: I still want to know who lights those lanterns, I really do. My knees just haven't signed up yet.
 
 @40
 Sophia: Then I'll go first, and your knees can follow me. I've got you, babe, the whole way.
 
 @41
 backdrop 10
-Sophia: Shh, Adam's snoring right through the wall, so we're clear. Step where I step, babe.
+Sophia: Shh, Adam's snoring right through the wall, so we're clear. Step where I step.
 
 @42
 player: Sophia, wait. There's a lamp down the path, coming up between the posts.
@@ -174,7 +174,7 @@ Sophia: That's Martha, walking the posts. So tonight we don't keep to them: let'
 # The red posts are left for the first time: the guardian of the path passes them by.
 @44
 backdrop 9
-story: At the third red post, for the first time, you step off the path. From the lodge you look back: her lamp is far up the hill, still keeping to the posts.
+story: At the third red post you step off the path for the first time, and crouch in the pines while her lamp goes by. Below you, the lodge windows glow.
 
 @45
 backdrop 3

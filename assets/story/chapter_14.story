@@ -34,7 +34,7 @@ if sophia_love >= 1
 story: She takes your hand, smiles, and kisses you, quick and warm, her nose cold against your cheek.
 
 @7
-Sophia: Last pole, then the big rock. And there's the old man's rope, babe, sign and all.
+Sophia: There's the rock, and the old man's rope, sign and all. No old man, though.
 
 # The whistle comes from below this time, not down off the mountain. Let the silence work.
 @8
@@ -60,10 +60,10 @@ Sophia: Okay. Either that was a ghost, or somebody is down there right now, and 
 player: The boy said he whistles and whistles, and nobody ever comes. Tonight, somebody's coming.
 
 @15
-Sophia: Look at you, all heroic! I'm tying the rope, though, because your knots are a crime.
+Sophia: Ghosts don't need rope, and somebody's is already on this pine, hanging into the hole. I'll tie ours beside it: your knots are a crime.
 
 @16
-player: Tie it twice. And one picture first, so if this goes wrong, everyone knows where to look.
+player: Tie it twice, then. And one picture first, so if this goes wrong, everyone knows where to look.
 
 @17
 followers
@@ -109,14 +109,14 @@ Sophia: You said lanterns, and I believed you. I just didn't believe you THIS mu
 player: Whoever lit them is down here with us. Lights low, and stay on the rails.
 
 @26
-Sophia: Smell that? It's lamp oil, babe, and somebody filled these tonight.
+Sophia: Smell that? Lamp oil, and somebody filled these tonight.
 
 @27
-player: Sophia, look at the walls. Somebody's been digging down here.
+player: Sophia, the lanterns stop here. What's past the last one?
 
 # Someone's long search, told only by what he leaves behind.
 @28
-story: Past the last lantern, the rock is scarred with fresh pick marks, pale against the old black stone.
+story: Beyond it, your light finds fresh pick marks in the rock, pale against the old black stone.
 
 @29
 story: A shovel leans on a heap of earth sifted fine as flour, as if someone were looking for something very small.
@@ -125,7 +125,7 @@ story: A shovel leans on a heap of earth sifted fine as flour, as if someone wer
 story: Beside it, a folding stool and a dented thermos. Nailed to a beam above them, a calendar page: January, the third circled so hard the pencil went through.
 
 @31
-Sophia: Somebody sits here, babe. Night after night, somebody sits down here waiting for the third.
+Sophia: Somebody sits here night after night, waiting for the third. Like they're expecting company.
 
 @32
 story: Then a light swings out of a side tunnel, back the way you came. Footsteps come with it, slow and heavy, sure of every stone.
@@ -140,10 +140,10 @@ story: You squeeze in behind the old timbers, and Sophia's fingers lock around y
 withers: Stand still, whoever you are. I can hear you breathing.
 
 @36
-Sophia: It's him, babe. The man from the hole.
+Sophia: It's him. The man from the hole.
 
 @37
-Sophia: If he takes one more step, we run. Don't you dare let go of me.
+Sophia: One more step, and we run. Don't let go.
 
 @38
 story: He takes the step. His lamp swings round into your faces, and a knotted hand reaches through the timbers for your arm.
@@ -171,7 +171,7 @@ story: You peel off left as Sophia darts right. At the fork the lamp hesitates f
 # Told two ways: how the two of them end up in the same hole.
 @44
 if choice A
-story: Then the floor cracks like a branch, crumbles away under both of you, and you drop into a hole.
+story: Then something cracks like a branch beneath your boots, and the dark takes the floor out from under you both.
 if choice B
 story: Running blind, you never see the edge. The ground is simply not there anymore, and you drop.
 
@@ -179,7 +179,7 @@ story: Running blind, you never see the edge. The ground is simply not there any
 if choice A
 story: You land in a tangle on loose earth, Sophia gasping beside you. You try to stand, and one ankle folds under you.
 if choice B
-story: Sophia's tunnel must bend back into yours: she comes flying round the corner and trips in on top of you. You try to stand, and one ankle won't take your weight.
+story: Sophia's tunnel bends back into yours, and she tumbles in beside you. You try to stand, and one ankle gives.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46
