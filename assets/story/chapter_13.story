@@ -19,7 +19,7 @@ followers
 story: Five faces crowd in around yours, Lily's cheek squashed against your ear, and you post the selfie on Glimmer.
 
 @3
-Lily: Wait, our LAST full day? Who approved that? I want to speak to a MANAGER!
+Lily: Wait, our LAST full day? Who approved that, I want to speak to a MANAGER!
 
 @4
 Anna: Real life again tomorrow. I'll miss this, so don't quote me.
