@@ -108,7 +108,7 @@ void BM_DrawDialogueFrame(benchmark::State& state) {
         SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        mw::SdlCanvas canvas(renderer, fonts(), scene.game->sprites,
+        mw::SdlCanvas canvas(renderer, fonts(), scene.game->sprites(),
                              std::string(mw::build::asset_dir) + "/pictures");
         scene.game->runtime.draw(canvas);  // the first frame loads the pictures
         for (auto _ : state) {

@@ -8,12 +8,13 @@ namespace mw {
 
 Game::Game(Services services_in, Settings settings_in, StoryLibrary stories_in,
            SpriteTable sprites_in)
-    : services(services_in),
+    : runtime(std::move(sprites_in)),
+      services(services_in),
       settings(std::move(settings_in)),
-      stories(std::move(stories_in)),
-      sprites(std::move(sprites_in)) {
+      stories(std::move(stories_in)) {
     register_screens();
     runtime.set_global_keys([this](Key key) { global_key(key); });
+    runtime.set_quit_hook([this] { note("quit"); });
 }
 
 void Game::register_screens() {
@@ -41,7 +42,6 @@ void Game::restart() {
 
 void Game::end_app() {
     runtime.request_quit();
-    note("quit");
 }
 
 void Game::global_key(Key key) {

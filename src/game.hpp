@@ -56,7 +56,8 @@ public:
     Services services;
     const Settings settings;
     const StoryLibrary stories;
-    const SpriteTable sprites;
+
+    const SpriteTable& sprites() const { return runtime.sprites(); }
 
     // The chapter object on screen with this number, if its screen is open.
     ChapterObject* chapter_object(int number);

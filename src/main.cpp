@@ -24,14 +24,14 @@
 #include "chapters/embedded_story.hpp"
 #include "embedded.hpp"
 #include "game.hpp"
-#include "platform/file_store.hpp"
 #include "platform/headless/recording.hpp"
-#include "platform/headless/scripted_play.hpp"
 #include "platform/sdl/desktop_services.hpp"
+#include "platform/sdl/folder_file_store.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/text.hpp"
+#include "scripted_play.hpp"
 #include "story/layout.hpp"
 
 namespace {
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
         mw::Game game({audio, files, browser, ads, random}, settings, std::move(story.chapters),
                       std::move(sprites));
         game.on_event = [&record](std::string e) { record.note(std::move(e)); };
-        mw::OffscreenShot shot(game, fonts, assets / "pictures");
+        mw::OffscreenShot shot(game.runtime, fonts, assets / "pictures");
         mw::ScriptedPlay play(
             game, record, audio,
             [&shot](const std::string& path, std::string& why) { return shot.write(path, why); });
@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
     mw::SystemRandom random = options->seed ? mw::SystemRandom(*options->seed) : mw::SystemRandom();
     mw::Game game({audio, folder, browser, ads, random}, settings, std::move(story.chapters),
                   std::move(sprites));
-    mw::SdlWindow window(game, fonts, assets);
+    mw::SdlWindow window(game.runtime, fonts, assets);
     if (!window.open()) return 1;
     game.start();
     window.run();

@@ -1,4 +1,4 @@
-#include "platform/headless/scripted_play.hpp"
+#include "scripted_play.hpp"
 
 #include <istream>
 #include <ostream>

@@ -8,7 +8,7 @@
 #include "chapters/story_checker.hpp"
 #include "game.hpp"
 #include "platform/headless/recording.hpp"
-#include "platform/headless/scripted_play.hpp"
+#include "scripted_play.hpp"
 
 namespace mw::test {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/fixed_step.hpp"
 #include "platform/runtime.hpp"
 
 namespace mw {
@@ -141,6 +142,45 @@ TEST(Runtime, DrawsByLayerThenCreationOrder) {
     rt.draw(canvas);
     const std::vector<std::string> expected = {"bottom", "top", "top2"};
     EXPECT_EQ(order, expected);
+}
+
+TEST(FixedStep, TicksAtSixtyASecondAndCatchesUpAQuarterSecondAtMost) {
+    constexpr double tick = 1.0 / ticks_per_second;
+    const struct {
+        std::vector<double> frames;  // seconds between frames
+        std::uint64_t ticks;
+    } cases[] = {
+        {{tick}, 1},
+        {{tick / 2, tick / 2 + 1e-9}, 1},  // time left over carries to the next frame
+        {{tick * 0.9}, 0},
+        {{1.0 / 30}, 2},
+        {{10.0}, 15},  // a stall of ten seconds catches up only a quarter of one
+        {{10.0, tick}, 16},
+        {std::vector<double>(120, tick), 120},
+    };
+    for (const auto& c : cases) {
+        Runtime rt;
+        FixedStep clock;
+        for (double seconds : c.frames) EXPECT_TRUE(clock.advance(rt, seconds));
+        EXPECT_EQ(rt.tick(), c.ticks) << c.frames.size() << " frames from " << c.frames[0];
+    }
+}
+
+TEST(FixedStep, StopsAtTheTickThatEndsTheApp) {
+    Runtime rt;
+    struct Quit : Element {
+        using Element::Element;
+        void on_timer() override { runtime().request_quit(); }
+    };
+    rt.create<Quit>("q").set_timer(3);
+    int hook = 0;
+    rt.set_quit_hook([&] { ++hook; });
+    FixedStep clock;
+    EXPECT_FALSE(clock.advance(rt, 1.0));
+    EXPECT_EQ(rt.tick(), 3u);
+    EXPECT_EQ(hook, 1);
+    EXPECT_FALSE(clock.advance(rt, 1.0));
+    EXPECT_EQ(rt.tick(), 3u) << "no tick runs once the app has ended";
 }
 
 TEST(Modal, PromptEditsWithKeysAndStopsTheGame) {

@@ -78,6 +78,11 @@ std::vector<const Element*> Runtime::elements() const {
     return live;
 }
 
+void Runtime::request_quit() {
+    quit_ = true;
+    if (quit_hook_) quit_hook_();
+}
+
 bool Runtime::interrupted(std::uint64_t generation) const {
     return generation != generation_ || modal_.is_open() || quit_;
 }

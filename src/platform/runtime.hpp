@@ -1,11 +1,13 @@
 // The game runtime: a fixed-rate loop of ticks, screens opened by name, and the elements on
 // them with their handlers.
 //
-// The platform owns the real loop and calls `step()` once per tick and `draw()` once per frame;
-// nothing here waits or reads a clock. Input arrives as posted events and is handled at the
-// start of the next tick, in the order it came. Within one tick the phases run in this order:
-// input, timers, per-tick updates. A press on an element is handled before the tap anywhere of
-// the same touch, and a tap before a timer that runs out in the same tick.
+// A backend drives a Runtime and nothing else of the game: it posts input, lets a FixedStep turn
+// its clock into calls of `step()`, calls `draw()` once per frame and reads what the runtime
+// asks of it (`wants_text_input()`, `quit_requested()`). Nothing here waits or reads a clock. Input
+// arrives as posted events and is handled at the start of the next tick, in the order it came.
+// Within one tick the phases run in this order: input, timers, per-tick updates. A press on an
+// element is handled before the tap anywhere of the same touch, and a tap before a timer that runs
+// out in the same tick.
 //
 // While a modal prompt or message box is open the game stands still: `step()` routes input to
 // the modal and nothing else moves on, the tick count included.
@@ -22,6 +24,7 @@
 #include "platform/input.hpp"
 #include "platform/modal.hpp"
 #include "platform/services.hpp"
+#include "platform/sprites.hpp"
 
 namespace mw {
 
@@ -77,7 +80,7 @@ public:
     using ScreenBuilder = std::function<void()>;
     using KeyHandler = std::function<void(Key)>;
 
-    Runtime() = default;
+    explicit Runtime(SpriteTable sprites = {}) : sprites_(std::move(sprites)) {}
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -117,8 +120,17 @@ public:
     Modal& modal() { return modal_; }
     const Modal& modal() const { return modal_; }
 
-    void request_quit() { quit_ = true; }
+    // The pictures every element and every backend place and draw by.
+    const SpriteTable& sprites() const { return sprites_; }
+
+    // Ends the app: no tick runs after this. The hook hears every request, whoever makes it (a
+    // handler, or a backend whose window was closed).
+    void request_quit();
+    void set_quit_hook(std::function<void()> hook) { quit_hook_ = std::move(hook); }
     bool quit_requested() const { return quit_; }
+
+    // Whether the backend should take typed text now (on a phone: show the keyboard).
+    bool wants_text_input() const { return modal_.kind() == Modal::Kind::prompt; }
 
 private:
     void adopt(std::unique_ptr<Element> element);
@@ -134,11 +146,13 @@ private:
         std::string name;
         ScreenBuilder builder;
     };
+    SpriteTable sprites_;
     std::vector<Screen> screens_;
     std::string screen_;
     std::vector<std::unique_ptr<Element>> elements_;
     std::vector<InputEvent> queue_;
     KeyHandler global_keys_;
+    std::function<void()> quit_hook_;
     Modal modal_;
     std::uint64_t tick_ = 0;
     std::uint64_t generation_ = 0;  // bumped whenever the screen's elements are all replaced

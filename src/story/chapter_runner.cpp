@@ -162,7 +162,7 @@ void ChapterObject::on_draw(Canvas& canvas) const {
         return;
     }
     draw_dialogue(canvas, scene_);
-    draw_character(canvas, scene_, store(), game_.sprites);
+    draw_character(canvas, scene_, store(), game_.sprites());
 }
 
 void call_ads(Game& game) {

@@ -71,7 +71,7 @@ void ChoiceButton::on_create() {
 }
 
 std::optional<Rect> ChoiceButton::bounds() const {
-    return game_.sprites.box(button_sprite, 0, x_, y_);
+    return game_.sprites().box(button_sprite, 0, x_, y_);
 }
 
 const std::string& ChoiceButton::caption() const {

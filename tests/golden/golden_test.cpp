@@ -15,9 +15,9 @@
 #include "embedded.hpp"
 #include "game.hpp"
 #include "platform/headless/recording.hpp"
-#include "platform/headless/scripted_play.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/sdl_app.hpp"
+#include "scripted_play.hpp"
 
 namespace mw {
 namespace {
@@ -99,7 +99,7 @@ TEST_P(Golden, MatchesTheStoredPicture) {
               {build::ad_unit_id, build::twitter_url, build::facebook_url},
               std::move(story.chapters),
               SpriteTable::parse(embedded_file("pictures/manifest.txt")));
-    OffscreenShot shot(game, *fonts, std::filesystem::path(build::asset_dir) / "pictures");
+    OffscreenShot shot(game.runtime, *fonts, std::filesystem::path(build::asset_dir) / "pictures");
     ScriptedPlay play(game, record, audio);
     game.start();
     std::ifstream commands(golden_dir / (name + ".txt"));
