@@ -1,6 +1,7 @@
 #include "game.hpp"
 
 #include "chapters/catalogue.hpp"
+#include "platform/dialogs.hpp"
 #include "screens/screens.hpp"
 #include "story/chapter_runner.hpp"
 
@@ -47,7 +48,7 @@ void Game::end_app() {
 void Game::global_key(Key key) {
     switch (key) {
         case Key::a:
-            runtime.modal().show_message(std::to_string(store.player_look));
+            runtime.overlays().open<MessageBox>(std::to_string(store.player_look));
             break;
         case Key::escape:
             end_app();

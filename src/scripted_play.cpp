@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "chapters/catalogue.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/json.hpp"
 #include "platform/text.hpp"
 #include "story/chapter_runner.hpp"
@@ -114,16 +115,15 @@ std::string ScriptedPlay::state_line() {
     }
     out += "], \"music\": " +
            (audio_.music().empty() ? std::string("null") : json::quote(audio_.music()));
-    const Modal& modal = rt.modal();
     out += ", \"prompt\": ";
-    if (modal.kind() == Modal::Kind::prompt) {
-        out += "{\"caption\": " + json::quote(modal.caption()) +
-               ", \"default\": " + json::quote(modal.default_text()) + "}";
+    if (const auto* prompt = rt.overlays().find<TextPrompt>()) {
+        out += "{\"caption\": " + json::quote(prompt->caption()) +
+               ", \"default\": " + json::quote(prompt->default_text()) + "}";
     } else {
         out += "null";
     }
-    out += ", \"message\": " +
-           (modal.kind() == Modal::Kind::message ? json::quote(modal.text()) : std::string("null"));
+    const auto* message = rt.overlays().find<MessageBox>();
+    out += ", \"message\": " + (message ? json::quote(message->text()) : std::string("null"));
     out += ", \"events\": [";
     for (std::size_t i = 0; i < record_.events.size(); ++i) {
         out += (i ? ", " : "") + json::quote(record_.events[i]);
@@ -218,15 +218,21 @@ std::string ScriptedPlay::command(std::string_view name, std::string_view args) 
     if (name == "answer") {
         auto text = json::parse_string(args);
         if (!text) return error("answer takes a JSON string, as in \"Sam\"");
-        if (!rt.modal().answer(*text)) return error("no prompt is open");
+        auto* prompt = rt.overlays().top_as<TextPrompt>();
+        if (!prompt) return error("no prompt is open");
+        prompt->answer(*text);
         return {};
     }
     if (name == "cancel") {
-        if (!rt.modal().cancel()) return error("no prompt is open");
+        auto* prompt = rt.overlays().top_as<TextPrompt>();
+        if (!prompt) return error("no prompt is open");
+        prompt->cancel();
         return {};
     }
     if (name == "ok") {
-        if (!rt.modal().close_message()) return error("no message box is open");
+        auto* message = rt.overlays().top_as<MessageBox>();
+        if (!message) return error("no message box is open");
+        message->dismiss();
         return {};
     }
     if (name == "open") {

@@ -294,9 +294,9 @@ Played play(const Case& c) {
             case FrameKind::name:
                 step(f, [&] {
                     t.tap();
-                    p.prompt_caption = t.runtime().modal().caption();
-                    p.prompt_default = t.runtime().modal().default_text();
-                    t.runtime().modal().answer(std::string(player_name));
+                    p.prompt_caption = t.prompt()->caption();
+                    p.prompt_default = t.prompt()->default_text();
+                    t.prompt()->answer(std::string(player_name));
                 });
                 break;
             case FrameKind::look:

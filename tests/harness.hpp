@@ -7,6 +7,7 @@
 
 #include "chapters/story_checker.hpp"
 #include "game.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/headless/recording.hpp"
 #include "scripted_play.hpp"
 
@@ -43,6 +44,9 @@ struct TestGame {
 
     Store& store() { return game->store; }
     Runtime& runtime() { return game->runtime; }
+    // The dialog on top, if it is of that kind.
+    TextPrompt* prompt() { return runtime().overlays().top_as<TextPrompt>(); }
+    MessageBox* message() { return runtime().overlays().top_as<MessageBox>(); }
     // Runs scripted-play commands, one a line; returns what they printed.
     std::string run(std::string_view commands);
     void tap() {

@@ -72,7 +72,8 @@ protected:
         t.tap();                         // look frame
         t.press("button_confirm_look");  // frame 2 runs in the same press
         t.tap();                         // name frame
-        ASSERT_TRUE(t.runtime().modal().answer(std::string(name)));
+        ASSERT_TRUE(t.prompt());
+        t.prompt()->answer(std::string(name));
     }
     TestGame t;
 };
@@ -139,16 +140,17 @@ TEST_F(Runner, NameFrameWaitsForTheAnswerThenGreets) {
     t.press("button_confirm_look");
     t.store().player_name = "Player";
     t.tap();
-    ASSERT_EQ(t.runtime().modal().kind(), Modal::Kind::prompt);
-    EXPECT_EQ(t.runtime().modal().caption(), "Enter your name.");
-    EXPECT_EQ(t.runtime().modal().default_text(), "Player");
+    ASSERT_TRUE(t.prompt());
+    EXPECT_EQ(t.prompt()->caption(), "Enter your name.");
+    EXPECT_EQ(t.prompt()->default_text(), "Player");
     EXPECT_EQ(t.store().current_frame, 4);
     const auto tick = t.runtime().tick();
     t.tap();
     t.ticks(3);
     EXPECT_EQ(t.runtime().tick(), tick) << "nothing moves while the prompt is open";
     EXPECT_EQ(t.store().current_frame, 4);
-    ASSERT_TRUE(t.runtime().modal().answer(" Zoë #1 "));
+    ASSERT_TRUE(t.prompt());
+    t.prompt()->answer(" Zoë #1 ");
     EXPECT_EQ(t.store().player_name, " Zoë #1 ");
     EXPECT_EQ(chapter().scene().dialogue, "Hi,  Zoë #1 !");
 }
@@ -165,7 +167,8 @@ TEST_F(Runner, CancelledOrEmptyNames) {
     again.tap();
     again.press("button_confirm_look");
     again.tap();
-    ASSERT_TRUE(again.runtime().modal().cancel());
+    ASSERT_TRUE(again.prompt());
+    again.prompt()->cancel();
     EXPECT_EQ(again.store().player_name, "Kept");
 }
 
@@ -213,7 +216,7 @@ TEST_F(Runner, AlternativeLinesByChoiceAndByScore) {
         for (int i = 0; i < 2; ++i) g.tap();
         g.press("button_confirm_look");
         g.tap();
-        g.runtime().modal().answer("Sam");
+        g.prompt()->answer("Sam");
         g.tap();
         g.tap();
         g.press(c.option);

@@ -9,8 +9,9 @@
 // element is handled before the tap anywhere of the same touch, and a tap before a timer that runs
 // out in the same tick.
 //
-// While a modal prompt or message box is open the game stands still: `step()` routes input to
-// the modal and nothing else moves on, the tick count included.
+// While an overlay is open (the name prompt, the message box, or any later panel) the game stands
+// still: `step()` hands the input to the top overlay and nothing else moves on, the tick count
+// included.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@
 #include <vector>
 
 #include "platform/input.hpp"
-#include "platform/modal.hpp"
+#include "platform/overlay.hpp"
 #include "platform/services.hpp"
 #include "platform/sprites.hpp"
 
@@ -109,7 +110,7 @@ public:
     std::vector<const Element*> elements() const;
 
     // Global keys run after the elements' own key handlers, unless one of those ended the
-    // app, changed the screen or opened a modal.
+    // app, changed the screen or opened an overlay.
     void set_global_keys(KeyHandler handler) { global_keys_ = std::move(handler); }
 
     void post(InputEvent event) { queue_.push_back(std::move(event)); }
@@ -117,8 +118,8 @@ public:
     void draw(Canvas& canvas) const;
     std::uint64_t tick() const { return tick_; }
 
-    Modal& modal() { return modal_; }
-    const Modal& modal() const { return modal_; }
+    OverlayStack& overlays() { return overlays_; }
+    const OverlayStack& overlays() const { return overlays_; }
 
     // The pictures every element and every backend place and draw by.
     const SpriteTable& sprites() const { return sprites_; }
@@ -130,7 +131,7 @@ public:
     bool quit_requested() const { return quit_; }
 
     // Whether the backend should take typed text now (on a phone: show the keyboard).
-    bool wants_text_input() const { return modal_.kind() == Modal::Kind::prompt; }
+    bool wants_text_input() const { return overlays_.wants_text_input(); }
 
 private:
     void adopt(std::unique_ptr<Element> element);
@@ -138,7 +139,7 @@ private:
     void dispatch_tap(const InputEvent& event);
     void dispatch_key(Key key);
     // True once a handler has done something that ends the current phase: a new screen, an
-    // open modal or the end of the app.
+    // open overlay or the end of the app.
     bool interrupted(std::uint64_t generation) const;
     void purge();
 
@@ -153,7 +154,7 @@ private:
     std::vector<InputEvent> queue_;
     KeyHandler global_keys_;
     std::function<void()> quit_hook_;
-    Modal modal_;
+    OverlayStack overlays_;
     std::uint64_t tick_ = 0;
     std::uint64_t generation_ = 0;  // bumped whenever the screen's elements are all replaced
     int dispatch_depth_ = 0;

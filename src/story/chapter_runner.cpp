@@ -1,6 +1,7 @@
 #include "story/chapter_runner.hpp"
 
 #include "game.hpp"
+#include "platform/dialogs.hpp"
 #include "state/save_file.hpp"
 #include "story/choice_controls.hpp"
 #include "story/layout.hpp"
@@ -95,14 +96,14 @@ void ChapterObject::ask_name(const Frame& frame) {
     store().current_frame += 1;
     const int number = entry_.number;
     const Frame* asked = &frame;
-    game_.runtime.modal().open_prompt(std::string(name_prompt_caption), store().player_name,
-                                      [this, number, asked](std::string answer) {
-                                          // The chapter may have gone while the prompt stood; then
-                                          // there is nobody to greet.
-                                          if (game_.chapter_object(number) != this) return;
-                                          store().player_name = std::move(answer);
-                                          run(step_ops(*asked, context()));
-                                      });
+    game_.runtime.overlays().open<TextPrompt>(std::string(name_prompt_caption), store().player_name,
+                                              [this, number, asked](std::string answer) {
+                                                  // The chapter may have gone while the prompt
+                                                  // stood; then there is nobody to greet.
+                                                  if (game_.chapter_object(number) != this) return;
+                                                  store().player_name = std::move(answer);
+                                                  run(step_ops(*asked, context()));
+                                              });
 }
 
 void ChapterObject::close(const Frame& frame) {
