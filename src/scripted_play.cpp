@@ -7,6 +7,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/json.hpp"
 #include "platform/text.hpp"
+#include "state/fields.hpp"
 #include "story/chapter_runner.hpp"
 
 namespace mw {
@@ -25,51 +26,14 @@ std::optional<Key> key_named(std::string_view name) {
     return std::nullopt;
 }
 
-struct IntField {
-    std::string_view name;
-    int Store::*member;
-};
-struct TextField {
-    std::string_view name;
-    std::string Store::*member;
-};
-
-constexpr IntField int_fields[] = {
-    {"current_frame", &Store::current_frame}, {"temp_choice", &Store::temp_choice},
-    {"sophia_friend", &Store::sophia_friend}, {"sophia_love", &Store::sophia_love},
-    {"chris_friend", &Store::chris_friend},   {"chris_love", &Store::chris_love},
-    {"anna_friend", &Store::anna_friend},     {"anna_love", &Store::anna_love},
-    {"player_look", &Store::player_look},     {"followers", &Store::followers},
-    {"popularity", &Store::popularity},       {"current_chapter", &Store::current_chapter},
-};
-constexpr TextField text_fields[] = {
-    {"choice_a", &Store::choice_a},       {"choice_b", &Store::choice_b},
-    {"choice_c", &Store::choice_c},       {"notification_message", &Store::notification_message},
-    {"player_name", &Store::player_name},
-};
-
+// The record as one JSON object, its fields in the record's order.
 std::string store_json(const Store& s) {
-    auto number = [](std::string_view key, int value) {
-        return ", \"" + std::string(key) + "\": " + std::to_string(value);
-    };
-    std::string out = "{\"current_frame\": " + std::to_string(s.current_frame);
-    out += ", \"choice_a\": " + json::quote(s.choice_a);
-    out += ", \"choice_b\": " + json::quote(s.choice_b);
-    out += ", \"choice_c\": " + json::quote(s.choice_c);
-    out += ", \"notification_message\": " + json::quote(s.notification_message);
-    out += number("temp_choice", s.temp_choice);
-    out += number("sophia_friend", s.sophia_friend);
-    out += number("sophia_love", s.sophia_love);
-    out += number("chris_friend", s.chris_friend);
-    out += number("chris_love", s.chris_love);
-    out += number("anna_friend", s.anna_friend);
-    out += number("anna_love", s.anna_love);
-    out += ", \"player_name\": " + json::quote(s.player_name);
-    out += number("player_look", s.player_look);
-    out += number("followers", s.followers);
-    out += number("popularity", s.popularity);
-    out += number("current_chapter", s.current_chapter) + "}";
-    return out;
+    std::string out = "{";
+    for (const FieldInfo& f : store_fields()) {
+        out += (out.size() > 1 ? ", " : "") + json::quote(f.name) + ": ";
+        out += f.kind() == FieldKind::text ? json::quote(s.*f.text) : std::to_string(s.*f.number);
+    }
+    return out + "}";
 }
 
 std::string optional_int(std::optional<int> v) {
@@ -138,18 +102,16 @@ std::string ScriptedPlay::set_field(std::string_view args) {
     std::string_view name = args.substr(0, space);
     std::string_view value =
         space == std::string_view::npos ? std::string_view{} : trim(args.substr(space));
-    for (const auto& f : int_fields) {
-        if (f.name != name) continue;
-        auto v = parse_whole<int>(value);
-        if (!v) return error(std::string(name) + " takes a whole number");
-        game_.store.*f.member = *v;
-        return {};
-    }
-    for (const auto& f : text_fields) {
-        if (f.name != name) continue;
-        auto v = json::parse_string(value);
-        if (!v) return error(std::string(name) + " takes a JSON string, as in \"Sam\"");
-        game_.store.*f.member = *v;
+    if (const FieldInfo* f = store_field(name)) {
+        if (f->kind() == FieldKind::number) {
+            auto v = parse_whole<int>(value);
+            if (!v) return error(std::string(name) + " takes a whole number");
+            game_.store.*f->number = *v;
+        } else {
+            auto v = json::parse_string(value);
+            if (!v) return error(std::string(name) + " takes a JSON string, as in \"Sam\"");
+            game_.store.*f->text = *v;
+        }
         return {};
     }
     // The chapter's own fields, for pictures of any scene.
