@@ -23,7 +23,7 @@ void Game::register_screens() {
         const CatalogueEntry* entry = catalogue_entry(number);
         if (!entry) continue;
         runtime.add_screen(entry->screen(), [this, entry, &script = script] {
-            runtime.create<ChapterObject>(*this, script, *entry);
+            runtime.create<ChapterObject>(*this, script, entry->setup());
         });
     }
     register_menu_screens(*this);

@@ -49,7 +49,8 @@ TEST(FieldTable, TheSaveFileHoldsTheSavedFieldsInOrderAndReadsThemWithinTheirRan
     const std::string& text = files.files["savegame.ini"];
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
         const std::size_t eq = text.find('=', at);
-        if (eq != std::string::npos) keys.push_back(std::string_view(text).substr(at + 1, eq - at - 1));
+        if (eq != std::string::npos)
+            keys.push_back(std::string_view(text).substr(at + 1, eq - at - 1));
     }
     for (const FieldInfo& f : store_fields()) {
         if (f.saved()) expected[static_cast<std::size_t>(f.save_order - 1)] = f.name;

@@ -10,8 +10,8 @@
 
 namespace mw {
 
-ChapterObject::ChapterObject(Game& game, const ChapterScript& script, const CatalogueEntry& entry)
-    : Element(entry.object()), game_(game), script_(script), entry_(entry) {
+ChapterObject::ChapterObject(Game& game, const ChapterScript& script, ChapterSetup setup)
+    : Element(setup.object), game_(game), script_(script), setup_(std::move(setup)) {
     set_layer(layout::scene);
 }
 
@@ -25,14 +25,14 @@ void ChapterObject::on_create() {
     audio.play_loop(script_.music);
     game_.services.ads.load_interstitial();
     Store& s = store();
-    s.current_chapter = entry_.number;
+    s.current_chapter = setup_.number;
     s.current_frame = 0;
     s.temp_choice = 0;
     scene_.character.clear();
     scene_.dialogue.clear();
     scene_.chapter_title = script_.title;
-    scene_.chapter_number = entry_.label();
-    if (entry_.decides_temp_love) {
+    scene_.chapter_number = setup_.label;
+    if (setup_.decides_temp_love) {
         // A tie, 0 against 0 included, goes to Chris; the lead is fixed for the chapter.
         temp_love = s.chris_love >= s.sophia_love ? 0 : 1;
     }
@@ -94,7 +94,7 @@ void ChapterObject::present_look() {
 
 void ChapterObject::ask_name(const Frame& frame) {
     store().current_frame += 1;
-    const int number = entry_.number;
+    const int number = setup_.number;
     const Frame* asked = &frame;
     game_.runtime.overlays().open<TextPrompt>(std::string(name_prompt_caption), store().player_name,
                                               [this, number, asked](std::string answer) {
@@ -109,7 +109,7 @@ void ChapterObject::ask_name(const Frame& frame) {
 void ChapterObject::close(const Frame& frame) {
     store().current_frame += 1;
     run(step_ops(frame, context()));
-    scene_.character = "story";
+    scene_.character = std::string(narration_speaker);
     backdrop_ = closing_backdrop;
     scene_.dialogue.clear();
     end_chapter(game_);

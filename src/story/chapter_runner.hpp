@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "chapters/catalogue.hpp"
 #include "platform/runtime.hpp"
+#include "story/chapter_setup.hpp"
 #include "story/scene.hpp"
 #include "story/script.hpp"
 
@@ -22,14 +22,14 @@ class Game;
 
 class ChapterObject : public Element {
 public:
-    ChapterObject(Game& game, const ChapterScript& script, const CatalogueEntry& entry);
+    ChapterObject(Game& game, const ChapterScript& script, ChapterSetup setup);
 
     void on_create() override;
     void on_tap() override;
     void on_timer() override;
     void on_draw(Canvas& canvas) const override;
 
-    int number() const { return entry_.number; }
+    int number() const { return setup_.number; }
     const SceneFields& scene() const { return scene_; }
     std::optional<int> backdrop() const { return backdrop_; }
     // Test seams for scripted play: what a frame step would have set.
@@ -49,7 +49,7 @@ private:
 
     Game& game_;
     const ChapterScript& script_;
-    const CatalogueEntry& entry_;
+    const ChapterSetup setup_;
     SceneFields scene_;
     std::optional<int> backdrop_;
     std::vector<std::string> captions_;
