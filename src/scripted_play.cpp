@@ -108,7 +108,7 @@ std::string ScriptedPlay::set_field(std::string_view args) {
             if (!v) return error(std::string(name) + " takes a whole number");
             game_.store.*f->number = *v;
         } else {
-            auto v = json::parse_string(value);
+            auto v = read_quoted(value, Escapes::json);
             if (!v) return error(std::string(name) + " takes a JSON string, as in \"Sam\"");
             game_.store.*f->text = *v;
         }
@@ -128,7 +128,7 @@ std::string ScriptedPlay::set_field(std::string_view args) {
         return {};
     }
     if (name == "character" || name == "dialogue") {
-        auto v = json::parse_string(value);
+        auto v = read_quoted(value, Escapes::json);
         if (!chapter || !v)
             return error(std::string(name) + " is set on a chapter screen, to a JSON string");
         (name == "character" ? chapter->scene_fields().character
@@ -178,7 +178,7 @@ std::string ScriptedPlay::command(std::string_view name, std::string_view args) 
         return {};
     }
     if (name == "answer") {
-        auto text = json::parse_string(args);
+        auto text = read_quoted(args, Escapes::json);
         if (!text) return error("answer takes a JSON string, as in \"Sam\"");
         auto* prompt = rt.overlays().top_as<TextPrompt>();
         if (!prompt) return error("no prompt is open");
