@@ -49,9 +49,16 @@ TEST(HexValue, DigitsOfEitherCaseAndNothingElse) {
     const struct {
         std::string digits;
         std::optional<unsigned> value;
-    } cases[] = {{"0", 0},           {"ff", 255},       {"FF", 255},       {"00e9", 0xE9},
-                 {"ffffffff", ~0u},  {"", std::nullopt}, {"g", std::nullopt}, {"1 ", std::nullopt},
-                 {"-1", std::nullopt}, {"123456789", std::nullopt}};
+    } cases[] = {{"0", 0},
+                 {"ff", 255},
+                 {"FF", 255},
+                 {"00e9", 0xE9},
+                 {"ffffffff", ~0u},
+                 {"", std::nullopt},
+                 {"g", std::nullopt},
+                 {"1 ", std::nullopt},
+                 {"-1", std::nullopt},
+                 {"123456789", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(hex_value(c.digits), c.value) << c.digits;
 }
 

@@ -59,14 +59,17 @@ public:
     // A picture of `sprite` by frame, placed so that its own reference point lands on (x, y).
     virtual void draw_picture(std::string_view sprite, int frame, float x, float y,
                               float scale = 1.0f, float alpha = 1.0f) = 0;
-    // Left- and top-aligned text from (x, y). A '#' breaks the line and is not drawn.
+    // Left- and top-aligned text from (x, y), in the lines the core lays it out in
+    // (`lay_out`): a '#' breaks the line and is not drawn, and the wrap width breaks it
+    // between words. A backend draws those lines and breaks none of its own.
     virtual void draw_text(float x, float y, std::string_view text, const TextStyle& style) = 0;
     virtual void fill_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
                                  float alpha) = 0;
     virtual void outline_round_rect(float x1, float y1, float x2, float y2, float radius,
                                     Color color, float alpha) = 0;
-    // The width of one line of text in a font, in canvas pixels.
-    virtual float text_width(FontId font, std::string_view text) = 0;
+    // The width of one line of text in a font, in canvas pixels: the core's own measure, the
+    // same for every backend. Only a test's stand-in measures otherwise.
+    virtual float text_width(FontId font, std::string_view text);
 };
 
 class Audio {

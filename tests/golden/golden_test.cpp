@@ -8,16 +8,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "build_config.hpp"
-#include "chapters/embedded_story.hpp"
 #include "embedded.hpp"
 #include "game.hpp"
 #include "platform/headless/recording.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "scripted_play.hpp"
+#include "start_up.hpp"
 
 namespace mw {
 namespace {
@@ -87,8 +88,8 @@ protected:
 
 TEST_P(Golden, MatchesTheStoredPicture) {
     const std::string name = GetParam();
-    auto story = load_story(embedded_story_sources(), TextFit{});
-    ASSERT_TRUE(story.faults.empty());
+    auto data = load_game_data(std::nullopt, std::cerr);
+    ASSERT_TRUE(data);
     EventRecord record;
     RecordingAudio audio(record);
     RecordingAds ads(record);
@@ -97,8 +98,7 @@ TEST_P(Golden, MatchesTheStoredPicture) {
     SeededRandom random(1);
     Game game({audio, files, browser, ads, random},
               {build::ad_unit_id, build::twitter_url, build::facebook_url},
-              std::move(story.chapters),
-              SpriteTable::parse(embedded_file("pictures/manifest.txt")));
+              std::move(data->chapters), std::move(data->sprites));
     OffscreenShot shot(game.runtime, *fonts, std::filesystem::path(build::asset_dir) / "pictures");
     ScriptedPlay play(game, record, audio);
     game.start();
