@@ -63,6 +63,7 @@ struct ChapterScene {
     mw::RecordingBrowser browser{record};
     mw::MemoryFileStore files;
     mw::SeededRandom random{1};
+    mw::RecordingAnnouncer announcer{record};
     std::unique_ptr<mw::Game> game;
 
     ChapterScene() {
@@ -70,7 +71,7 @@ struct ChapterScene {
         mw::StoryLibrary stories;
         stories.emplace(1, mw::parse_script("bench.story", scene_script, faults));
         game = std::make_unique<mw::Game>(
-            mw::Services{audio, files, browser, ads, random},
+            mw::Services{audio, files, browser, ads, random, announcer},
             mw::Settings{mw::build::ad_unit_id, mw::build::twitter_url, mw::build::facebook_url},
             std::move(stories), mw::SpriteTable::parse(mw::embedded_file("pictures/manifest.txt")));
         game->start();

@@ -12,7 +12,9 @@ Game::Game(Services services_in, Settings settings_in, StoryLibrary stories_in,
     : runtime(std::move(sprites_in)),
       services(services_in),
       settings(std::move(settings_in)),
-      stories(std::move(stories_in)) {
+      stories(std::move(stories_in)),
+      announcements_(services.announcer) {
+    story_events.listen(announcements_);
     register_screens();
     runtime.set_global_keys([this](Key key) { global_key(key); });
     runtime.set_quit_hook([this] { note("quit"); });

@@ -1,8 +1,10 @@
 // Wires one backend to the game: the desktop window, or scripted play on standard input.
 //
-//   midnight-whistle [--headless] [--save-dir DIR] [--seed N] [--assets DIR] [--story DIR]
-//                    [--check-story]
+//   midnight-whistle [--headless [--screen-reader]] [--save-dir DIR] [--seed N] [--assets DIR]
+//                    [--story DIR] [--check-story]
 //
+// --screen-reader plays as on a phone whose screen reader is running: what the game announces
+// shows as "say" events.
 // --story DIR plays the chapter scripts of a folder instead of those built in, so that a
 // writer can try an edit without rebuilding.
 // The game refuses to start on a chapter script with a fault: it prints every fault and exits
@@ -35,6 +37,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool check_story = false;
+    bool screen_reader = false;
     std::optional<std::filesystem::path> save_dir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> assets;
@@ -42,9 +45,10 @@ struct Options {
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: midnight-whistle [--headless] [--save-dir DIR] [--seed N] [--assets DIR] "
-                 "[--story DIR] [--check-story]\n");
+    std::fprintf(
+        stderr,
+        "usage: midnight-whistle [--headless [--screen-reader]] [--save-dir DIR] [--seed N] "
+        "[--assets DIR] [--story DIR] [--check-story]\n");
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -56,6 +60,8 @@ std::optional<Options> parse(int argc, char** argv) {
             o.headless = true;
         } else if (a == "--check-story") {
             o.check_story = true;
+        } else if (a == "--screen-reader") {
+            o.screen_reader = true;
         } else if (a == "--save-dir") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -112,9 +118,10 @@ int play_headless(const Options& options, mw::GameData data, const mw::Settings&
     mw::RecordingAds ads(record);
     mw::RecordingBrowser browser(record);
     mw::RecordingFileStore files(folder, record);
+    mw::RecordingAnnouncer announcer(record, options.screen_reader);
     mw::SystemRandom random = options.seed ? mw::SystemRandom(*options.seed) : mw::SystemRandom();
-    mw::Game game({audio, files, browser, ads, random}, settings, std::move(data.chapters),
-                  std::move(data.sprites));
+    mw::Game game({audio, files, browser, ads, random, announcer}, settings,
+                  std::move(data.chapters), std::move(data.sprites));
     game.on_event = [&record](std::string e) { record.note(std::move(e)); };
     struct Drawing {
         mw::SdlLibraries sdl{0};
@@ -157,9 +164,10 @@ int play_in_window(const Options& options, mw::GameData data, const mw::Settings
     mw::SdlAudio audio(assets / "audio");
     mw::LoggingAds ads;
     mw::SdlBrowser browser;
+    mw::LoggingAnnouncer announcer;
     mw::SystemRandom random = options.seed ? mw::SystemRandom(*options.seed) : mw::SystemRandom();
-    mw::Game game({audio, folder, browser, ads, random}, settings, std::move(data.chapters),
-                  std::move(data.sprites));
+    mw::Game game({audio, folder, browser, ads, random, announcer}, settings,
+                  std::move(data.chapters), std::move(data.sprites));
     mw::SdlWindow window(game.runtime, fonts, assets);
     if (!window.open()) return 1;
     game.start();

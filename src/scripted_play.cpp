@@ -44,7 +44,13 @@ std::string optional_int(std::optional<int> v) {
 
 ScriptedPlay::ScriptedPlay(Game& game, EventRecord& record, const RecordingAudio& audio,
                            Screenshot screenshot)
-    : game_(game), record_(record), audio_(audio), screenshot_(std::move(screenshot)) {}
+    : game_(game), record_(record), audio_(audio), screenshot_(std::move(screenshot)) {
+    game_.story_events.listen(shown_);
+}
+
+ScriptedPlay::~ScriptedPlay() {
+    game_.story_events.stop_listening(shown_);
+}
 
 std::string ScriptedPlay::state_line() {
     const Runtime& rt = game_.runtime;
@@ -88,7 +94,14 @@ std::string ScriptedPlay::state_line() {
     }
     const auto* message = rt.overlays().find<MessageBox>();
     out += ", \"message\": " + (message ? json::quote(message->text()) : std::string("null"));
-    out += ", \"events\": [";
+    out += ", \"lines\": [";
+    for (std::size_t i = 0; i < shown_.lines.size(); ++i) {
+        const ShownLine& l = shown_.lines[i];
+        out += std::string(i ? ", " : "") + "{\"speaker\": " + json::quote(l.speaker) +
+               ", \"name\": " + json::quote(l.name) + ", \"text\": " + json::quote(l.text) + "}";
+    }
+    shown_.lines.clear();
+    out += "], \"events\": [";
     for (std::size_t i = 0; i < record_.events.size(); ++i) {
         out += (i ? ", " : "") + json::quote(record_.events[i]);
     }

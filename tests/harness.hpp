@@ -39,6 +39,7 @@ struct TestGame {
     MemoryFileStore memory;
     RecordingFileStore files{memory, record};
     SeededRandom random;
+    RecordingAnnouncer announcer{record};
     std::unique_ptr<Game> game;
     std::unique_ptr<ScriptedPlay> play;
 

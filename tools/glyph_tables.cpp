@@ -103,7 +103,7 @@ Glyph glyph_of(const Face& face, hb_codepoint_t id, hb_position_t advance) {
     g.advance = advance;
     if (FT_Load_Glyph(face.face, id, FT_LOAD_DEFAULT) == 0) {
         const FT_Glyph_Metrics& m = face.face->glyph->metrics;
-        const long left = m.horiBearingX >> 6;                 // floor
+        const long left = m.horiBearingX >> 6;                    // floor
         const long right = (m.horiBearingX + m.width + 63) >> 6;  // ceiling
         g.ink_left = static_cast<int>(left);
         g.ink_width = static_cast<int>(right - left);
@@ -146,7 +146,8 @@ void add_ligatures_and_kerning(Table& table, const Face& face) {
     auto add_ligature = [&](const std::u32string& text) {
         const auto shaped = shape(face, text);
         if (shaped.size() != 1 || table.ligatures.count(text)) return false;
-        table.ligatures[text] = add_glyph(table, glyph_of(face, shaped[0].glyph, shaped[0].advance));
+        table.ligatures[text] =
+            add_glyph(table, glyph_of(face, shaped[0].glyph, shaped[0].advance));
         return true;
     };
     for (char32_t a : kerned) {
@@ -284,8 +285,7 @@ int main(int argc, char** argv) {
             break;
         }
         t.line_height = static_cast<int>(
-            (FT_MulFix(main_face->face->height, main_face->face->size->metrics.y_scale) + 63) >>
-            6);
+            (FT_MulFix(main_face->face->height, main_face->face->size->metrics.y_scale) + 63) >> 6);
         // Glyph 0: what the face draws for a character it lacks.
         t.glyphs.push_back(
             glyph_of(*main_face, 0, hb_font_get_glyph_h_advance(main_face->font, 0)));

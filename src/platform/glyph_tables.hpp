@@ -46,9 +46,9 @@ struct FontTable {
     std::int32_t line_height;  // whole pixels from one line's top to the next's
     // Glyph 0 stands in for a character that no face has.
     std::span<const Glyph> glyphs;
-    std::span<const CharRange> chars;      // by `first`
-    std::span<const Ligature> ligatures;   // longest first
-    std::span<const Kerning> kerning;      // by `pair`
+    std::span<const CharRange> chars;     // by `first`
+    std::span<const Ligature> ligatures;  // longest first
+    std::span<const Kerning> kerning;     // by `pair`
 };
 
 const FontTable& table(FontId font);

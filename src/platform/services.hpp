@@ -1,8 +1,9 @@
 // The small interfaces through which the game reaches the machine.
 //
-// Everything the game needs from outside (drawing, sound, files, the browser, ads, randomness,
-// ending the app) goes through one of these. Each has a desktop implementation under sdl/ and a
-// recording stand-in under headless/, so the game's own code never sees a platform type.
+// Everything the game needs from outside (drawing, sound, files, the browser, ads, speech for a
+// screen reader, randomness, ending the app) goes through one of these. Each has a desktop
+// implementation under sdl/ and a recording stand-in under headless/, so the game's own code never
+// sees a platform type.
 #pragma once
 
 #include <cstdint>
@@ -102,6 +103,14 @@ public:
     virtual void load_interstitial() = 0;
     virtual void show_interstitial() = 0;
     virtual void remove_banner() = 0;
+};
+
+// Speaks for a player who cannot see the screen. On a phone it goes to the screen reader, which
+// says nothing while none is running; the game speaks either way and never asks.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+    virtual void say(std::string_view text) = 0;
 };
 
 class RandomSource {

@@ -21,8 +21,9 @@ std::uint32_t glyph_of(const FontTable& t, char32_t c) {
 
 int kerning(const FontTable& t, std::uint32_t first, std::uint32_t second) {
     const std::uint32_t pair = (first << 16) | second;
-    auto it = std::lower_bound(t.kerning.begin(), t.kerning.end(), pair,
-                               [](const glyphs::Kerning& k, std::uint32_t p) { return k.pair < p; });
+    auto it =
+        std::lower_bound(t.kerning.begin(), t.kerning.end(), pair,
+                         [](const glyphs::Kerning& k, std::uint32_t p) { return k.pair < p; });
     return it != t.kerning.end() && it->pair == pair ? it->adjust : 0;
 }
 
@@ -93,9 +94,10 @@ TextLayout lay_out(std::string_view text, const TextStyle& style) {
 Rect text_box(float x, float y, std::string_view text, const TextStyle& style) {
     const TextLayout layout = lay_out(text, style);
     float width = 0;
-    for (const std::string& line : layout.lines) width = std::max(width, text_width(style.font, line));
-    const float height = layout.line_spacing * static_cast<float>(layout.lines.size() - 1) +
-                         line_height(style.font);
+    for (const std::string& line : layout.lines)
+        width = std::max(width, text_width(style.font, line));
+    const float height =
+        layout.line_spacing * static_cast<float>(layout.lines.size() - 1) + line_height(style.font);
     return {x, y, width, height};
 }
 

@@ -36,10 +36,12 @@ void ChapterObject::on_create() {
         // A tie, 0 against 0 included, goes to Chris; the lead is fixed for the chapter.
         temp_love = s.chris_love >= s.sophia_love ? 0 : 1;
     }
+    game_.story_events.chapter_opened(setup_.number, scene_.chapter_number, scene_.chapter_title);
 }
 
 void ChapterObject::run(const std::vector<const Op*>& ops) {
     Audio& audio = game_.services.audio;
+    bool shows_line = false;
     for (const Op* op : ops) {
         switch (op->kind) {
             case OpKind::speaker:
@@ -47,6 +49,7 @@ void ChapterObject::run(const std::vector<const Op*>& ops) {
                 break;
             case OpKind::line:
                 scene_.dialogue = fill_in(op->text, store());
+                shows_line = true;
                 break;
             case OpKind::backdrop:
                 backdrop_ = op->value;
@@ -74,6 +77,11 @@ void ChapterObject::run(const std::vector<const Op*>& ops) {
                 break;
         }
     }
+    if (shows_line) {
+        game_.story_events.line_shown({scene_.character,
+                                       std::string(shown_name(scene_.character, store())),
+                                       scene_.dialogue});
+    }
 }
 
 void ChapterObject::present_choice() {
@@ -85,6 +93,7 @@ void ChapterObject::present_choice() {
     for (std::size_t i = 0; i < count; ++i) {
         game_.runtime.create<ChoiceButton>(game_, static_cast<int>(i));
     }
+    game_.story_events.options_offered(captions_);
 }
 
 void ChapterObject::present_look() {
@@ -115,7 +124,7 @@ void ChapterObject::close(const Frame& frame) {
     end_chapter(game_);
 }
 
-void ChapterObject::on_tap() {
+void ChapterObject::advance() {
     const Frame* frame = script_.frame(store().current_frame);
     if (!frame) return;
     switch (frame->kind) {

@@ -84,6 +84,7 @@ void ChoiceButton::on_press() {
     const std::optional<int> temp_love = playing ? playing->temp_love : std::nullopt;
     const auto effect = choice_effect(s.current_chapter, s.current_frame, option_, temp_love);
     s.temp_choice = option_;
+    game_.story_events.option_taken(option_, caption());
     if (effect) {
         add_to(s.*(effect->field), effect->amount);
         raise_notification(game_, std::string(effect->notification));

@@ -96,7 +96,8 @@ TEST_P(Golden, MatchesTheStoredPicture) {
     RecordingBrowser browser(record);
     MemoryFileStore files;
     SeededRandom random(1);
-    Game game({audio, files, browser, ads, random},
+    RecordingAnnouncer announcer(record);
+    Game game({audio, files, browser, ads, random, announcer},
               {build::ad_unit_id, build::twitter_url, build::facebook_url},
               std::move(data->chapters), std::move(data->sprites));
     OffscreenShot shot(game.runtime, *fonts, std::filesystem::path(build::asset_dir) / "pictures");
