@@ -75,7 +75,7 @@ std::string ScriptedPlay::state_line() {
     out += ", \"elements\": [";
     bool first = true;
     for (const Element* e : rt.elements()) {
-        Rect box = e->bounds().value_or(Rect{});
+        Rect box = e->drawn_box().value_or(Rect{});
         out += first ? "" : ", ";
         first = false;
         out += "{\"name\": " + json::quote(e->name()) + ", \"x\": " + json::number(box.x) +

@@ -75,14 +75,10 @@ void play_through(TestGame& t, const std::function<void()>& advance) {
 }
 
 const std::vector<std::string> fixture_story = {
-    "opened 1 Chapter 01| Fixture",
-    "line story||Welcome.#Tap anywhere.",
-    "line story||Pick a look.",
-    "line player|Player|Name?",
-    "line story||Hi, Sam!",
-    "line Sophia|Sophia|Which one?",
-    "options First|Second|Third",
-    "taken 2 Third",
+    "opened 1 Chapter 01| Fixture",   "line story||Welcome.#Tap anywhere.",
+    "line story||Pick a look.",       "line player|Player|Name?",
+    "line story||Hi, Sam!",           "line Sophia|Sophia|Which one?",
+    "options First|Second|Third",     "taken 2 Third",
     "line Sophia|Sophia|You said C.",
 };
 
@@ -133,9 +129,15 @@ TEST(StoryEvents, AScreenReaderHearsTheStoryAndWithoutOneNothingIsSaid) {
             continue;
         }
         const std::vector<std::string> expected = {
-            "Chapter 01: Fixture", "Welcome. Tap anywhere.", "Pick a look.",
-            "Player: Name?",       "Hi, Sam!",               "Sophia: Which one?",
-            "Option A: First",     "Option B: Second",       "Option C: Third",
+            "Chapter 01: Fixture",
+            "Welcome. Tap anywhere.",
+            "Pick a look.",
+            "Player: Name?",
+            "Hi, Sam!",
+            "Sophia: Which one?",
+            "Option A: First",
+            "Option B: Second",
+            "Option C: Third",
             "Sophia: You said C.",
         };
         EXPECT_EQ(said, expected);
@@ -144,9 +146,9 @@ TEST(StoryEvents, AScreenReaderHearsTheStoryAndWithoutOneNothingIsSaid) {
 
 TEST(StoryEvents, TheStateLineListsTheLinesShownSinceThePreviousOne) {
     TestGame t(library({chapter}));
-    const std::string first =
-        t.run("open myroom_chapter_01\ntap\ntick\ntap\ntick\npress button_confirm_look\ntick\n"
-              "state\n");
+    const std::string first = t.run(
+        "open myroom_chapter_01\ntap\ntick\ntap\ntick\npress button_confirm_look\ntick\n"
+        "state\n");
     EXPECT_NE(first.find("\"lines\": [{\"speaker\": \"story\", \"name\": \"\", \"text\": "
                          "\"Welcome.#Tap anywhere.\"}, {\"speaker\": \"story\", \"name\": \"\", "
                          "\"text\": \"Pick a look.\"}, {\"speaker\": \"player\", \"name\": "

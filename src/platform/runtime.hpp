@@ -49,6 +49,8 @@ public:
     virtual void on_key(Key) {}
     // The box that takes presses, in canvas pixels; elements without one take no presses.
     virtual std::optional<Rect> bounds() const { return std::nullopt; }
+    // The box of what the element draws, in canvas pixels: where a test finds it on screen.
+    virtual std::optional<Rect> drawn_box() const { return bounds(); }
     virtual float opacity() const { return 1.0f; }
 
     const std::string& name() const { return name_; }

@@ -17,6 +17,10 @@ void HeadPortrait::on_create() {
                  : look_frame(game_.store.player_look, game_.sprites().frame_count(head_sprite));
 }
 
+std::optional<Rect> HeadPortrait::drawn_box() const {
+    return game_.sprites().box(head_sprite, frame_, x_, y_);
+}
+
 void HeadPortrait::on_draw(Canvas& canvas) const {
     canvas.draw_picture(head_sprite, frame_, x_, y_);
     if (game_.runtime.screen() != main_menu_screen) return;

@@ -17,6 +17,10 @@ void HeadingPage::on_tap() {
     game_.runtime.open_screen(next_screen_);
 }
 
+std::optional<Rect> HeadingPage::drawn_box() const {
+    return game_.sprites().box(heading_sprite_, 0, centre_x, heading_y_);
+}
+
 void HeadingPage::on_draw(Canvas& canvas) const {
     draw_menu_backdrop(canvas);
     canvas.draw_picture(heading_sprite_, 0, centre_x, heading_y_);

@@ -21,6 +21,8 @@ public:
 
     void on_tap() override;
     void on_draw(Canvas& canvas) const override;
+    // The heading's box.
+    std::optional<Rect> drawn_box() const override;
 
 protected:
     virtual void draw_page(Canvas& canvas) const = 0;

@@ -28,4 +28,8 @@ void StudioLogo::on_draw(Canvas& canvas) const {
     canvas.draw_picture(logo_sprite, frame(), x_, y_, scale_);
 }
 
+std::optional<Rect> StudioLogo::drawn_box() const {
+    return game_.sprites().box(logo_sprite, frame(), x_, y_, scale_);
+}
+
 }  // namespace mw

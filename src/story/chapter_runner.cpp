@@ -10,6 +10,10 @@
 
 namespace mw {
 
+namespace {
+constexpr std::string_view backdrop_sprite = "spr_backdrop";
+}
+
 ChapterObject::ChapterObject(Game& game, const ChapterScript& script, ChapterSetup setup)
     : Element(setup.object), game_(game), script_(script), setup_(std::move(setup)) {
     set_layer(layout::scene);
@@ -164,9 +168,13 @@ void ChapterObject::on_timer() {
     run(step_ops(*frame, context()));
 }
 
+std::optional<Rect> ChapterObject::drawn_box() const {
+    return game_.sprites().box(backdrop_sprite, backdrop_.value_or(closing_backdrop), 0, 0);
+}
+
 void ChapterObject::on_draw(Canvas& canvas) const {
     // Under the title card, before frame 0 sets the opening backdrop, stands the closing card.
-    canvas.draw_picture("spr_backdrop", backdrop_.value_or(closing_backdrop), 0, 0);
+    canvas.draw_picture(backdrop_sprite, backdrop_.value_or(closing_backdrop), 0, 0);
     if (store().current_frame == 0) {
         draw_chapter_start(canvas, scene_);
         return;

@@ -30,6 +30,8 @@ public:
     void on_tap() override { advance(); }
     void on_timer() override;
     void on_draw(Canvas& canvas) const override;
+    // The backdrop it draws the scene on.
+    std::optional<Rect> drawn_box() const override;
 
     // Runs the tap step of the current frame, if it has one.
     void advance();

@@ -21,8 +21,7 @@ void StoryEvents::tell(Handler handler) const {
     for (StoryListener* l : listeners) handler(*l);
 }
 
-void StoryEvents::chapter_opened(int number, std::string_view label,
-                                 std::string_view title) const {
+void StoryEvents::chapter_opened(int number, std::string_view label, std::string_view title) const {
     tell([&](StoryListener& l) { l.on_chapter_opened(number, label, title); });
 }
 
