@@ -25,6 +25,53 @@ spr_npc_sophia 0 s.png 440 860 220 860
 spr_backdrop 0 bg0.webp 800 1280 0 0
 )";
 
+// A chapter 1 with a frame of every kind: the look and name frames, a three-option choice with
+// its reply told by the option, a line told by a score, a follower gain, and a frame that sets
+// a backdrop, music and a sound.
+inline constexpr std::string_view fixture_chapter = R"(chapter 1
+title " Fixture"
+music bgm_possible
+
+@0
+backdrop 0
+story: Welcome.#Tap anywhere to continue.
+@1 look
+story: Tap the portrait, then Confirm.
+@2
+player: What do people call me?
+@3 name
+story: Hi, {name}!
+@4
+Sophia: Four.
+@5 choice
+player: Which one?
+option A: First
+option B: Second
+option C: Third
+@6 reply
+if choice A
+player: I said A.
+if choice B
+player: I said B.
+if choice C
+Sophia: You said C.
+@7
+if sophia_love = 0
+Sophia: Friends.
+if sophia_love > 0
+Sophia: More than friends.
+@8
+followers
+story: You have {followers} followers.
+@9
+backdrop 8
+music bgm_party
+sound sfx_whistle
+story: A whistle.
+@10 close
+@11 exit myroom_chapter_02
+)";
+
 // Parses fixture scripts; a fixture with a fault fails loudly.
 StoryLibrary library(std::initializer_list<std::string_view> scripts);
 

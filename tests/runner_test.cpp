@@ -6,50 +6,6 @@
 namespace mw::test {
 namespace {
 
-constexpr std::string_view fixture_chapter = R"(chapter 1
-title " Fixture"
-music bgm_possible
-
-@0
-backdrop 0
-story: Welcome.#Tap anywhere to continue.
-@1 look
-story: Tap the portrait, then Confirm.
-@2
-player: What do people call me?
-@3 name
-story: Hi, {name}!
-@4
-Sophia: Four.
-@5 choice
-player: Which one?
-option A: First
-option B: Second
-option C: Third
-@6 reply
-if choice A
-player: I said A.
-if choice B
-player: I said B.
-if choice C
-Sophia: You said C.
-@7
-if sophia_love = 0
-Sophia: Friends.
-if sophia_love > 0
-Sophia: More than friends.
-@8
-followers
-story: You have {followers} followers.
-@9
-backdrop 8
-music bgm_party
-sound sfx_whistle
-story: A whistle.
-@10 close
-@11 exit myroom_chapter_02
-)";
-
 constexpr std::string_view next_chapter = R"(chapter 2
 title "Next"
 music bgm_calm_night

@@ -9,34 +9,6 @@
 namespace mw::test {
 namespace {
 
-constexpr std::string_view chapter = R"(chapter 1
-title " Fixture"
-music bgm_possible
-@0
-backdrop 0
-story: Welcome.#Tap anywhere.
-@1 look
-story: Pick a look.
-@2
-player: Name?
-@3 name
-story: Hi, {name}!
-@4 choice
-Sophia: Which one?
-option A: First
-option B: Second
-option C: Third
-@5 reply
-if choice A
-player: I said A.
-if choice B
-player: I said B.
-if choice C
-Sophia: You said C.
-@6 close
-@7 exit myroom_chapter_02
-)";
-
 struct Heard : StoryListener {
     void on_chapter_opened(int number, std::string_view label, std::string_view title) override {
         events.push_back("opened " + std::to_string(number) + " " + std::string(label) + "|" +
@@ -56,8 +28,8 @@ struct Heard : StoryListener {
     std::vector<std::string> events;
 };
 
-// Plays the fixture through, option C at the choice; `advance` moves the story on where a tap
-// would.
+// Plays the fixture chapter through, option C at the choice; `advance` moves the story on
+// where a tap would.
 void play_through(TestGame& t, const std::function<void()>& advance) {
     t.runtime().open_screen("myroom_chapter_01");
     advance();                       // frame 0
@@ -66,40 +38,53 @@ void play_through(TestGame& t, const std::function<void()>& advance) {
     advance();                       // the name frame opens the prompt
     ASSERT_TRUE(t.prompt());
     t.prompt()->answer("Sam");
+    advance();  // frame 4
     advance();  // the choice frame
     advance();  // a second tap offers nothing new
     t.press("button_choice_c");
     for (int i = 0; i < 3; ++i) advance();  // the reply is the timer's, not a tap's
     t.ticks(9);
-    advance();  // the closing frame shows no line
+    for (int i = 0; i < 4; ++i) advance();  // frames 7 to 9, and the closing frame's none
 }
 
-const std::vector<std::string> fixture_story = {
-    "opened 1 Chapter 01| Fixture",   "line story||Welcome.#Tap anywhere.",
-    "line story||Pick a look.",       "line player|Player|Name?",
-    "line story||Hi, Sam!",           "line Sophia|Sophia|Which one?",
-    "options First|Second|Third",     "taken 2 Third",
-    "line Sophia|Sophia|You said C.",
-};
+// What the fixture chapter reports, played as above.
+std::vector<std::string> fixture_story(int followers) {
+    return {
+        "opened 1 Chapter 01| Fixture",
+        "line story||Welcome.#Tap anywhere to continue.",
+        "line story||Tap the portrait, then Confirm.",
+        "line player|Player|What do people call me?",
+        "line story||Hi, Sam!",
+        "line Sophia|Sophia|Four.",
+        "line player|Sam|Which one?",
+        "options First|Second|Third",
+        "taken 2 Third",
+        "line Sophia|Sophia|You said C.",
+        "line Sophia|Sophia|Friends.",
+        "line story||You have " + std::to_string(followers) + " followers.",
+        "line story||A whistle.",
+    };
+}
 
 TEST(StoryEvents, EveryListenerHearsTheChapterLinesOptionsAndTheOptionTaken) {
-    TestGame t(library({chapter}));
+    TestGame t(library({fixture_chapter}));
     Heard first, second;
     t.game->story_events.listen(first);
     t.game->story_events.listen(second);
     t.game->story_events.listen(second);  // listening twice still hears each event once
     play_through(t, [&] { t.tap(); });
-    EXPECT_EQ(first.events, fixture_story);
-    EXPECT_EQ(second.events, fixture_story);
+    const auto story = fixture_story(t.store().followers);
+    EXPECT_EQ(first.events, story);
+    EXPECT_EQ(second.events, story);
 
     t.game->story_events.stop_listening(second);
     t.runtime().open_screen("myroom_chapter_01");
     EXPECT_EQ(first.events.back(), "opened 1 Chapter 01| Fixture");
-    EXPECT_EQ(second.events.size(), fixture_story.size()) << "it no longer listens";
+    EXPECT_EQ(second.events.size(), story.size()) << "it no longer listens";
 }
 
 TEST(StoryEvents, AdvanceRunsTheStepATapWould) {
-    TestGame tapped(library({chapter})), advanced(library({chapter}));
+    TestGame tapped(library({fixture_chapter})), advanced(library({fixture_chapter}));
     Heard by_tap, by_advance;
     tapped.game->story_events.listen(by_tap);
     advanced.game->story_events.listen(by_advance);
@@ -116,7 +101,7 @@ TEST(StoryEvents, AdvanceRunsTheStepATapWould) {
 
 TEST(StoryEvents, AScreenReaderHearsTheStoryAndWithoutOneNothingIsSaid) {
     for (bool screen_reader : {false, true}) {
-        TestGame t(library({chapter}));
+        TestGame t(library({fixture_chapter}));
         t.announcer.screen_reader = screen_reader;
         t.record.events.clear();
         play_through(t, [&] { t.tap(); });
@@ -130,29 +115,34 @@ TEST(StoryEvents, AScreenReaderHearsTheStoryAndWithoutOneNothingIsSaid) {
         }
         const std::vector<std::string> expected = {
             "Chapter 01: Fixture",
-            "Welcome. Tap anywhere.",
-            "Pick a look.",
-            "Player: Name?",
+            "Welcome. Tap anywhere to continue.",
+            "Tap the portrait, then Confirm.",
+            "Player: What do people call me?",
             "Hi, Sam!",
-            "Sophia: Which one?",
+            "Sophia: Four.",
+            "Sam: Which one?",
             "Option A: First",
             "Option B: Second",
             "Option C: Third",
             "Sophia: You said C.",
+            "Sophia: Friends.",
+            "You have " + std::to_string(t.store().followers) + " followers.",
+            "A whistle.",
         };
         EXPECT_EQ(said, expected);
     }
 }
 
 TEST(StoryEvents, TheStateLineListsTheLinesShownSinceThePreviousOne) {
-    TestGame t(library({chapter}));
+    TestGame t(library({fixture_chapter}));
     const std::string first = t.run(
         "open myroom_chapter_01\ntap\ntick\ntap\ntick\npress button_confirm_look\ntick\n"
         "state\n");
     EXPECT_NE(first.find("\"lines\": [{\"speaker\": \"story\", \"name\": \"\", \"text\": "
-                         "\"Welcome.#Tap anywhere.\"}, {\"speaker\": \"story\", \"name\": \"\", "
-                         "\"text\": \"Pick a look.\"}, {\"speaker\": \"player\", \"name\": "
-                         "\"Player\", \"text\": \"Name?\"}]"),
+                         "\"Welcome.#Tap anywhere to continue.\"}, {\"speaker\": \"story\", "
+                         "\"name\": \"\", \"text\": \"Tap the portrait, then Confirm.\"}, "
+                         "{\"speaker\": \"player\", \"name\": \"Player\", \"text\": \"What do "
+                         "people call me?\"}]"),
               std::string::npos)
         << first;
     EXPECT_NE(t.run("state\n").find("\"lines\": []"), std::string::npos);

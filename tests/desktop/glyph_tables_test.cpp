@@ -4,41 +4,22 @@
 // there too.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 
-#include "build_config.hpp"
 #include "chapters/embedded_story.hpp"
 #include "chapters/story_checker.hpp"
-#include "embedded.hpp"
-#include "platform/sdl/fonts.hpp"
-#include "platform/sdl/sdl_app.hpp"
 #include "platform/text_metrics.hpp"
+#include "shipped_fonts.hpp"
 #include "story/layout.hpp"
 
 namespace mw {
 namespace {
 
-class GlyphTables : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        libraries = new SdlLibraries(0);
-        fonts = new FontSet;
-        std::string error;
-        ASSERT_TRUE(fonts->load(std::filesystem::path(build::asset_dir) / "fonts",
-                                embedded_file("fonts/fonts.txt"), 1.0f, error))
-            << error;
-    }
-    static void TearDownTestSuite() {
-        delete fonts;
-        delete libraries;
-    }
-    static float sdl_width(FontId font, std::string_view text) { return fonts->width(font, text); }
-    static inline SdlLibraries* libraries = nullptr;
-    static inline FontSet* fonts = nullptr;
-};
+float sdl_width(FontId font, std::string_view text) {
+    return test::shipped_fonts().width(font, text);
+}
 
-TEST_F(GlyphTables, EveryShippedLineAndCaptionBreaksWhereSdlTtfBreaksIt) {
+TEST(GlyphTables, EveryShippedLineAndCaptionBreaksWhereSdlTtfBreaksIt) {
     const CheckedStory story = load_story(embedded_story_sources(), TextFit{});
     ASSERT_TRUE(story.faults.empty());
     ASSERT_FALSE(story.chapters.empty());
@@ -76,14 +57,14 @@ TEST_F(GlyphTables, EveryShippedLineAndCaptionBreaksWhereSdlTtfBreaksIt) {
 
 // Text the writers may yet type: random words of Latin-1 letters, digits and punctuation,
 // dashes, quotes and the ellipsis, in every font, with every font's line height.
-TEST_F(GlyphTables, LatinWordsMeasureAsSdlTtfMeasuresThemInEveryFont) {
+TEST(GlyphTables, LatinWordsMeasureAsSdlTtfMeasuresThemInEveryFont) {
     std::u32string alphabet = U"–—‘’‚“”„…€™";
     for (char32_t c = 0x21; c < 0x7F; ++c) alphabet += c;
     for (char32_t c = 0xC0; c <= 0xFF; ++c) alphabet += c;
     std::mt19937 rng(20261224);
     for (FontId font : {FontId::dialogue, FontId::chapter, FontId::chapter_title}) {
         SCOPED_TRACE(static_cast<int>(font));
-        EXPECT_EQ(line_height(font), fonts->line_height(font));
+        EXPECT_EQ(line_height(font), test::shipped_fonts().line_height(font));
         for (int i = 0; i < 3000; ++i) {
             std::string word;
             for (std::size_t n = 1 + rng() % 10; n > 0; --n) {
