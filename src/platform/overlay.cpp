@@ -1,7 +1,5 @@
 #include "platform/overlay.hpp"
 
-#include <algorithm>
-
 namespace mw {
 
 void Overlay::close() {

@@ -24,7 +24,8 @@ public:
     Overlay(const Overlay&) = delete;
     Overlay& operator=(const Overlay&) = delete;
 
-    // An input event, while this overlay is on top.
+    // An input event, while this overlay is on top. An overlay that closes itself here, or
+    // leaves the screen (which closes every overlay), touches nothing of its own afterwards.
     virtual void handle(const InputEvent& event) = 0;
     virtual void draw(Canvas& canvas) const = 0;
     // Whether typed text is wanted while this overlay is on top (a phone shows its keyboard).
