@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfribidi-dev
+  libfreetype-dev libharfbuzz-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

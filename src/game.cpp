@@ -1,6 +1,7 @@
 #include "game.hpp"
 
 #include "chapters/catalogue.hpp"
+#include "platform/dialogs.hpp"
 #include "screens/screens.hpp"
 #include "story/chapter_runner.hpp"
 
@@ -8,12 +9,15 @@ namespace mw {
 
 Game::Game(Services services_in, Settings settings_in, StoryLibrary stories_in,
            SpriteTable sprites_in)
-    : services(services_in),
+    : runtime(std::move(sprites_in)),
+      services(services_in),
       settings(std::move(settings_in)),
       stories(std::move(stories_in)),
-      sprites(std::move(sprites_in)) {
+      announcements_(services.announcer) {
+    story_events.listen(announcements_);
     register_screens();
     runtime.set_global_keys([this](Key key) { global_key(key); });
+    runtime.set_quit_hook([this] { note("quit"); });
 }
 
 void Game::register_screens() {
@@ -21,7 +25,7 @@ void Game::register_screens() {
         const CatalogueEntry* entry = catalogue_entry(number);
         if (!entry) continue;
         runtime.add_screen(entry->screen(), [this, entry, &script = script] {
-            runtime.create<ChapterObject>(*this, script, *entry);
+            runtime.create<ChapterObject>(*this, script, entry->setup());
         });
     }
     register_menu_screens(*this);
@@ -41,13 +45,12 @@ void Game::restart() {
 
 void Game::end_app() {
     runtime.request_quit();
-    note("quit");
 }
 
 void Game::global_key(Key key) {
     switch (key) {
         case Key::a:
-            runtime.modal().show_message(std::to_string(store.player_look));
+            runtime.overlays().open<MessageBox>(std::to_string(store.player_look));
             break;
         case Key::escape:
             end_app();

@@ -1,5 +1,5 @@
 // The game as one object: the runtime with every screen registered, the `store` record, the
-// loaded chapter scripts and the services it reaches the machine through.
+// loaded chapter scripts, the story's events and the services it reaches the machine through.
 //
 // Each test and each backend builds its own Game; nothing here is global. Game start
 // initialises the ad service and sets `store` to its game-start values; the back key removes the
@@ -15,7 +15,9 @@
 #include "platform/services.hpp"
 #include "platform/sprites.hpp"
 #include "state/store.hpp"
+#include "story/announcements.hpp"
 #include "story/script.hpp"
+#include "story/story_events.hpp"
 
 namespace mw {
 
@@ -27,6 +29,7 @@ struct Services {
     Browser& browser;
     Ads& ads;
     RandomSource& random;
+    Announcer& announcer;
 };
 
 struct Settings {
@@ -56,7 +59,10 @@ public:
     Services services;
     const Settings settings;
     const StoryLibrary stories;
-    const SpriteTable sprites;
+    // What the chapters report; the announcer is always one of its listeners.
+    StoryEvents story_events;
+
+    const SpriteTable& sprites() const { return runtime.sprites(); }
 
     // The chapter object on screen with this number, if its screen is open.
     ChapterObject* chapter_object(int number);
@@ -70,6 +76,8 @@ private:
     void note(std::string event) {
         if (on_event) on_event(std::move(event));
     }
+
+    Announcements announcements_;
 };
 
 }  // namespace mw

@@ -1,44 +1,43 @@
 // Wires one backend to the game: the desktop window, or scripted play on standard input.
 //
-//   midnight-whistle [--headless] [--save-dir DIR] [--seed N] [--assets DIR] [--story DIR]
-//                    [--check-story]
+//   midnight-whistle [--headless [--screen-reader]] [--save-dir DIR] [--seed N] [--assets DIR]
+//                    [--story DIR] [--check-story]
 //
+// --screen-reader plays as on a phone whose screen reader is running: what the game announces
+// shows as "say" events.
 // --story DIR plays the chapter scripts of a folder instead of those built in, so that a
 // writer can try an edit without rebuilding.
 // The game refuses to start on a chapter script with a fault: it prints every fault and exits
 // non-zero rather than play a broken chapter.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "build_config.hpp"
-#include "chapters/embedded_story.hpp"
 #include "embedded.hpp"
 #include "game.hpp"
-#include "platform/file_store.hpp"
 #include "platform/headless/recording.hpp"
-#include "platform/headless/scripted_play.hpp"
 #include "platform/sdl/desktop_services.hpp"
+#include "platform/sdl/folder_file_store.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/text.hpp"
-#include "story/layout.hpp"
+#include "scripted_play.hpp"
+#include "start_up.hpp"
 
 namespace {
 
 struct Options {
     bool headless = false;
     bool check_story = false;
+    bool screen_reader = false;
     std::optional<std::filesystem::path> save_dir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> assets;
@@ -46,9 +45,10 @@ struct Options {
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: midnight-whistle [--headless] [--save-dir DIR] [--seed N] [--assets DIR] "
-                 "[--story DIR] [--check-story]\n");
+    std::fprintf(
+        stderr,
+        "usage: midnight-whistle [--headless [--screen-reader]] [--save-dir DIR] [--seed N] "
+        "[--assets DIR] [--story DIR] [--check-story]\n");
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -60,6 +60,8 @@ std::optional<Options> parse(int argc, char** argv) {
             o.headless = true;
         } else if (a == "--check-story") {
             o.check_story = true;
+        } else if (a == "--screen-reader") {
+            o.screen_reader = true;
         } else if (a == "--save-dir") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -95,23 +97,6 @@ std::filesystem::path asset_dir(const Options& o) {
     return mw::build::asset_dir;
 }
 
-// Every "*.story" file of a folder, in name order.
-std::optional<std::vector<mw::SourceFile>> story_folder(const std::filesystem::path& dir) {
-    std::error_code ec;
-    std::vector<mw::SourceFile> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        if (entry.path().extension() != ".story") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files.push_back({entry.path().filename().string(), text.str()});
-    }
-    if (ec) return std::nullopt;
-    std::sort(files.begin(), files.end(),
-              [](const auto& a, const auto& b) { return a.name < b.name; });
-    return files;
-}
-
 std::filesystem::path save_dir(const Options& o) {
     if (o.save_dir) return *o.save_dir;
     if (char* pref = SDL_GetPrefPath("Talvora", "Midnight Whistle")) {
@@ -123,6 +108,73 @@ std::filesystem::path save_dir(const Options& o) {
     return ".";
 }
 
+// Scripted play on standard input, with recording stand-ins for every service but the save
+// folder. Screenshots draw with SDL's software renderer and fonts: SDL starts, without video,
+// only when the first one is taken.
+int play_headless(const Options& options, mw::GameData data, const mw::Settings& settings,
+                  mw::FileStore& folder, const std::filesystem::path& assets) {
+    mw::EventRecord record;
+    mw::RecordingAudio audio(record);
+    mw::RecordingAds ads(record);
+    mw::RecordingBrowser browser(record);
+    mw::RecordingFileStore files(folder, record);
+    mw::RecordingAnnouncer announcer(record, options.screen_reader);
+    mw::SystemRandom random = options.seed ? mw::SystemRandom(*options.seed) : mw::SystemRandom();
+    mw::Game game({audio, files, browser, ads, random, announcer}, settings,
+                  std::move(data.chapters), std::move(data.sprites));
+    game.on_event = [&record](std::string e) { record.note(std::move(e)); };
+    struct Drawing {
+        mw::SdlLibraries sdl{0};
+        mw::FontSet fonts;
+        std::unique_ptr<mw::OffscreenShot> shot;
+    };
+    std::unique_ptr<Drawing> drawing;
+    auto screenshot = [&](const std::string& path, std::string& why) {
+        if (!drawing) {
+            auto started = std::make_unique<Drawing>();
+            if (!started->sdl.ok()) {
+                why = "cannot start SDL";
+                return false;
+            }
+            if (!started->fonts.load(assets / "fonts", mw::embedded_file("fonts/fonts.txt"), 1.0f,
+                                     why)) {
+                return false;
+            }
+            started->shot = std::make_unique<mw::OffscreenShot>(game.runtime, started->fonts,
+                                                                assets / "pictures");
+            drawing = std::move(started);
+        }
+        return drawing->shot->write(path, why);
+    };
+    mw::ScriptedPlay play(game, record, audio, screenshot);
+    game.start();
+    return play.run(std::cin, std::cout);
+}
+
+int play_in_window(const Options& options, mw::GameData data, const mw::Settings& settings,
+                   mw::FileStore& folder, const std::filesystem::path& assets) {
+    mw::SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl.ok()) return 1;
+    mw::FontSet fonts;
+    std::string error;
+    if (!fonts.load(assets / "fonts", mw::embedded_file("fonts/fonts.txt"), 1.0f, error)) {
+        std::fprintf(stderr, "midnight-whistle: %s\n", error.c_str());
+        return 1;
+    }
+    mw::SdlAudio audio(assets / "audio");
+    mw::LoggingAds ads;
+    mw::SdlBrowser browser;
+    mw::LoggingAnnouncer announcer;
+    mw::SystemRandom random = options.seed ? mw::SystemRandom(*options.seed) : mw::SystemRandom();
+    mw::Game game({audio, folder, browser, ads, random, announcer}, settings,
+                  std::move(data.chapters), std::move(data.sprites));
+    mw::SdlWindow window(game.runtime, fonts, assets);
+    if (!window.open()) return 1;
+    game.start();
+    window.run();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,95 +183,27 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    mw::SdlLibraries sdl(
-        options->headless || options->check_story ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!sdl.ok()) return 1;
-
-    const auto assets = asset_dir(*options);
-    mw::FontSet fonts;
-    std::string error;
-    if (!fonts.load(assets / "fonts", mw::embedded_file("fonts/fonts.txt"), 1.0f, error)) {
-        std::fprintf(stderr, "midnight-whistle: %s\n", error.c_str());
-        return 1;
-    }
-
-    std::vector<std::string> manifest_errors;
-    mw::SpriteTable sprites =
-        mw::SpriteTable::parse(mw::embedded_file("pictures/manifest.txt"), &manifest_errors);
-    for (const auto& e : manifest_errors)
-        std::fprintf(stderr, "pictures/manifest.txt:%s\n", e.c_str());
-
-    mw::TextFit fit;
-    fit.measure = [&fonts](std::string_view s) { return fonts.width(mw::FontId::dialogue, s); };
-    fit.estimate = [&fonts](std::string_view s) {
-        return fonts.estimate_width(mw::FontId::dialogue, s);
-    };
-    if (const auto* button = sprites.frame("spr_button_choice", 0)) {
-        fit.caption_width = static_cast<float>(button->width) - mw::layout::caption_dx * 2;
-    }
-    std::vector<mw::SourceFile> sources = mw::embedded_story_sources();
-    if (options->story) {
-        auto folder = story_folder(*options->story);
-        if (!folder) {
-            std::fprintf(stderr, "midnight-whistle: cannot read the story folder %s\n",
-                         options->story->c_str());
-            return 1;
-        }
-        sources = std::move(*folder);
-    }
-    mw::CheckedStory story = mw::load_story(sources, fit);
-    for (const auto& fault : story.faults) std::fprintf(stderr, "%s\n", fault.to_string().c_str());
-    if (!story.faults.empty() || !manifest_errors.empty()) {
-        std::fprintf(stderr, "midnight-whistle: the story has %zu fault(s); not starting\n",
-                     story.faults.size() + manifest_errors.size());
-        return 1;
-    }
+    // The story is checked before anything starts, with the core's own text measure: the check
+    // needs no SDL at all.
+    auto data = mw::load_game_data(options->story, std::cerr);
+    if (!data) return 1;
     if (options->check_story) {
-        for (const auto& warning : story.warnings) {
+        for (const auto& warning : data->warnings) {
             std::printf("%s:%d: warning: %s\n", warning.file.c_str(), warning.line,
                         warning.message.c_str());
         }
-        std::printf("%zu chapter scripts checked, no faults.\n", story.chapters.size());
-        if (!story.unwritten.empty()) {
+        std::printf("%zu chapter scripts checked, no faults.\n", data->chapters.size());
+        if (!data->unwritten.empty()) {
             std::string list;
-            for (int n : story.unwritten) list += (list.empty() ? "" : ", ") + std::to_string(n);
+            for (int n : data->unwritten) list += (list.empty() ? "" : ", ") + std::to_string(n);
             std::printf("Chapters not written yet: %s.\n", list.c_str());
         }
         return 0;
     }
-
     const mw::Settings settings{mw::build::ad_unit_id, mw::build::twitter_url,
                                 mw::build::facebook_url};
+    const auto assets = asset_dir(*options);
     mw::FolderFileStore folder(save_dir(*options));
-
-    if (options->headless) {
-        mw::EventRecord record;
-        mw::RecordingAudio audio(record);
-        mw::RecordingAds ads(record);
-        mw::RecordingBrowser browser(record);
-        mw::RecordingFileStore files(folder, record);
-        mw::SystemRandom random =
-            options->seed ? mw::SystemRandom(*options->seed) : mw::SystemRandom();
-        mw::Game game({audio, files, browser, ads, random}, settings, std::move(story.chapters),
-                      std::move(sprites));
-        game.on_event = [&record](std::string e) { record.note(std::move(e)); };
-        mw::OffscreenShot shot(game, fonts, assets / "pictures");
-        mw::ScriptedPlay play(
-            game, record, audio,
-            [&shot](const std::string& path, std::string& why) { return shot.write(path, why); });
-        game.start();
-        return play.run(std::cin, std::cout);
-    }
-
-    mw::SdlAudio audio(assets / "audio");
-    mw::LoggingAds ads;
-    mw::SdlBrowser browser;
-    mw::SystemRandom random = options->seed ? mw::SystemRandom(*options->seed) : mw::SystemRandom();
-    mw::Game game({audio, folder, browser, ads, random}, settings, std::move(story.chapters),
-                  std::move(sprites));
-    mw::SdlWindow window(game, fonts, assets);
-    if (!window.open()) return 1;
-    game.start();
-    window.run();
-    return 0;
+    return options->headless ? play_headless(*options, std::move(*data), settings, folder, assets)
+                             : play_in_window(*options, std::move(*data), settings, folder, assets);
 }

@@ -30,18 +30,24 @@ std::string read(const fs::path& path) {
 std::optional<std::pair<int, int>> picture_size(const std::string& bytes) {
     auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     if (bytes.size() > 24 && bytes.compare(1, 3, "PNG") == 0) {
-        auto be = [&](std::size_t i) { return (u8(i) << 24) | (u8(i + 1) << 16) | (u8(i + 2) << 8) | u8(i + 3); };
+        auto be = [&](std::size_t i) {
+            return (u8(i) << 24) | (u8(i + 1) << 16) | (u8(i + 2) << 8) | u8(i + 3);
+        };
         return std::pair{be(16), be(20)};
     }
     if (bytes.size() > 30 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WEBP") == 0) {
         const std::string chunk = bytes.substr(12, 4);
-        if (chunk == "VP8 ") return std::pair{(u8(26) | (u8(27) << 8)) & 0x3FFF, (u8(28) | (u8(29) << 8)) & 0x3FFF};
+        if (chunk == "VP8 ")
+            return std::pair{(u8(26) | (u8(27) << 8)) & 0x3FFF, (u8(28) | (u8(29) << 8)) & 0x3FFF};
         if (chunk == "VP8L") {
-            const unsigned bits = u8(21) | (u8(22) << 8) | (u8(23) << 16) | (static_cast<unsigned>(u8(24)) << 24);
-            return std::pair{static_cast<int>((bits & 0x3FFF) + 1), static_cast<int>(((bits >> 14) & 0x3FFF) + 1)};
+            const unsigned bits =
+                u8(21) | (u8(22) << 8) | (u8(23) << 16) | (static_cast<unsigned>(u8(24)) << 24);
+            return std::pair{static_cast<int>((bits & 0x3FFF) + 1),
+                             static_cast<int>(((bits >> 14) & 0x3FFF) + 1)};
         }
         if (chunk == "VP8X") {
-            return std::pair{(u8(24) | (u8(25) << 8) | (u8(26) << 16)) + 1, (u8(27) | (u8(28) << 8) | (u8(29) << 16)) + 1};
+            return std::pair{(u8(24) | (u8(25) << 8) | (u8(26) << 16)) + 1,
+                             (u8(27) | (u8(28) << 8) | (u8(29) << 16)) + 1};
         }
     }
     return std::nullopt;
@@ -72,7 +78,8 @@ TEST(Assets, EveryPictureTheCodeNamesIsInTheManifestAndOnDisk) {
     ASSERT_GT(named.size(), 20u);
     for (const auto& sprite : named) EXPECT_GT(sprites.frame_count(sprite), 0) << sprite;
     for (int index = 0; index <= 16; ++index) {
-        EXPECT_EQ(sprites.frame("spr_backdrop", index) != nullptr, is_backdrop(index)) << "backdrop " << index;
+        EXPECT_EQ(sprites.frame("spr_backdrop", index) != nullptr, is_backdrop(index))
+            << "backdrop " << index;
     }
     EXPECT_GE(sprites.frame_count("spr_npc_player"), 4) << "at least four looks";
     EXPECT_EQ(sprites.frame_count("spr_head_player"), sprites.frame_count("spr_npc_player"))
@@ -90,19 +97,22 @@ TEST(Assets, EveryPictureTheCodeNamesIsInTheManifestAndOnDisk) {
             EXPECT_EQ(size->second, info.height) << info.file;
         }
     }
-    EXPECT_EQ(files_in(assets / "pictures", {".png", ".webp"}), listed) << "every shipped picture is used";
+    EXPECT_EQ(files_in(assets / "pictures", {".png", ".webp"}), listed)
+        << "every shipped picture is used";
 }
 
 TEST(Assets, EveryMusicAndSoundIdHasItsTrack) {
     std::set<std::string> ids;
-    for (std::string_view id : {"bgm_menu", "bgm_possible", "bgm_calm_night", "bgm_party", "bgm_beautiful_mystery",
-                                "bgm_haunting", "sfx_button", "sfx_whistle", "sfx_thud", "sfx_sirens"}) {
+    for (std::string_view id :
+         {"bgm_menu", "bgm_possible", "bgm_calm_night", "bgm_party", "bgm_beautiful_mystery",
+          "bgm_haunting", "sfx_button", "sfx_whistle", "sfx_thud", "sfx_sirens"}) {
         EXPECT_TRUE(is_music(id) || is_sound(id)) << id;
         ids.insert(std::string(id) + ".ogg");
         const std::string bytes = read(assets / "audio" / (std::string(id) + ".ogg"));
         EXPECT_EQ(bytes.substr(0, 4), "OggS") << id;
     }
-    EXPECT_EQ(files_in(assets / "audio", {".ogg", ".wav", ".mp3"}), ids) << "every shipped track is used";
+    EXPECT_EQ(files_in(assets / "audio", {".ogg", ".wav", ".mp3"}), ids)
+        << "every shipped track is used";
 }
 
 TEST(Assets, EveryFontInTheManifestIsShippedWithItsLicence) {
@@ -122,7 +132,8 @@ TEST(Assets, EveryFontInTheManifestIsShippedWithItsLicence) {
     EXPECT_TRUE(fs::exists(assets / "fonts" / "OFL.txt"));
     const std::string licences = read(assets.parent_path() / "LICENSES-ASSETS.md");
     for (const auto& file : named) {
-        EXPECT_NE(licences.find(file), std::string::npos) << file << " is missing from the licences";
+        EXPECT_NE(licences.find(file), std::string::npos)
+            << file << " is missing from the licences";
     }
 }
 

@@ -286,14 +286,17 @@ struct Case {
     }
 };
 
-// The score fields a chapter's versions compare.
-std::set<CondField> compared_scores(const ChapterScript& script) {
-    std::set<CondField> out;
+bool is_choice(const Atom& a) {
+    return a.field && a.field->number == &Store::temp_choice;
+}
+
+// The score fields a chapter's versions compare (not the choice, and not the chapter's lead).
+std::set<std::string_view> compared_scores(const ChapterScript& script) {
+    std::set<std::string_view> out;
     for (const Frame& f : script.frames) {
         for (const Version& v : f.versions) {
             for (const Atom& a : v.when.all) {
-                if (a.field != CondField::temp_choice && a.field != CondField::temp_love)
-                    out.insert(a.field);
+                if (a.field && !is_choice(a)) out.insert(a.field->name);
             }
         }
     }
@@ -317,15 +320,15 @@ std::vector<Case> cases_of(int chapter) {
     if (entry.decides_temp_love) {
         scores = {{0, 0}, {1, 0}, {1, 1}};
     } else {
-        if (compared.count(CondField::sophia_love)) scores.push_back({1, 0});
-        if (compared.count(CondField::chris_love)) {
+        if (compared.count("sophia_love")) scores.push_back({1, 0});
+        if (compared.count("chris_love")) {
             for (std::size_t i = 0, n = scores.size(); i < n; ++i)
                 scores.push_back({scores[i].first, 1});
         }
     }
-    for (CondField f : compared) {
-        EXPECT_TRUE(f == CondField::sophia_love || f == CondField::chris_love)
-            << "chapter " << chapter << " compares a score these cases do not vary";
+    for (std::string_view f : compared) {
+        EXPECT_TRUE(f == "sophia_love" || f == "chris_love")
+            << "chapter " << chapter << " compares " << f << ", which these cases do not vary";
     }
     std::vector<Case> out;
     for (const auto& o : options) {
@@ -395,9 +398,9 @@ Played play(const Case& c) {
             case FrameKind::name:
                 step(f, [&] {
                     t.tap();
-                    p.prompt_caption = t.runtime().modal().caption();
-                    p.prompt_default = t.runtime().modal().default_text();
-                    t.runtime().modal().answer(std::string(player_name));
+                    p.prompt_caption = t.prompt()->caption();
+                    p.prompt_default = t.prompt()->default_text();
+                    t.prompt()->answer(std::string(player_name));
                 });
                 break;
             case FrameKind::look:
@@ -464,20 +467,10 @@ char latest_option(const Case& c, int frame) {
 // holds for the store before the step, the lead and the latest option.
 std::string expected_line(const Frame& frame, const Shown& s, std::optional<int> temp_love,
                           char option) {
-    auto value_of = [&](CondField field) {
-        switch (field) {
-            case CondField::temp_choice:
-                return option == '*' ? 0 : option - 'A';
-            case CondField::temp_love:
-                return temp_love.value_or(-1);
-            case CondField::sophia_love:
-                return s.before.sophia_love;
-            case CondField::chris_love:
-                return s.before.chris_love;
-            default:
-                ADD_FAILURE() << "a version compares a field these cases do not set";
-                return 0;
-        }
+    auto value_of = [&](const Atom& a) {
+        if (!a.field) return temp_love.value_or(-1);
+        if (is_choice(a)) return option == '*' ? 0 : option - 'A';
+        return s.before.*(a.field->number);
     };
     const std::vector<Op>* ops = &frame.common;
     std::string line;
@@ -489,7 +482,7 @@ std::string expected_line(const Frame& frame, const Shown& s, std::optional<int>
     int holding = 0;
     for (const Version& v : frame.versions) {
         bool all = true;
-        for (const Atom& a : v.when.all) all = all && compares(a, value_of(a.field));
+        for (const Atom& a : v.when.all) all = all && compares(a, value_of(a));
         if (all && holding++ == 0) take(v.ops);
     }
     if (!frame.versions.empty()) {
@@ -584,8 +577,7 @@ void check(const Case& c, const Played& p) {
         for (const Version& v : frame->versions) {
             bool holds_here = true;
             for (const Atom& a : v.when.all) {
-                if (a.field == CondField::temp_choice)
-                    holds_here = holds_here && compares(a, latest_option(c, g) - 'A');
+                if (is_choice(a)) holds_here = holds_here && compares(a, latest_option(c, g) - 'A');
             }
             for (const Op& op : v.ops)
                 on_this_path |= holds_here && op.kind == OpKind::follower_gain;
@@ -732,8 +724,8 @@ TEST(Chapters, TheWholeGamePlaysFromTheTitleToTheBonusChapter) {
     std::vector<std::string> screens = {t.runtime().screen()};
     auto play_until_menu = [&] {
         for (int guard = 0; guard < 5000 && t.runtime().screen() != "myroom_mainmenu"; ++guard) {
-            if (t.runtime().modal().is_open()) {
-                t.runtime().modal().answer("Robin");
+            if (TextPrompt* prompt = t.prompt()) {
+                prompt->answer("Robin");
             } else if (t.runtime().exists("button_confirm_look")) {
                 t.press("button_confirm_look");
             } else if (t.runtime().group_exists("default_choice")) {

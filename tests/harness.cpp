@@ -19,7 +19,7 @@ TestGame::TestGame(StoryLibrary stories, std::string_view manifest, std::uint64_
     : random(seed) {
     Settings settings{"0123456789abcdef0123456789abcdef", "https://twitter.example/talvora",
                       "https://facebook.example/talvora"};
-    game = std::make_unique<Game>(Services{audio, files, browser, ads, random}, settings,
+    game = std::make_unique<Game>(Services{audio, files, browser, ads, random, announcer}, settings,
                                   std::move(stories), SpriteTable::parse(manifest));
     game->on_event = [this](std::string e) { record.note(std::move(e)); };
     play = std::make_unique<ScriptedPlay>(*game, record, audio);

@@ -6,50 +6,6 @@
 namespace mw::test {
 namespace {
 
-constexpr std::string_view fixture_chapter = R"(chapter 1
-title " Fixture"
-music bgm_possible
-
-@0
-backdrop 0
-story: Welcome.#Tap anywhere to continue.
-@1 look
-story: Tap the portrait, then Confirm.
-@2
-player: What do people call me?
-@3 name
-story: Hi, {name}!
-@4
-Sophia: Four.
-@5 choice
-player: Which one?
-option A: First
-option B: Second
-option C: Third
-@6 reply
-if choice A
-player: I said A.
-if choice B
-player: I said B.
-if choice C
-Sophia: You said C.
-@7
-if sophia_love = 0
-Sophia: Friends.
-if sophia_love > 0
-Sophia: More than friends.
-@8
-followers
-story: You have {followers} followers.
-@9
-backdrop 8
-music bgm_party
-sound sfx_whistle
-story: A whistle.
-@10 close
-@11 exit myroom_chapter_02
-)";
-
 constexpr std::string_view next_chapter = R"(chapter 2
 title "Next"
 music bgm_calm_night
@@ -72,7 +28,8 @@ protected:
         t.tap();                         // look frame
         t.press("button_confirm_look");  // frame 2 runs in the same press
         t.tap();                         // name frame
-        ASSERT_TRUE(t.runtime().modal().answer(std::string(name)));
+        ASSERT_TRUE(t.prompt());
+        t.prompt()->answer(std::string(name));
     }
     TestGame t;
 };
@@ -139,16 +96,17 @@ TEST_F(Runner, NameFrameWaitsForTheAnswerThenGreets) {
     t.press("button_confirm_look");
     t.store().player_name = "Player";
     t.tap();
-    ASSERT_EQ(t.runtime().modal().kind(), Modal::Kind::prompt);
-    EXPECT_EQ(t.runtime().modal().caption(), "Enter your name.");
-    EXPECT_EQ(t.runtime().modal().default_text(), "Player");
+    ASSERT_TRUE(t.prompt());
+    EXPECT_EQ(t.prompt()->caption(), "Enter your name.");
+    EXPECT_EQ(t.prompt()->default_text(), "Player");
     EXPECT_EQ(t.store().current_frame, 4);
     const auto tick = t.runtime().tick();
     t.tap();
     t.ticks(3);
     EXPECT_EQ(t.runtime().tick(), tick) << "nothing moves while the prompt is open";
     EXPECT_EQ(t.store().current_frame, 4);
-    ASSERT_TRUE(t.runtime().modal().answer(" Zoë #1 "));
+    ASSERT_TRUE(t.prompt());
+    t.prompt()->answer(" Zoë #1 ");
     EXPECT_EQ(t.store().player_name, " Zoë #1 ");
     EXPECT_EQ(chapter().scene().dialogue, "Hi,  Zoë #1 !");
 }
@@ -165,7 +123,8 @@ TEST_F(Runner, CancelledOrEmptyNames) {
     again.tap();
     again.press("button_confirm_look");
     again.tap();
-    ASSERT_TRUE(again.runtime().modal().cancel());
+    ASSERT_TRUE(again.prompt());
+    again.prompt()->cancel();
     EXPECT_EQ(again.store().player_name, "Kept");
 }
 
@@ -213,7 +172,7 @@ TEST_F(Runner, AlternativeLinesByChoiceAndByScore) {
         for (int i = 0; i < 2; ++i) g.tap();
         g.press("button_confirm_look");
         g.tap();
-        g.runtime().modal().answer("Sam");
+        g.prompt()->answer("Sam");
         g.tap();
         g.tap();
         g.press(c.option);

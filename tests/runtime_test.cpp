@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/dialogs.hpp"
+#include "platform/fixed_step.hpp"
+#include "platform/headless/recording.hpp"
 #include "platform/runtime.hpp"
 
 namespace mw {
@@ -143,12 +146,53 @@ TEST(Runtime, DrawsByLayerThenCreationOrder) {
     EXPECT_EQ(order, expected);
 }
 
-TEST(Modal, PromptEditsWithKeysAndStopsTheGame) {
+TEST(FixedStep, TicksAtSixtyASecondAndCatchesUpAQuarterSecondAtMost) {
+    constexpr double tick = 1.0 / ticks_per_second;
+    const struct {
+        std::vector<double> frames;  // seconds between frames
+        std::uint64_t ticks;
+    } cases[] = {
+        {{tick}, 1},
+        {{tick / 2, tick / 2 + 1e-9}, 1},  // time left over carries to the next frame
+        {{tick * 0.9}, 0},
+        {{1.0 / 30}, 2},
+        {{10.0}, 15},  // a stall of ten seconds catches up only a quarter of one
+        {{10.0, tick}, 16},
+        {std::vector<double>(120, tick), 120},
+    };
+    for (const auto& c : cases) {
+        Runtime rt;
+        FixedStep clock;
+        for (double seconds : c.frames) EXPECT_TRUE(clock.advance(rt, seconds));
+        EXPECT_EQ(rt.tick(), c.ticks) << c.frames.size() << " frames from " << c.frames[0];
+    }
+}
+
+TEST(FixedStep, StopsAtTheTickThatEndsTheApp) {
+    Runtime rt;
+    struct Quit : Element {
+        using Element::Element;
+        void on_timer() override { runtime().request_quit(); }
+    };
+    rt.create<Quit>("q").set_timer(3);
+    int hook = 0;
+    rt.set_quit_hook([&] { ++hook; });
+    FixedStep clock;
+    EXPECT_FALSE(clock.advance(rt, 1.0));
+    EXPECT_EQ(rt.tick(), 3u);
+    EXPECT_EQ(hook, 1);
+    EXPECT_FALSE(clock.advance(rt, 1.0));
+    EXPECT_EQ(rt.tick(), 3u) << "no tick runs once the app has ended";
+}
+
+TEST(TextPrompt, EditsWithKeysAndStopsTheGame) {
     Runtime rt;
     std::vector<std::string> log;
     rt.create<Probe>("a", log);
     std::optional<std::string> answer;
-    rt.modal().open_prompt("Enter your name.", "Player", [&](std::string s) { answer = s; });
+    auto& prompt = rt.overlays().open<TextPrompt>("Enter your name.", "Player",
+                                                  [&](std::string s) { answer = s; });
+    EXPECT_TRUE(rt.wants_text_input());
     const auto tick = rt.tick();
     log.clear();
     rt.post(InputEvent::key_press(Key::back));
@@ -159,27 +203,29 @@ TEST(Modal, PromptEditsWithKeysAndStopsTheGame) {
     rt.step();
     EXPECT_EQ(rt.tick(), tick);
     EXPECT_TRUE(log.empty()) << "no element moves while the prompt is open";
-    EXPECT_EQ(rt.modal().text(), "Playé山");
+    EXPECT_EQ(prompt.text(), "Playé山");
     rt.post(InputEvent::key_press(Key::back));
     rt.post(InputEvent::key_press(Key::enter));
     rt.step();
     EXPECT_EQ(answer, "Playé");
-    EXPECT_FALSE(rt.modal().is_open());
+    EXPECT_TRUE(rt.overlays().empty());
+    EXPECT_FALSE(rt.wants_text_input());
 }
 
-TEST(Modal, EscapeAndCancelReturnTheDefaultAndTheButtonsWork) {
+TEST(TextPrompt, EscapeAndCancelReturnTheDefaultAndTheButtonsWork) {
     const struct {
         InputEvent close;
         std::string expected;
     } cases[] = {
         {InputEvent::key_press(Key::escape), "Player"},
-        {InputEvent::tap_at(Modal::cancel_button.x + 5, Modal::cancel_button.y + 5), "Player"},
-        {InputEvent::tap_at(Modal::ok_button.x + 5, Modal::ok_button.y + 5), "Playerz"},
+        {InputEvent::tap_at(dialog::cancel_button.x + 5, dialog::cancel_button.y + 5), "Player"},
+        {InputEvent::tap_at(dialog::ok_button.x + 5, dialog::ok_button.y + 5), "Playerz"},
     };
     for (const auto& c : cases) {
         Runtime rt;
         std::optional<std::string> answer;
-        rt.modal().open_prompt("Enter your name.", "Player", [&](std::string s) { answer = s; });
+        rt.overlays().open<TextPrompt>("Enter your name.", "Player",
+                                       [&](std::string s) { answer = s; });
         rt.post(InputEvent::typed("z"));
         rt.post(c.close);
         rt.step();
@@ -187,10 +233,11 @@ TEST(Modal, EscapeAndCancelReturnTheDefaultAndTheButtonsWork) {
     }
 }
 
-TEST(Modal, AVeryLongPasteStaysUsable) {
+TEST(TextPrompt, AVeryLongPasteStaysUsable) {
     Runtime rt;
     std::optional<std::string> answer;
-    rt.modal().open_prompt("Enter your name.", "", [&](std::string s) { answer = s; });
+    auto& prompt =
+        rt.overlays().open<TextPrompt>("Enter your name.", "", [&](std::string s) { answer = s; });
     const std::string paste(10000, 'x');
     rt.post(InputEvent::typed(paste));
     rt.step();
@@ -212,8 +259,108 @@ TEST(Modal, AVeryLongPasteStaysUsable) {
     rt.draw(canvas);
     EXPECT_LT(canvas.longest, 200u) << "only the tail that fits is drawn";
     EXPECT_LT(canvas.measures, 200);
-    rt.modal().answer(rt.modal().text());
+    prompt.answer(prompt.text());
     EXPECT_EQ(answer->size(), 10000u);
+}
+
+// A later kind of overlay, such as a history or a settings panel: it keeps every event it gets,
+// and a tap on its corner closes it.
+class Panel : public Overlay {
+public:
+    explicit Panel(std::vector<std::string>& log) : log_(log) {}
+    void handle(const InputEvent& event) override {
+        log_.push_back("panel." + describe(event));
+        if (event.kind == InputEvent::Kind::tap && event.x == 0 && event.y == 0) close();
+    }
+    void draw(Canvas& canvas) const override { canvas.clear(colors::black); }
+    static std::string describe(const InputEvent& e) {
+        switch (e.kind) {
+            case InputEvent::Kind::tap:
+                return "tap";
+            case InputEvent::Kind::key:
+                return "key";
+            case InputEvent::Kind::text:
+                return "text " + e.text;
+        }
+        return "?";
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST(Overlays, ANewKindFreezesPlayAndTakesAllInputUntilItCloses) {
+    Runtime rt;
+    std::vector<std::string> log;
+    auto& probe = rt.create<Probe>("a", log, Rect{0, 0, 100, 100});
+    probe.set_timer(2);
+    rt.set_global_keys([&](Key) { log.push_back("global.key"); });
+    rt.overlays().open<Panel>(log);
+    EXPECT_FALSE(rt.wants_text_input());
+    log.clear();
+    rt.post(InputEvent::tap_at(50, 50));  // on the element, under the panel
+    rt.post(InputEvent::key_press(Key::a));
+    rt.post(InputEvent::typed("x"));
+    for (int i = 0; i < 5; ++i) rt.step();
+    const std::vector<std::string> taken = {"panel.tap", "panel.key", "panel.text x"};
+    EXPECT_EQ(log, taken) << "neither the element, its timer, nor the global keys hear a thing";
+    EXPECT_EQ(rt.tick(), 0u);
+    EXPECT_EQ(probe.timer(), 2);
+
+    RecordingCanvas canvas;
+    rt.draw(canvas);
+    ASSERT_FALSE(canvas.calls.empty());
+    EXPECT_EQ(canvas.calls.back().kind, RecordingCanvas::Call::Kind::clear) << "drawn last, on top";
+
+    log.clear();
+    rt.post(InputEvent::tap_at(0, 0));  // closes it
+    rt.post(InputEvent::tap_at(50, 50));
+    rt.step();
+    const std::vector<std::string> after = {"panel.tap", "a.press", "a.tap"};
+    EXPECT_EQ(log, after) << "input after the close reaches the screen in the same step";
+    EXPECT_EQ(rt.tick(), 0u) << "the step that began frozen passes no tick";
+    rt.step();
+    EXPECT_EQ(rt.tick(), 1u);
+    EXPECT_EQ(probe.timer(), 1);
+}
+
+TEST(Overlays, TheTopOneTakesTheInputAndClosingHandsItBack) {
+    Runtime rt;
+    std::vector<std::string> log;
+    rt.overlays().open<Panel>(log);
+    std::optional<std::string> answer;
+    rt.overlays().open<TextPrompt>("Caption", "", [&](std::string s) { answer = s; });
+    rt.overlays().open<MessageBox>("Over both");
+    EXPECT_FALSE(rt.wants_text_input()) << "the message box is on top";
+    EXPECT_NE(rt.overlays().find<TextPrompt>(), nullptr);
+    EXPECT_EQ(rt.overlays().top_as<TextPrompt>(), nullptr);
+
+    rt.post(InputEvent::typed("lost"));  // the message box takes no text
+    rt.post(InputEvent::key_press(Key::enter));
+    rt.post(InputEvent::typed("Sam"));
+    rt.post(InputEvent::key_press(Key::enter));
+    rt.post(InputEvent::typed("left"));
+    rt.step();
+    EXPECT_EQ(answer, "Sam");
+    const std::vector<std::string> panel = {"panel.text left"};
+    EXPECT_EQ(log, panel);
+    EXPECT_EQ(rt.overlays().top_as<Panel>(), rt.overlays().top());
+}
+
+TEST(Overlays, LeavingTheScreenClosesThemAllWithoutAnAnswer) {
+    Runtime rt;
+    std::vector<std::string> log;
+    rt.add_screen("one", [] {});
+    rt.add_screen("two", [] {});
+    rt.open_screen("one");
+    bool answered = false;
+    rt.overlays().open<Panel>(log);
+    rt.overlays().open<TextPrompt>("Caption", "", [&](std::string) { answered = true; });
+    rt.open_screen("two");
+    EXPECT_TRUE(rt.overlays().empty());
+    EXPECT_FALSE(answered);
+    rt.step();
+    EXPECT_EQ(rt.tick(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "harness.hpp"
+#include "platform/text_metrics.hpp"
 
 namespace mw::test {
 namespace {
@@ -101,6 +104,69 @@ TEST(ScriptedPlay, TickDoesNotMoveWhileAModalIsOpenAndQuitEndsTheRun) {
     EXPECT_EQ(t.runtime().tick(), tick + 2) << "one tick after ok, one for the escape";
     ASSERT_EQ(out.size(), 2u) << "nothing runs after the game ended the app";
     EXPECT_NE(out[0].find("\"message\": \"0\""), std::string::npos);
+}
+
+// The box an element reports in the state line's "elements", or nothing if it is not there.
+std::optional<Rect> element_box(const std::string& state, std::string_view name) {
+    const std::string start = "{\"name\": \"" + std::string(name) + "\", ";
+    const std::size_t at = state.find(start);
+    if (at == std::string::npos) return std::nullopt;
+    Rect r;
+    const char* numbers = state.c_str() + at + start.size();
+    if (std::sscanf(numbers, "\"x\": %f, \"y\": %f, \"w\": %f, \"h\": %f", &r.x, &r.y, &r.w,
+                    &r.h) != 4) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+TEST(ScriptedPlay, ElementsGiveTheBoxesTheyDrawInNotOnlyThoseThatTakePresses) {
+    const std::string manifest = std::string(test_manifest) + R"(
+spr_title 0 t.png 1400 560 700 280
+spr_title_sub 0 ts.png 640 90 320 45
+spr_head_player 0 h.png 96 96 48 48
+spr_talvora_logo 0 l.png 400 220 200 110
+)";
+    const std::string gain = R"(chapter 1
+title " T"
+music bgm_possible
+@0
+backdrop 0
+followers
+story: Hello.
+@1 close
+@2 exit myroom_chapter_02
+)";
+    TestGame t(library({gain}), manifest);
+    const std::string title = t.run("state\n");
+    const struct {
+        std::string_view name;
+        Rect box;
+    } on_title[] = {
+        {"title", {50, 260, 700, 280}},     // half its size as it starts to pulse
+        {"title_sub", {80, 655, 640, 90}},  // its full size
+        {"head_player", {352, 812, 96, 96}},
+        {"talvora_logo", {300, 1095, 200, 110}},  // drawn at half its size
+    };
+    for (const auto& e : on_title) {
+        auto box = element_box(title, e.name);
+        ASSERT_TRUE(box) << e.name << " in " << title;
+        EXPECT_FLOAT_EQ(box->x, e.box.x) << e.name;
+        EXPECT_FLOAT_EQ(box->y, e.box.y) << e.name;
+        EXPECT_FLOAT_EQ(box->w, e.box.w) << e.name;
+        EXPECT_FLOAT_EQ(box->h, e.box.h) << e.name;
+    }
+
+    const std::string chapter = t.run("open myroom_chapter_01\ntap\ntick\nstate\n");
+    auto scene = element_box(chapter, "chapter_01");
+    ASSERT_TRUE(scene) << chapter;
+    EXPECT_FLOAT_EQ(scene->w, canvas_width) << "the backdrop it draws the scene on";
+    auto note = element_box(chapter, "notification");
+    ASSERT_TRUE(note) << chapter;
+    EXPECT_FLOAT_EQ(note->x, 300);
+    EXPECT_FLOAT_EQ(note->y, 499) << "where its text stands after its first tick";
+    EXPECT_FLOAT_EQ(note->w, text_width(FontId::dialogue, t.store().notification_message));
+    EXPECT_FLOAT_EQ(note->h, line_height(FontId::dialogue));
 }
 
 TEST(ScriptedPlay, SetIsATestSeam) {

@@ -61,12 +61,12 @@ TEST(GlobalKeys, AShowsTheLookIndexAndTheGameWaits) {
     t.store().player_look = 3;
     t.runtime().post(InputEvent::key_press(Key::a));
     t.runtime().step();
-    ASSERT_EQ(t.runtime().modal().kind(), Modal::Kind::message);
-    EXPECT_EQ(t.runtime().modal().text(), "3");
+    ASSERT_TRUE(t.message());
+    EXPECT_EQ(t.message()->text(), "3");
     const auto tick = t.runtime().tick();
     t.ticks(5);
     EXPECT_EQ(t.runtime().tick(), tick);
-    EXPECT_TRUE(t.runtime().modal().close_message());
+    t.message()->dismiss();
     t.ticks(1);
     EXPECT_EQ(t.runtime().tick(), tick + 1);
 }

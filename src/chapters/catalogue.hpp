@@ -1,6 +1,7 @@
 // The chapter catalogue: what the runner needs to open, close and leave each of the seventeen
-// chapters, and what every chapter script is checked against. It also holds the three
-// vocabularies the scripts share: backdrop indices, music and sound ids, and speaker ids.
+// chapters, and what every chapter script is checked against. It also holds the vocabularies
+// the scripts share: backdrop indices and music and sound ids; the speaker ids are the rows of
+// the scene's speaker table.
 #pragma once
 
 #include <array>
@@ -10,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "story/chapter_setup.hpp"
+
 namespace mw {
 
 inline constexpr int chapter_count = 17;
-inline constexpr int closing_backdrop = 4;
 
 struct ChoiceFrame {
     int frame;
@@ -27,22 +29,23 @@ struct UseSite {
 };
 
 struct CatalogueEntry {
-    int number;
-    int leading_blanks;  // of the title
+    int number = 0;
+    int leading_blanks = 0;  // of the title
     std::string_view opening_music;
-    int opening_backdrop;
-    std::vector<ChoiceFrame> choices;
-    std::vector<int> follower_gains;
-    int closing_frame;
+    int opening_backdrop = 0;
+    std::vector<ChoiceFrame> choices = {};
+    std::vector<int> follower_gains = {};
+    int closing_frame = 0;
     std::string_view next_screen;
-    bool decides_temp_love;
+    bool decides_temp_love = false;
     // Frames with a line per speaker id ("story" for narration).
-    std::map<std::string_view, int> speaker_frames;
+    std::map<std::string_view, int> speaker_frames = {};
 
     int exit_frame() const { return closing_frame + 1; }
     std::string object() const;  // "chapter_01"
     std::string screen() const;  // "myroom_chapter_01"
     std::string label() const;   // "Chapter 01", or "Bonus Chapter" for 17
+    ChapterSetup setup() const;
 };
 
 const std::array<CatalogueEntry, chapter_count>& catalogue();
@@ -56,7 +59,7 @@ std::string chapter_screen(int number);
 bool is_backdrop(int index);
 bool is_music(std::string_view id);
 bool is_sound(std::string_view id);
-bool is_speaker(std::string_view id);  // a row of the speaker table, or "story"
+bool is_speaker(std::string_view id);  // a row of the scene's speaker table, or narration
 
 // Where each backdrop, music track and sound is set by a chapter frame (beyond each chapter's
 // opening backdrop at frame 0, opening music on creation and closing backdrop).

@@ -40,28 +40,10 @@ bool is_identifier(std::string_view s) {
     return true;
 }
 
-struct NamedScore {
-    std::string_view name;
-    CondField field;
-    int Store::*member;
-};
-
-constexpr NamedScore scores[] = {
-    {"sophia_friend", CondField::sophia_friend, &Store::sophia_friend},
-    {"sophia_love", CondField::sophia_love, &Store::sophia_love},
-    {"chris_friend", CondField::chris_friend, &Store::chris_friend},
-    {"chris_love", CondField::chris_love, &Store::chris_love},
-    {"anna_friend", CondField::anna_friend, &Store::anna_friend},
-    {"anna_love", CondField::anna_love, &Store::anna_love},
-    {"popularity", CondField::popularity, &Store::popularity},
-    {"followers", CondField::followers, &Store::followers},
-};
-
-const NamedScore* find_score(std::string_view name) {
-    for (const auto& s : scores) {
-        if (s.name == name) return &s;
-    }
-    return nullptr;
+// A field a script may name in a condition or raise with `add`.
+const FieldInfo* script_field(std::string_view name) {
+    const FieldInfo* field = store_field(name);
+    return field && field->in_scripts ? field : nullptr;
 }
 
 std::optional<int> option_index(std::string_view letter) {
@@ -81,12 +63,10 @@ std::optional<Atom> parse_atom(std::string_view text, std::string& error) {
             error = "'choice' takes A, B or C, not '" + std::string(rest) + "'";
             return std::nullopt;
         }
-        return Atom{CondField::temp_choice, CondOp::eq, *index};
+        return Atom{&store_field(&Store::temp_choice), CondOp::eq, *index};
     }
-    std::optional<CondField> field;
-    if (head == "temp_love") field = CondField::temp_love;
-    if (const NamedScore* s = find_score(head)) field = s->field;
-    if (!field) {
+    const FieldInfo* field = script_field(head);
+    if (!field && head != temp_love_name) {
         error = "unknown condition '" + std::string(trim(text)) + "'";
         return std::nullopt;
     }
@@ -105,7 +85,7 @@ std::optional<Atom> parse_atom(std::string_view text, std::string& error) {
         error = "a condition compares with a whole number from 0 to " + std::to_string(max_number);
         return std::nullopt;
     }
-    return Atom{*field, *cond_op, *value};
+    return Atom{field, *cond_op, *value};
 }
 
 std::optional<Condition> parse_condition(std::string_view text, std::string& error) {
@@ -242,14 +222,14 @@ ChapterScript parse_script(std::string_view file, std::string_view text,
             op.kind = OpKind::follower_gain;
         } else if (word == "add") {
             std::string_view field = take_word(rest);
-            const NamedScore* score = find_score(field);
+            const FieldInfo* score = script_field(field);
             auto amount = to_int(rest);
             if (!score || !amount || *amount < -max_number || *amount > max_number) {
                 fault("'add' takes a score and an amount, as in 'add popularity 3'");
                 continue;
             }
             op.kind = OpKind::add_score;
-            op.score = score->member;
+            op.score = score->number;
             op.value = *amount;
         } else if (word == "option") {
             std::size_t colon = rest.find(':');

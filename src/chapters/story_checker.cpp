@@ -34,37 +34,22 @@ std::string letters(int options) {
     return out;
 }
 
+// What a condition looks at: a field of the record, or the chapter's romance lead (null).
+using CondField = const FieldInfo*;
+
+CondField choice_field() {
+    return &store_field(&Store::temp_choice);
+}
+
 std::string field_name(CondField f) {
-    switch (f) {
-        case CondField::temp_choice:
-            return "choice";
-        case CondField::temp_love:
-            return "temp_love";
-        case CondField::sophia_friend:
-            return "sophia_friend";
-        case CondField::sophia_love:
-            return "sophia_love";
-        case CondField::chris_friend:
-            return "chris_friend";
-        case CondField::chris_love:
-            return "chris_love";
-        case CondField::anna_friend:
-            return "anna_friend";
-        case CondField::anna_love:
-            return "anna_love";
-        case CondField::popularity:
-            return "popularity";
-        case CondField::followers:
-            return "followers";
-    }
-    return "?";
+    return std::string(f ? f->name : temp_love_name);
 }
 
 std::string describe(const std::map<CondField, int>& values) {
     std::string out;
     for (const auto& [field, value] : values) {
         if (!out.empty()) out += " and ";
-        if (field == CondField::temp_choice) {
+        if (field == choice_field()) {
             out += "choice " + letter(value);
         } else {
             out += field_name(field) + " is " + std::to_string(value);
@@ -203,14 +188,14 @@ private:
         std::vector<std::pair<CondField, std::vector<int>>> domains;
         for (CondField field : fields) {
             std::vector<int> values;
-            if (field == CondField::temp_choice) {
+            if (field == choice_field()) {
                 if (last_choice_options == 0) {
                     fault(f.source_line,
                           frame_name(f) + " is told by the choice, but no choice comes before it");
                     return;
                 }
                 for (int i = 0; i < last_choice_options; ++i) values.push_back(i);
-            } else if (field == CondField::temp_love) {
+            } else if (!field) {
                 if (entry_ && !entry_->decides_temp_love) {
                     fault(f.source_line, frame_name(f) +
                                              " is told by temp_love, which only "
@@ -252,7 +237,7 @@ private:
             if (!matching.empty()) selected.insert(matching.front());
             if (matching.empty()) {
                 std::string offer;
-                if (values.count(CondField::temp_choice)) {
+                if (values.count(choice_field())) {
                     offer = " (the choice before it offers " + letters(last_choice_options) + ")";
                 }
                 fault(f.source_line,

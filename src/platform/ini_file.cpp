@@ -12,13 +12,6 @@ namespace {
 // Hand-edited files may carry any of these blanks around keys and values.
 constexpr std::string_view ini_blanks = " \t\r\v\f";
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string quote_ini(std::string_view value) {
@@ -55,48 +48,6 @@ std::string quote_ini(std::string_view value) {
     }
     out += '"';
     return out;
-}
-
-std::optional<std::string> unquote_ini(std::string_view raw) {
-    if (raw.empty() || raw.front() != '"') return std::nullopt;
-    std::string out;
-    for (std::size_t i = 1; i < raw.size(); ++i) {
-        char c = raw[i];
-        if (c == '"') return out;  // anything after the closing quote is ignored
-        if (c != '\\') {
-            out += c;
-            continue;
-        }
-        if (++i >= raw.size()) return std::nullopt;
-        switch (raw[i]) {
-            case '"':
-                out += '"';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'x': {
-                if (i + 2 >= raw.size()) return std::nullopt;
-                int hi = hex_digit(raw[i + 1]), lo = hex_digit(raw[i + 2]);
-                if (hi < 0 || lo < 0) return std::nullopt;
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                break;
-            }
-            default:
-                return std::nullopt;
-        }
-    }
-    return std::nullopt;  // no closing quote: the value was cut off
 }
 
 IniFile IniFile::parse(std::string_view text) {
@@ -181,7 +132,8 @@ std::optional<std::string> IniFile::text(std::string_view section, std::string_v
     const Entry* e = find(section, key);
     // Nothing after the '=' is no value: an empty text is always written as "".
     if (!e || e->raw.empty()) return std::nullopt;
-    if (!e->raw.empty() && e->raw.front() == '"') return unquote_ini(e->raw);
+    // Anything after the closing quote is ignored.
+    if (e->raw.front() == '"') return read_quoted(e->raw, Escapes::ini);
     return e->raw;
 }
 

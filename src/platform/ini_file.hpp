@@ -43,9 +43,8 @@ private:
     std::vector<Section> sections_;
 };
 
-// Quotes a text for an INI value; the inverse of reading a quoted value.
+// Quotes a text for an INI value; reading it back with `read_quoted` (INI escapes) is its
+// inverse.
 std::string quote_ini(std::string_view value);
-// Reads a quoted value; nothing if the quotes or an escape are damaged.
-std::optional<std::string> unquote_ini(std::string_view raw);
 
 }  // namespace mw

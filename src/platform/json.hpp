@@ -1,8 +1,7 @@
-// Just enough JSON for scripted play: writing state lines, and reading the string and number
-// arguments of commands.
+// Just enough JSON for scripted play to write its state lines. (Commands read their JSON
+// strings with `read_quoted`, JSON escapes.)
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +11,5 @@ namespace mw::json {
 // line stays valid JSON whatever a name holds.
 std::string quote(std::string_view text);
 std::string number(double value);
-
-// Reads one JSON string literal from the start of `text`; `rest` receives what follows it.
-std::optional<std::string> parse_string(std::string_view text, std::string_view* rest = nullptr);
 
 }  // namespace mw::json

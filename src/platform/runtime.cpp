@@ -52,7 +52,7 @@ void Runtime::remove_group(std::string_view group) {
 
 void Runtime::remove_all() {
     for (auto& e : elements_) e->removed_ = true;
-    modal_.dismiss();
+    overlays_.clear();
     ++generation_;
     purge();
 }
@@ -78,8 +78,13 @@ std::vector<const Element*> Runtime::elements() const {
     return live;
 }
 
+void Runtime::request_quit() {
+    quit_ = true;
+    if (quit_hook_) quit_hook_();
+}
+
 bool Runtime::interrupted(std::uint64_t generation) const {
-    return generation != generation_ || modal_.is_open() || quit_;
+    return generation != generation_ || !overlays_.empty() || quit_;
 }
 
 void Runtime::purge() {
@@ -130,8 +135,8 @@ void Runtime::dispatch_key(Key key) {
 }
 
 void Runtime::dispatch(const InputEvent& event) {
-    if (modal_.is_open()) {
-        modal_.handle(event);
+    if (!overlays_.empty()) {
+        overlays_.handle(event);
         return;
     }
     switch (event.kind) {
@@ -142,7 +147,7 @@ void Runtime::dispatch(const InputEvent& event) {
             dispatch_key(event.key);
             break;
         case InputEvent::Kind::text:
-            break;  // typed text only matters to an open prompt
+            break;  // typed text only matters to an overlay that takes it
     }
 }
 
@@ -151,8 +156,8 @@ void Runtime::step() {
     ++dispatch_depth_;
     std::vector<InputEvent> events;
     events.swap(queue_);
-    if (modal_.is_open()) {
-        // The game stands still: the modal takes the input and no tick passes.
+    if (!overlays_.empty()) {
+        // The game stands still: the top overlay takes the input and no tick passes.
         for (const auto& event : events) {
             if (quit_) break;
             dispatch(event);
@@ -193,7 +198,7 @@ void Runtime::draw(Canvas& canvas) const {
     std::stable_sort(order.begin(), order.end(),
                      [](const Element* a, const Element* b) { return a->layer() < b->layer(); });
     for (const Element* e : order) e->on_draw(canvas);
-    modal_.draw(canvas);
+    overlays_.draw(canvas);
 }
 
 }  // namespace mw

@@ -1,14 +1,17 @@
 // The game runtime: a fixed-rate loop of ticks, screens opened by name, and the elements on
 // them with their handlers.
 //
-// The platform owns the real loop and calls `step()` once per tick and `draw()` once per frame;
-// nothing here waits or reads a clock. Input arrives as posted events and is handled at the
-// start of the next tick, in the order it came. Within one tick the phases run in this order:
-// input, timers, per-tick updates. A press on an element is handled before the tap anywhere of
-// the same touch, and a tap before a timer that runs out in the same tick.
+// A backend drives a Runtime and nothing else of the game: it posts input, lets a FixedStep turn
+// its clock into calls of `step()`, calls `draw()` once per frame and reads what the runtime
+// asks of it (`wants_text_input()`, `quit_requested()`). Nothing here waits or reads a clock. Input
+// arrives as posted events and is handled at the start of the next tick, in the order it came.
+// Within one tick the phases run in this order: input, timers, per-tick updates. A press on an
+// element is handled before the tap anywhere of the same touch, and a tap before a timer that runs
+// out in the same tick.
 //
-// While a modal prompt or message box is open the game stands still: `step()` routes input to
-// the modal and nothing else moves on, the tick count included.
+// While an overlay is open (the name prompt, the message box, or any later panel) the game stands
+// still: `step()` hands the input to the top overlay and nothing else moves on, the tick count
+// included.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +23,9 @@
 #include <vector>
 
 #include "platform/input.hpp"
-#include "platform/modal.hpp"
+#include "platform/overlay.hpp"
 #include "platform/services.hpp"
+#include "platform/sprites.hpp"
 
 namespace mw {
 
@@ -45,6 +49,8 @@ public:
     virtual void on_key(Key) {}
     // The box that takes presses, in canvas pixels; elements without one take no presses.
     virtual std::optional<Rect> bounds() const { return std::nullopt; }
+    // The box of what the element draws, in canvas pixels: where a test finds it on screen.
+    virtual std::optional<Rect> drawn_box() const { return bounds(); }
     virtual float opacity() const { return 1.0f; }
 
     const std::string& name() const { return name_; }
@@ -77,7 +83,7 @@ public:
     using ScreenBuilder = std::function<void()>;
     using KeyHandler = std::function<void(Key)>;
 
-    Runtime() = default;
+    explicit Runtime(SpriteTable sprites = {}) : sprites_(std::move(sprites)) {}
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -106,7 +112,7 @@ public:
     std::vector<const Element*> elements() const;
 
     // Global keys run after the elements' own key handlers, unless one of those ended the
-    // app, changed the screen or opened a modal.
+    // app, changed the screen or opened an overlay.
     void set_global_keys(KeyHandler handler) { global_keys_ = std::move(handler); }
 
     void post(InputEvent event) { queue_.push_back(std::move(event)); }
@@ -114,11 +120,20 @@ public:
     void draw(Canvas& canvas) const;
     std::uint64_t tick() const { return tick_; }
 
-    Modal& modal() { return modal_; }
-    const Modal& modal() const { return modal_; }
+    OverlayStack& overlays() { return overlays_; }
+    const OverlayStack& overlays() const { return overlays_; }
 
-    void request_quit() { quit_ = true; }
+    // The pictures every element and every backend place and draw by.
+    const SpriteTable& sprites() const { return sprites_; }
+
+    // Ends the app: no tick runs after this. The hook hears every request, whoever makes it (a
+    // handler, or a backend whose window was closed).
+    void request_quit();
+    void set_quit_hook(std::function<void()> hook) { quit_hook_ = std::move(hook); }
     bool quit_requested() const { return quit_; }
+
+    // Whether the backend should take typed text now (on a phone: show the keyboard).
+    bool wants_text_input() const { return overlays_.wants_text_input(); }
 
 private:
     void adopt(std::unique_ptr<Element> element);
@@ -126,7 +141,7 @@ private:
     void dispatch_tap(const InputEvent& event);
     void dispatch_key(Key key);
     // True once a handler has done something that ends the current phase: a new screen, an
-    // open modal or the end of the app.
+    // open overlay or the end of the app.
     bool interrupted(std::uint64_t generation) const;
     void purge();
 
@@ -134,12 +149,14 @@ private:
         std::string name;
         ScreenBuilder builder;
     };
+    SpriteTable sprites_;
     std::vector<Screen> screens_;
     std::string screen_;
     std::vector<std::unique_ptr<Element>> elements_;
     std::vector<InputEvent> queue_;
     KeyHandler global_keys_;
-    Modal modal_;
+    std::function<void()> quit_hook_;
+    OverlayStack overlays_;
     std::uint64_t tick_ = 0;
     std::uint64_t generation_ = 0;  // bumped whenever the screen's elements are all replaced
     int dispatch_depth_ = 0;

@@ -1,8 +1,9 @@
 // The small interfaces through which the game reaches the machine.
 //
-// Everything the game needs from outside (drawing, sound, files, the browser, ads, randomness,
-// ending the app) goes through one of these. Each has a desktop implementation under sdl/ and a
-// recording stand-in under headless/, so the game's own code never sees a platform type.
+// Everything the game needs from outside (drawing, sound, files, the browser, ads, speech for a
+// screen reader, randomness, ending the app) goes through one of these. Each has a desktop
+// implementation under sdl/ and a recording stand-in under headless/, so the game's own code never
+// sees a platform type.
 #pragma once
 
 #include <cstdint>
@@ -59,14 +60,17 @@ public:
     // A picture of `sprite` by frame, placed so that its own reference point lands on (x, y).
     virtual void draw_picture(std::string_view sprite, int frame, float x, float y,
                               float scale = 1.0f, float alpha = 1.0f) = 0;
-    // Left- and top-aligned text from (x, y). A '#' breaks the line and is not drawn.
+    // Left- and top-aligned text from (x, y), in the lines the core lays it out in
+    // (`lay_out`): a '#' breaks the line and is not drawn, and the wrap width breaks it
+    // between words. A backend draws those lines and breaks none of its own.
     virtual void draw_text(float x, float y, std::string_view text, const TextStyle& style) = 0;
     virtual void fill_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
                                  float alpha) = 0;
     virtual void outline_round_rect(float x1, float y1, float x2, float y2, float radius,
                                     Color color, float alpha) = 0;
-    // The width of one line of text in a font, in canvas pixels.
-    virtual float text_width(FontId font, std::string_view text) = 0;
+    // The width of one line of text in a font, in canvas pixels: the core's own measure, the
+    // same for every backend. Only a test's stand-in measures otherwise.
+    virtual float text_width(FontId font, std::string_view text);
 };
 
 class Audio {
@@ -99,6 +103,14 @@ public:
     virtual void load_interstitial() = 0;
     virtual void show_interstitial() = 0;
     virtual void remove_banner() = 0;
+};
+
+// Speaks for a player who cannot see the screen. On a phone it goes to the screen reader, which
+// says nothing while none is running; the game speaks either way and never asks.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+    virtual void say(std::string_view text) = 0;
 };
 
 class RandomSource {

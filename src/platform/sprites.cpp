@@ -44,11 +44,13 @@ int SpriteTable::frame_count(std::string_view sprite) const {
     return n;
 }
 
-std::optional<Rect> SpriteTable::box(std::string_view sprite, int frame, float x, float y) const {
+std::optional<Rect> SpriteTable::box(std::string_view sprite, int frame, float x, float y,
+                                     float scale) const {
     const SpriteFrame* f = this->frame(sprite, frame);
     if (!f) return std::nullopt;
-    return Rect{x - static_cast<float>(f->origin_x), y - static_cast<float>(f->origin_y),
-                static_cast<float>(f->width), static_cast<float>(f->height)};
+    return Rect{x - static_cast<float>(f->origin_x) * scale,
+                y - static_cast<float>(f->origin_y) * scale, static_cast<float>(f->width) * scale,
+                static_cast<float>(f->height) * scale};
 }
 
 }  // namespace mw

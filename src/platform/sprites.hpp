@@ -29,8 +29,9 @@ public:
     const SpriteFrame* frame(std::string_view sprite, int frame) const;
     // The number of frames numbered from 0 without a gap.
     int frame_count(std::string_view sprite) const;
-    // The picture's box when its reference point stands at (x, y), unscaled.
-    std::optional<Rect> box(std::string_view sprite, int frame, float x, float y) const;
+    // The picture's box when its reference point stands at (x, y), scaled about that point.
+    std::optional<Rect> box(std::string_view sprite, int frame, float x, float y,
+                            float scale = 1.0f) const;
     const std::map<std::string, std::map<int, SpriteFrame>, std::less<>>& all() const {
         return sprites_;
     }

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace mw {
@@ -23,5 +24,20 @@ std::optional<T> parse_whole(std::string_view s) {
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return value;
 }
+
+// The value of a run of hexadecimal digits, or nothing if it is empty, too long for 32 bits or
+// holds anything else.
+std::optional<unsigned> hex_value(std::string_view digits);
+
+// The backslash escapes a quoted text may hold. Both kinds know \" \\ \n \r and \t; an INI
+// value adds \xHH (one byte), a JSON string adds \/ \b \f and \uXXXX (a character, with
+// surrogate pairs joined).
+enum class Escapes { ini, json };
+
+// Reads one double-quoted text from the start of `text` and decodes its escapes; `rest`
+// receives what follows the closing quote. Nothing if the opening quote is missing, an escape is
+// damaged or unknown to the kind, or the closing quote never comes.
+std::optional<std::string> read_quoted(std::string_view text, Escapes escapes,
+                                       std::string_view* rest = nullptr);
 
 }  // namespace mw

@@ -18,6 +18,16 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
     return n;
 }
 
+char32_t utf8_codepoint(std::string_view text, std::size_t i) {
+    const std::size_t n = utf8_length(text, i);
+    const auto first = static_cast<unsigned char>(text[i]);
+    if (n == 1) return first < 0x80 ? first : 0xFFFD;
+    char32_t c = first & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return c;
+}
+
 namespace {
 
 // The longest run of whole characters from the start of `word` that fits `width`; at least

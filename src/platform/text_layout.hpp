@@ -16,5 +16,7 @@ std::vector<std::string> wrap_lines(std::string_view text, float width, const Me
 
 // The byte length of the UTF-8 character starting at `text[i]` (1 for a damaged byte).
 std::size_t utf8_length(std::string_view text, std::size_t i);
+// The character starting at `text[i]`; U+FFFD for a damaged byte.
+char32_t utf8_codepoint(std::string_view text, std::size_t i);
 
 }  // namespace mw

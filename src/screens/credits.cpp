@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game.hpp"
-#include "screens/menu_backdrop.hpp"
+#include "screens/heading_page.hpp"
 #include "screens/screens.hpp"
 #include "screens/social_links.hpp"
 
@@ -69,7 +69,6 @@ constexpr CreditsLine right_column[] = {
     {Kind::heading, "Thank you for playing!"},
 };
 
-constexpr float centre_x = 400;
 constexpr float heading_y = 130;
 constexpr float column_x[] = {40, 430};
 constexpr float columns_top = 280;
@@ -83,14 +82,14 @@ std::span<const CreditsLine> credits_column(int column) {
     return right_column;
 }
 
-class CreditsTitle : public Element {
+class CreditsTitle : public HeadingPage {
 public:
-    explicit CreditsTitle(Game& game) : Element("menu_title_credits"), game_(game) {}
+    explicit CreditsTitle(Game& game)
+        : HeadingPage(game, "menu_title_credits", "spr_menu_title_credits", heading_y,
+                      main_menu_screen) {}
 
-    void on_tap() override { game_.runtime.open_screen(main_menu_screen); }
-    void on_draw(Canvas& canvas) const override {
-        draw_menu_backdrop(canvas);
-        canvas.draw_picture("spr_menu_title_credits", 0, centre_x, heading_y);
+private:
+    void draw_page(Canvas& canvas) const override {
         for (int column = 0; column < 2; ++column) {
             float y = columns_top;
             for (const CreditsLine& line : credits_column(column)) {
@@ -104,9 +103,6 @@ public:
             }
         }
     }
-
-private:
-    Game& game_;
 };
 
 }  // namespace

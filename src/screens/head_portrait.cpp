@@ -14,7 +14,11 @@ void HeadPortrait::on_create() {
     // look for an index that has no picture.
     frame_ = look_ == Look::first
                  ? 0
-                 : look_frame(game_.store.player_look, game_.sprites.frame_count(head_sprite));
+                 : look_frame(game_.store.player_look, game_.sprites().frame_count(head_sprite));
+}
+
+std::optional<Rect> HeadPortrait::drawn_box() const {
+    return game_.sprites().box(head_sprite, frame_, x_, y_);
 }
 
 void HeadPortrait::on_draw(Canvas& canvas) const {
@@ -22,7 +26,7 @@ void HeadPortrait::on_draw(Canvas& canvas) const {
     if (game_.runtime.screen() != main_menu_screen) return;
     const std::string& name = game_.store.player_name;
     if (name.empty()) return;
-    const SpriteFrame* picture = game_.sprites.frame(head_sprite, frame_);
+    const SpriteFrame* picture = game_.sprites().frame(head_sprite, frame_);
     const float half_height = picture ? static_cast<float>(picture->height) / 2.0f : 0.0f;
     TextStyle style;
     style.colors = system_text(colors::magenta);

@@ -22,6 +22,8 @@ public:
     HeadPortrait(Game& game, std::string name, Look look, float x, float y);
     void on_create() override;
     void on_draw(Canvas& canvas) const override;
+    // The picture's box; the name under it on the main menu is not counted.
+    std::optional<Rect> drawn_box() const override;
     int frame() const { return frame_; }
 
 private:

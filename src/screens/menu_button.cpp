@@ -26,7 +26,7 @@ void MenuButton::on_draw(Canvas& canvas) const {
 }
 
 std::optional<Rect> MenuButton::bounds() const {
-    return game_.sprites.box(sprite_, 0, x_, y_);
+    return game_.sprites().box(sprite_, 0, x_, y_);
 }
 
 }  // namespace mw

@@ -51,6 +51,7 @@ public:
     void on_create() override { pulse_.restart(); }
     void on_tick() override { pulse_.step(); }
     void on_draw(Canvas& canvas) const override;
+    std::optional<Rect> drawn_box() const override;
 
     const Pulse& pulse() const { return pulse_; }
 

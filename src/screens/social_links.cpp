@@ -33,7 +33,7 @@ void SocialLink::on_draw(Canvas& canvas) const {
 }
 
 std::optional<Rect> SocialLink::bounds() const {
-    return game_.sprites.box(sprite(), 0, x_, y_);
+    return game_.sprites().box(sprite(), 0, x_, y_);
 }
 
 void create_social_links(Game& game, std::string_view prefix, SocialLink::Shown shown) {

@@ -1,7 +1,7 @@
 // The stay-tuned screen, after chapter 16: the heading and a promise of more to come. A tap
 // anywhere leads to the credits. It plays and stops no sound: the chapter's music runs on.
 #include "game.hpp"
-#include "screens/menu_backdrop.hpp"
+#include "screens/heading_page.hpp"
 #include "screens/screens.hpp"
 #include "story/layout.hpp"
 
@@ -9,7 +9,7 @@ namespace mw {
 
 namespace {
 
-constexpr float centre_x = 400;
+constexpr float centre_x = HeadingPage::centre_x;
 constexpr float heading_y = 470;
 constexpr float message_y = 640;
 constexpr float hint_y = 1100;
@@ -30,14 +30,14 @@ void draw_centred(Canvas& canvas, float y, std::string_view text, float alpha = 
     canvas.draw_text(centre_x - width / 2, y, text, style);
 }
 
-class StayTunedTitle : public Element {
+class StayTunedTitle : public HeadingPage {
 public:
-    explicit StayTunedTitle(Game& game) : Element("menu_title_staytuned"), game_(game) {}
+    explicit StayTunedTitle(Game& game)
+        : HeadingPage(game, "menu_title_staytuned", "spr_menu_title_staytuned", heading_y,
+                      credits_screen) {}
 
-    void on_tap() override { game_.runtime.open_screen(credits_screen); }
-    void on_draw(Canvas& canvas) const override {
-        draw_menu_backdrop(canvas);
-        canvas.draw_picture("spr_menu_title_staytuned", 0, centre_x, heading_y);
+private:
+    void draw_page(Canvas& canvas) const override {
         float y = message_y;
         for (std::string_view line : message) {
             if (!line.empty()) draw_centred(canvas, y, line);
@@ -45,9 +45,6 @@ public:
         }
         draw_centred(canvas, hint_y, hint, 0.7f);
     }
-
-private:
-    Game& game_;
 };
 
 }  // namespace

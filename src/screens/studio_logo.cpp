@@ -15,17 +15,21 @@ StudioLogo::StudioLogo(Game& game, float x, float y, float scale)
 
 void StudioLogo::on_tick() {
     // Kept within one round of the animation, so the count never runs out.
-    const int round = ticks_per_picture * std::max(1, game_.sprites.frame_count(logo_sprite));
+    const int round = ticks_per_picture * std::max(1, game_.sprites().frame_count(logo_sprite));
     ticks_ = (ticks_ + 1) % round;
 }
 
 int StudioLogo::frame() const {
-    const int pictures = game_.sprites.frame_count(logo_sprite);
+    const int pictures = game_.sprites().frame_count(logo_sprite);
     return pictures > 0 ? (ticks_ / ticks_per_picture) % pictures : 0;
 }
 
 void StudioLogo::on_draw(Canvas& canvas) const {
     canvas.draw_picture(logo_sprite, frame(), x_, y_, scale_);
+}
+
+std::optional<Rect> StudioLogo::drawn_box() const {
+    return game_.sprites().box(logo_sprite, frame(), x_, y_, scale_);
 }
 
 }  // namespace mw

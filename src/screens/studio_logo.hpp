@@ -16,6 +16,7 @@ public:
     void on_create() override { ticks_ = 0; }
     void on_tick() override;
     void on_draw(Canvas& canvas) const override;
+    std::optional<Rect> drawn_box() const override;
     int frame() const;
 
 private:

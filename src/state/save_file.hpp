@@ -1,5 +1,5 @@
-// The save slot: `savegame.ini`, section "save1", eleven keys named after the fields of
-// `Store` they hold.
+// The save slot: `savegame.ini`, section "save1", one key for each saved field of the field
+// table, named after it and in the table's save order.
 //
 // `save_game` writes them all; `load_game` reads each one over its field and keeps the field's
 // value where the file, the section or the key is missing, or where a number is not a whole

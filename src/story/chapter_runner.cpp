@@ -1,6 +1,7 @@
 #include "story/chapter_runner.hpp"
 
 #include "game.hpp"
+#include "platform/dialogs.hpp"
 #include "state/save_file.hpp"
 #include "story/choice_controls.hpp"
 #include "story/layout.hpp"
@@ -9,8 +10,12 @@
 
 namespace mw {
 
-ChapterObject::ChapterObject(Game& game, const ChapterScript& script, const CatalogueEntry& entry)
-    : Element(entry.object()), game_(game), script_(script), entry_(entry) {
+namespace {
+constexpr std::string_view backdrop_sprite = "spr_backdrop";
+}
+
+ChapterObject::ChapterObject(Game& game, const ChapterScript& script, ChapterSetup setup)
+    : Element(setup.object), game_(game), script_(script), setup_(std::move(setup)) {
     set_layer(layout::scene);
 }
 
@@ -24,21 +29,23 @@ void ChapterObject::on_create() {
     audio.play_loop(script_.music);
     game_.services.ads.load_interstitial();
     Store& s = store();
-    s.current_chapter = entry_.number;
+    s.current_chapter = setup_.number;
     s.current_frame = 0;
     s.temp_choice = 0;
     scene_.character.clear();
     scene_.dialogue.clear();
     scene_.chapter_title = script_.title;
-    scene_.chapter_number = entry_.label();
-    if (entry_.decides_temp_love) {
+    scene_.chapter_number = setup_.label;
+    if (setup_.decides_temp_love) {
         // A tie, 0 against 0 included, goes to Chris; the lead is fixed for the chapter.
         temp_love = s.chris_love >= s.sophia_love ? 0 : 1;
     }
+    game_.story_events.chapter_opened(setup_.number, scene_.chapter_number, scene_.chapter_title);
 }
 
 void ChapterObject::run(const std::vector<const Op*>& ops) {
     Audio& audio = game_.services.audio;
+    bool shows_line = false;
     for (const Op* op : ops) {
         switch (op->kind) {
             case OpKind::speaker:
@@ -46,6 +53,7 @@ void ChapterObject::run(const std::vector<const Op*>& ops) {
                 break;
             case OpKind::line:
                 scene_.dialogue = fill_in(op->text, store());
+                shows_line = true;
                 break;
             case OpKind::backdrop:
                 backdrop_ = op->value;
@@ -73,6 +81,11 @@ void ChapterObject::run(const std::vector<const Op*>& ops) {
                 break;
         }
     }
+    if (shows_line) {
+        game_.story_events.line_shown({scene_.character,
+                                       std::string(shown_name(scene_.character, store())),
+                                       scene_.dialogue});
+    }
 }
 
 void ChapterObject::present_choice() {
@@ -84,6 +97,7 @@ void ChapterObject::present_choice() {
     for (std::size_t i = 0; i < count; ++i) {
         game_.runtime.create<ChoiceButton>(game_, static_cast<int>(i));
     }
+    game_.story_events.options_offered(captions_);
 }
 
 void ChapterObject::present_look() {
@@ -93,28 +107,28 @@ void ChapterObject::present_look() {
 
 void ChapterObject::ask_name(const Frame& frame) {
     store().current_frame += 1;
-    const int number = entry_.number;
+    const int number = setup_.number;
     const Frame* asked = &frame;
-    game_.runtime.modal().open_prompt(std::string(name_prompt_caption), store().player_name,
-                                      [this, number, asked](std::string answer) {
-                                          // The chapter may have gone while the prompt stood; then
-                                          // there is nobody to greet.
-                                          if (game_.chapter_object(number) != this) return;
-                                          store().player_name = std::move(answer);
-                                          run(step_ops(*asked, context()));
-                                      });
+    game_.runtime.overlays().open<TextPrompt>(std::string(name_prompt_caption), store().player_name,
+                                              [this, number, asked](std::string answer) {
+                                                  // The chapter may have gone while the prompt
+                                                  // stood; then there is nobody to greet.
+                                                  if (game_.chapter_object(number) != this) return;
+                                                  store().player_name = std::move(answer);
+                                                  run(step_ops(*asked, context()));
+                                              });
 }
 
 void ChapterObject::close(const Frame& frame) {
     store().current_frame += 1;
     run(step_ops(frame, context()));
-    scene_.character = "story";
+    scene_.character = std::string(narration_speaker);
     backdrop_ = closing_backdrop;
     scene_.dialogue.clear();
     end_chapter(game_);
 }
 
-void ChapterObject::on_tap() {
+void ChapterObject::advance() {
     const Frame* frame = script_.frame(store().current_frame);
     if (!frame) return;
     switch (frame->kind) {
@@ -154,15 +168,19 @@ void ChapterObject::on_timer() {
     run(step_ops(*frame, context()));
 }
 
+std::optional<Rect> ChapterObject::drawn_box() const {
+    return game_.sprites().box(backdrop_sprite, backdrop_.value_or(closing_backdrop), 0, 0);
+}
+
 void ChapterObject::on_draw(Canvas& canvas) const {
     // Under the title card, before frame 0 sets the opening backdrop, stands the closing card.
-    canvas.draw_picture("spr_backdrop", backdrop_.value_or(closing_backdrop), 0, 0);
+    canvas.draw_picture(backdrop_sprite, backdrop_.value_or(closing_backdrop), 0, 0);
     if (store().current_frame == 0) {
         draw_chapter_start(canvas, scene_);
         return;
     }
     draw_dialogue(canvas, scene_);
-    draw_character(canvas, scene_, store(), game_.sprites);
+    draw_character(canvas, scene_, store(), game_.sprites());
 }
 
 void call_ads(Game& game) {

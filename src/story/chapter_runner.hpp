@@ -1,8 +1,10 @@
 // The chapter object: plays one chapter script frame by frame.
 //
-// `store.current_frame` names the next step to run. A tap anywhere runs the tap step of that
-// frame, at most one step per tap; the reply timer runs the reply step of a reply frame, which
-// has no tap step. A choice or look step that finds its controls still standing does nothing,
+// `store.current_frame` names the next step to run. `advance()` runs the tap step of that
+// frame, at most one step a call: a tap anywhere calls it, and so may a later auto-advance. The
+// reply timer runs the reply step of a reply frame, which has no tap step. The chapter reports
+// its opening, each line it shows, the options it offers and the option taken to the game's
+// story events. A choice or look step that finds its controls still standing does nothing,
 // so taps elsewhere never stack a second set. The closing frame advances, clears the scene to
 // the closing backdrop and runs `end_chapter`; the exit frame opens the next screen.
 #pragma once
@@ -11,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "chapters/catalogue.hpp"
 #include "platform/runtime.hpp"
+#include "story/chapter_setup.hpp"
 #include "story/scene.hpp"
 #include "story/script.hpp"
 
@@ -22,14 +24,19 @@ class Game;
 
 class ChapterObject : public Element {
 public:
-    ChapterObject(Game& game, const ChapterScript& script, const CatalogueEntry& entry);
+    ChapterObject(Game& game, const ChapterScript& script, ChapterSetup setup);
 
     void on_create() override;
-    void on_tap() override;
+    void on_tap() override { advance(); }
     void on_timer() override;
     void on_draw(Canvas& canvas) const override;
+    // The backdrop it draws the scene on.
+    std::optional<Rect> drawn_box() const override;
 
-    int number() const { return entry_.number; }
+    // Runs the tap step of the current frame, if it has one.
+    void advance();
+
+    int number() const { return setup_.number; }
     const SceneFields& scene() const { return scene_; }
     std::optional<int> backdrop() const { return backdrop_; }
     // Test seams for scripted play: what a frame step would have set.
@@ -41,6 +48,7 @@ public:
 private:
     ConditionContext context() const { return {store(), temp_love}; }
     Store& store() const;
+    // Runs a step's operations and reports the line it shows, if any.
     void run(const std::vector<const Op*>& ops);
     void present_choice();
     void present_look();
@@ -49,7 +57,7 @@ private:
 
     Game& game_;
     const ChapterScript& script_;
-    const CatalogueEntry& entry_;
+    const ChapterSetup setup_;
     SceneFields scene_;
     std::optional<int> backdrop_;
     std::vector<std::string> captions_;

@@ -9,8 +9,6 @@ namespace mw {
 
 namespace {
 
-constexpr std::string_view button_sprite = "spr_button_choice";
-
 struct EffectRow {
     int chapter;
     int frame;
@@ -71,7 +69,7 @@ void ChoiceButton::on_create() {
 }
 
 std::optional<Rect> ChoiceButton::bounds() const {
-    return game_.sprites.box(button_sprite, 0, x_, y_);
+    return game_.sprites().box(choice_button_sprite, 0, x_, y_);
 }
 
 const std::string& ChoiceButton::caption() const {
@@ -86,6 +84,7 @@ void ChoiceButton::on_press() {
     const std::optional<int> temp_love = playing ? playing->temp_love : std::nullopt;
     const auto effect = choice_effect(s.current_chapter, s.current_frame, option_, temp_love);
     s.temp_choice = option_;
+    game_.story_events.option_taken(option_, caption());
     if (effect) {
         add_to(s.*(effect->field), effect->amount);
         raise_notification(game_, std::string(effect->notification));
@@ -106,7 +105,7 @@ void draw_caption(Canvas& canvas, float x, float y, std::string_view caption) {
 }
 
 void ChoiceButton::on_draw(Canvas& canvas) const {
-    canvas.draw_picture(button_sprite, 0, x_, y_);
+    canvas.draw_picture(choice_button_sprite, 0, x_, y_);
     draw_caption(canvas, x_ + layout::caption_dx, y_ + layout::caption_dy, caption());
 }
 

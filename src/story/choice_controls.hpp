@@ -16,6 +16,7 @@ namespace mw {
 class Game;
 
 inline constexpr std::string_view default_choice = "default_choice";
+inline constexpr std::string_view choice_button_sprite = "spr_button_choice";
 inline constexpr int reply_delay_ticks = 10;
 
 struct ChoiceEffect {

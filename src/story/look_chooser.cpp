@@ -15,7 +15,7 @@ LookChooser::LookChooser(Game& game) : Element("player_look_choose"), game_(game
 }
 
 void LookChooser::on_press() {
-    const int looks = game_.sprites.frame_count(look_sprite);
+    const int looks = game_.sprites().frame_count(look_sprite);
     shown_ = looks > 1 ? (shown_ + 1) % looks : 0;
     game_.store.player_look = shown_;
 }
@@ -25,7 +25,7 @@ void LookChooser::on_draw(Canvas& canvas) const {
 }
 
 std::optional<Rect> LookChooser::bounds() const {
-    return game_.sprites.box(look_sprite, shown_, layout::chooser_x, layout::chooser_y);
+    return game_.sprites().box(look_sprite, shown_, layout::chooser_x, layout::chooser_y);
 }
 
 ConfirmLook::ConfirmLook(Game& game) : Element("button_confirm_look"), game_(game) {
@@ -50,7 +50,7 @@ void ConfirmLook::on_draw(Canvas& canvas) const {
 }
 
 std::optional<Rect> ConfirmLook::bounds() const {
-    return game_.sprites.box(confirm_sprite, 0, layout::confirm_x, layout::confirm_y);
+    return game_.sprites().box(confirm_sprite, 0, layout::confirm_x, layout::confirm_y);
 }
 
 }  // namespace mw

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game.hpp"
+#include "platform/text_metrics.hpp"
 #include "story/layout.hpp"
 
 namespace mw {
@@ -23,11 +24,24 @@ void Notification::on_tick() {
     if (alpha() < 0) runtime().remove(*this);
 }
 
-void Notification::on_draw(Canvas& canvas) const {
+namespace {
+
+TextStyle notification_style(float alpha) {
     TextStyle style;
-    style.alpha = opacity();
+    style.alpha = alpha;
     style.wrap_width = layout::caption_wrap;
     style.line_spacing = layout::line_spacing;
+    return style;
+}
+
+}  // namespace
+
+std::optional<Rect> Notification::drawn_box() const {
+    return text_box(x_, y_, store_.notification_message, notification_style(opacity()));
+}
+
+void Notification::on_draw(Canvas& canvas) const {
+    const TextStyle style = notification_style(opacity());
     TextStyle shadow = style;
     shadow.colors = solid(colors::black);
     canvas.draw_text(x_ + 1, y_ + 1, store_.notification_message, shadow);

@@ -18,6 +18,8 @@ public:
     void on_create() override;
     void on_tick() override;
     void on_draw(Canvas& canvas) const override;
+    // Where its text stands now.
+    std::optional<Rect> drawn_box() const override;
     float opacity() const override { return static_cast<float>(alpha()); }
 
     float x() const { return x_; }

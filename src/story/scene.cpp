@@ -27,6 +27,12 @@ const SpeakerRow* speaker_row(std::string_view id) {
     return nullptr;
 }
 
+std::string_view shown_name(std::string_view id, const Store& store) {
+    const SpeakerRow* row = speaker_row(id);
+    if (!row) return {};
+    return row->label.empty() ? std::string_view(store.player_name) : row->label;
+}
+
 int look_frame(int look, int look_count) {
     return look >= 0 && look < look_count ? look : 0;
 }
@@ -65,9 +71,8 @@ void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store
     canvas.draw_picture(row->portrait, frame, x, layout::slot_y);
     TextStyle label;
     label.colors = system_text(row->label_color);
-    const std::string_view text =
-        row->label.empty() ? std::string_view(store.player_name) : row->label;
-    canvas.draw_text(layout::panel_left + layout::text_margin, layout::name_label_y, text, label);
+    canvas.draw_text(layout::panel_left + layout::text_margin, layout::name_label_y,
+                     shown_name(scene.character, store), label);
 }
 
 }  // namespace mw

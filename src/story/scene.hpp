@@ -30,8 +30,16 @@ struct SpeakerRow {
     Color label_color;
 };
 
-// The row whose id equals `id` exactly, letter case included; nothing for narration.
+// Narration's own id in the scripts. It has no row: every id without one is drawn as narration,
+// though the checker only lets scripts write the rows' ids and this one.
+inline constexpr std::string_view narration_speaker = "story";
+
+// The row whose id equals `id` exactly, letter case included; nothing for narration. The rows
+// are the one list of the story's speaker ids.
 const SpeakerRow* speaker_row(std::string_view id);
+// The name label a speaker's line shows: the row's label, or the player's name; empty for
+// narration.
+std::string_view shown_name(std::string_view id, const Store& store);
 
 // The frame of the player's portrait set for a look index: the look itself where it has a
 // picture, else the first look.

@@ -4,37 +4,14 @@ namespace mw {
 
 namespace {
 
-int value_of(CondField field, const ConditionContext& c) {
-    const Store& s = c.store;
-    switch (field) {
-        case CondField::temp_choice:
-            return s.temp_choice;
-        case CondField::temp_love:
-            return c.temp_love.value_or(0);
-        case CondField::sophia_friend:
-            return s.sophia_friend;
-        case CondField::sophia_love:
-            return s.sophia_love;
-        case CondField::chris_friend:
-            return s.chris_friend;
-        case CondField::chris_love:
-            return s.chris_love;
-        case CondField::anna_friend:
-            return s.anna_friend;
-        case CondField::anna_love:
-            return s.anna_love;
-        case CondField::popularity:
-            return s.popularity;
-        case CondField::followers:
-            return s.followers;
-    }
-    return 0;
+int value_of(const Atom& atom, const ConditionContext& c) {
+    return atom.field ? c.store.*atom.field->number : c.temp_love.value_or(0);
 }
 
 }  // namespace
 
 bool holds(const Atom& atom, const ConditionContext& context) {
-    return compares(atom, value_of(atom.field, context));
+    return compares(atom, value_of(atom, context));
 }
 
 bool compares(const Atom& atom, int v) {

@@ -8,32 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "state/fields.hpp"
 #include "state/store.hpp"
 
 namespace mw {
 
 enum class FrameKind { line, choice, reply, look, name, close, exit };
 
-// What a condition can look at: the last choice, the chapter's romance lead, or a score.
-enum class CondField {
-    temp_choice,
-    temp_love,
-    sophia_friend,
-    sophia_love,
-    chris_friend,
-    chris_love,
-    anna_friend,
-    anna_love,
-    popularity,
-    followers,
-};
 enum class CondOp { eq, gt, le, ge };
 
+// One comparison. It looks at a field of the record that scripts may name (`temp_choice`, the
+// last choice, is written "choice A"), or, where `field` is null, at the chapter's romance lead
+// `temp_love`.
 struct Atom {
-    CondField field = CondField::temp_choice;
+    const FieldInfo* field = nullptr;
     CondOp op = CondOp::eq;
     int value = 0;
 };
+inline constexpr std::string_view temp_love_name = "temp_love";
 
 // All of its atoms hold; an empty condition always holds.
 struct Condition {

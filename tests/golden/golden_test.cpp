@@ -8,16 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
+#include "../desktop/shipped_fonts.hpp"
 #include "build_config.hpp"
-#include "chapters/embedded_story.hpp"
-#include "embedded.hpp"
 #include "game.hpp"
 #include "platform/headless/recording.hpp"
-#include "platform/headless/scripted_play.hpp"
-#include "platform/sdl/fonts.hpp"
 #include "platform/sdl/sdl_app.hpp"
+#include "scripted_play.hpp"
+#include "start_up.hpp"
 
 namespace mw {
 namespace {
@@ -67,39 +67,24 @@ std::optional<Difference> compare(const std::filesystem::path& a, const std::fil
     return result;
 }
 
-class Golden : public ::testing::TestWithParam<std::string> {
-protected:
-    static void SetUpTestSuite() {
-        libraries = new SdlLibraries(0);
-        fonts = new FontSet;
-        std::string error;
-        ASSERT_TRUE(fonts->load(std::filesystem::path(build::asset_dir) / "fonts",
-                                embedded_file("fonts/fonts.txt"), 1.0f, error))
-            << error;
-    }
-    static void TearDownTestSuite() {
-        delete fonts;
-        delete libraries;
-    }
-    static inline SdlLibraries* libraries = nullptr;
-    static inline FontSet* fonts = nullptr;
-};
+class Golden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, MatchesTheStoredPicture) {
     const std::string name = GetParam();
-    auto story = load_story(embedded_story_sources(), TextFit{});
-    ASSERT_TRUE(story.faults.empty());
+    auto data = load_game_data(std::nullopt, std::cerr);
+    ASSERT_TRUE(data);
     EventRecord record;
     RecordingAudio audio(record);
     RecordingAds ads(record);
     RecordingBrowser browser(record);
     MemoryFileStore files;
     SeededRandom random(1);
-    Game game({audio, files, browser, ads, random},
+    RecordingAnnouncer announcer(record);
+    Game game({audio, files, browser, ads, random, announcer},
               {build::ad_unit_id, build::twitter_url, build::facebook_url},
-              std::move(story.chapters),
-              SpriteTable::parse(embedded_file("pictures/manifest.txt")));
-    OffscreenShot shot(game, *fonts, std::filesystem::path(build::asset_dir) / "pictures");
+              std::move(data->chapters), std::move(data->sprites));
+    OffscreenShot shot(game.runtime, test::shipped_fonts(),
+                       std::filesystem::path(build::asset_dir) / "pictures");
     ScriptedPlay play(game, record, audio);
     game.start();
     std::ifstream commands(golden_dir / (name + ".txt"));

@@ -39,6 +39,10 @@ void RecordingBrowser::open_url(std::string_view url) {
     record_.note("open_url " + std::string(url));
 }
 
+void RecordingAnnouncer::say(std::string_view text) {
+    if (screen_reader) record_.note("say " + std::string(text));
+}
+
 std::optional<std::string> MemoryFileStore::read(std::string_view name) {
     auto it = files.find(name);
     if (it == files.end()) return std::nullopt;

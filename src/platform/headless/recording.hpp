@@ -54,6 +54,19 @@ private:
     EventRecord& record_;
 };
 
+// A phone's screen reader: it notes "say TEXT" for each announcement while one is running, and
+// nothing while none is (scripted play's --screen-reader starts one).
+class RecordingAnnouncer : public Announcer {
+public:
+    explicit RecordingAnnouncer(EventRecord& record, bool screen_reader = false)
+        : screen_reader(screen_reader), record_(record) {}
+    void say(std::string_view text) override;
+    bool screen_reader;
+
+private:
+    EventRecord& record_;
+};
+
 // Files kept in memory, for tests.
 class MemoryFileStore : public FileStore {
 public:

@@ -31,6 +31,10 @@ void LoggingAds::remove_banner() {
     log(LogLevel::debug, "ads: remove banner");
 }
 
+void LoggingAnnouncer::say(std::string_view text) {
+    log(LogLevel::debug, "say: " + std::string(text));
+}
+
 SystemRandom::SystemRandom() {
     std::random_device device;
     std::seed_seq seq{device(), device(), device(), device()};

@@ -1,5 +1,6 @@
-// The remaining desktop services: the browser, a stand-in for the advertising network (which
-// this build has none of: it logs the calls and shows nothing), and the random source.
+// The remaining desktop services: the browser, stand-ins for the advertising network and a
+// screen reader (this build has neither: they log the calls, at debug level, and show and say
+// nothing), and the random source.
 #pragma once
 
 #include <random>
@@ -19,6 +20,11 @@ public:
     void load_interstitial() override;
     void show_interstitial() override;
     void remove_banner() override;
+};
+
+class LoggingAnnouncer : public Announcer {
+public:
+    void say(std::string_view text) override;
 };
 
 // Seeded from the system's entropy source unless a seed is given.

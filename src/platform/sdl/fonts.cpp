@@ -14,20 +14,9 @@ namespace {
 
 std::u32string decode(std::string_view text, std::vector<std::size_t>& starts) {
     std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = utf8_length(text, i);
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        char32_t cp = 0xFFFD;
-        if (n == 1) {
-            cp = b0 < 0x80 ? b0 : 0xFFFD;
-        } else {
-            cp = b0 & (0x7F >> n);
-            for (std::size_t k = 1; k < n; ++k)
-                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
+    for (std::size_t i = 0; i < text.size(); i += utf8_length(text, i)) {
         starts.push_back(i);
-        out.push_back(cp);
-        i += n;
+        out.push_back(utf8_codepoint(text, i));
     }
     starts.push_back(text.size());
     return out;
@@ -75,9 +64,7 @@ void FontSet::close_all() {
         }
         s.fallbacks.clear();
         s.tried.clear();
-        s.advances.fill(0);
     }
-    for (auto& w : widths_) w.clear();
 }
 
 bool FontSet::load(const std::filesystem::path& font_dir, std::string_view manifest, float density,
@@ -226,10 +213,6 @@ std::vector<FontSet::Run> FontSet::runs(FontId font, std::string_view text) {
 }
 
 float FontSet::width(FontId font, std::string_view text) {
-    auto& cache = widths_[static_cast<std::size_t>(font)];
-    const std::string key(text);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    if (cache.size() > 20000) cache.clear();
     int total = 0;
     for (const Run& r : runs(font, text)) {
         TTF_Font* f = face(font, r.face);
@@ -237,27 +220,6 @@ float FontSet::width(FontId font, std::string_view text) {
         TTF_SetFontScriptName(f, r.script ? r.script : "Zyyy");
         int w = 0, h = 0;
         if (TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0) total += w;
-    }
-    const float result = static_cast<float>(total) / density_;
-    cache.emplace(key, result);
-    return result;
-}
-
-float FontSet::estimate_width(FontId font, std::string_view text) {
-    Slot& slot = slots_[static_cast<std::size_t>(font)];
-    if (!slot.main) return 0;
-    int total = 0;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x80) return width(font, text);
-        int& advance = slot.advances[u];
-        if (advance == 0) {
-            int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
-            advance = TTF_GlyphMetrics32(slot.main, u, &minx, &maxx, &miny, &maxy, &a) == 0
-                          ? std::max(a, 1)
-                          : 1;
-        }
-        total += advance;
     }
     return static_cast<float>(total) / density_;
 }

@@ -1,4 +1,6 @@
-// The game's fonts on SDL_ttf, with fallback faces and right-to-left text.
+// The game's fonts on SDL_ttf, with fallback faces and right-to-left text. They draw the lines
+// the core has laid out; the core measures text from its own glyph tables, which a test holds
+// to this file's `width`.
 //
 // Each line is cut into runs: a run keeps one face (the main face, or the first fallback that
 // has the characters the main face lacks), one writing direction and one script. Runs are put
@@ -14,7 +16,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/services.hpp"
@@ -36,19 +37,11 @@ public:
     void set_density(float density);
     float density() const { return density_; }
 
-    // Width of one line in canvas pixels.
+    // SDL_ttf's own width of one line, and its line height, in canvas pixels.
     float width(FontId font, std::string_view text);
-    // A quick width: for ASCII the sum of the glyphs' advances, without kerning, so within a
-    // few pixels of `width`; other text is measured in full.
-    float estimate_width(FontId font, std::string_view text);
+    float line_height(FontId font);
     // One line in white, at device pixel size; null for an empty line. The caller frees it.
     SDL_Surface* render_line(FontId font, std::string_view text);
-    // Forgets the measured widths (they are kept to make wrapping cheap).
-    void forget_widths() {
-        for (auto& w : widths_) w.clear();
-    }
-    // The face's own line height, in canvas pixels.
-    float line_height(FontId font);
 
 private:
     struct Run {
@@ -68,12 +61,8 @@ private:
         TTF_Font* main = nullptr;
         std::vector<TTF_Font*> fallbacks;
         std::vector<bool> tried;
-        std::array<int, 128> advances{};  // device pixels; 0 until asked
     };
     std::array<Slot, 3> slots_;
-    // Widths of recent texts per font, in canvas pixels: wrapping measures the same words
-    // again and again.
-    std::array<std::unordered_map<std::string, float>, 3> widths_;
     std::vector<std::filesystem::path> fallback_files_;
     float density_ = 1.0f;
 };

@@ -27,8 +27,8 @@ SdlLibraries::~SdlLibraries() {
     SDL_Quit();
 }
 
-SdlWindow::SdlWindow(Game& game, FontSet& fonts, std::filesystem::path asset_dir)
-    : game_(game), fonts_(fonts), asset_dir_(std::move(asset_dir)) {}
+SdlWindow::SdlWindow(Runtime& runtime, FontSet& fonts, std::filesystem::path asset_dir)
+    : runtime_(runtime), fonts_(fonts), asset_dir_(std::move(asset_dir)) {}
 
 SdlWindow::~SdlWindow() {
     canvas_.reset();
@@ -62,7 +62,7 @@ bool SdlWindow::open() {
     SDL_RenderSetLogicalSize(renderer_, 800, 1280);
     update_density();
     canvas_ =
-        std::make_unique<SdlCanvas>(renderer_, fonts_, game_.sprites, asset_dir_ / "pictures");
+        std::make_unique<SdlCanvas>(renderer_, fonts_, runtime_.sprites(), asset_dir_ / "pictures");
     SDL_StopTextInput();
     last_ = SDL_GetPerformanceCounter();
     return true;
@@ -89,17 +89,17 @@ void SdlWindow::tap_at_window(float wx, float wy) {
     SDL_RenderWindowToLogical(renderer_, static_cast<int>(wx), static_cast<int>(wy), &x, &y);
     // A tap in the letterbox lands on no element: it is a tap anywhere.
     if (x < 0 || y < 0 || x >= canvas_width || y >= canvas_height) {
-        game_.runtime.post(InputEvent::tap_anywhere());
+        runtime_.post(InputEvent::tap_anywhere());
     } else {
-        game_.runtime.post(InputEvent::tap_at(x, y));
+        runtime_.post(InputEvent::tap_at(x, y));
     }
 }
 
 void SdlWindow::handle(const SDL_Event& event) {
-    Runtime& rt = game_.runtime;
+    Runtime& rt = runtime_;
     switch (event.type) {
         case SDL_QUIT:
-            game_.end_app();
+            rt.request_quit();
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_density();
@@ -130,8 +130,7 @@ void SdlWindow::handle(const SDL_Event& event) {
             const SDL_Keycode k = event.key.keysym.sym;
             if (k == SDLK_F11) {
                 toggle_fullscreen();
-            } else if (k == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) &&
-                       rt.modal().kind() == Modal::Kind::prompt) {
+            } else if (k == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && rt.wants_text_input()) {
                 if (char* text = SDL_GetClipboardText()) {
                     rt.post(InputEvent::typed(text));
                     SDL_free(text);
@@ -155,20 +154,14 @@ void SdlWindow::handle(const SDL_Event& event) {
 bool SdlWindow::frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
-    Runtime& rt = game_.runtime;
+    Runtime& rt = runtime_;
     const Uint64 now = SDL_GetPerformanceCounter();
-    pending_ +=
+    const double elapsed =
         static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
-    pending_ = std::min(pending_, 0.25);  // after a stall, catch up a little, not all at once
-    constexpr double tick = 1.0 / ticks_per_second;
-    while (pending_ >= tick && !rt.quit_requested()) {
-        rt.step();
-        pending_ -= tick;
-    }
-    if (rt.quit_requested()) return false;
-    // Text input raises a phone's on-screen keyboard, so it is on only while the prompt is.
-    const bool want_text = rt.modal().kind() == Modal::Kind::prompt;
+    if (!clock_.advance(rt, elapsed)) return false;
+    // Text input raises a phone's on-screen keyboard, so it is on only while the game wants it.
+    const bool want_text = rt.wants_text_input();
     if (want_text != text_input_) {
         want_text ? SDL_StartTextInput() : SDL_StopTextInput();
         text_input_ = want_text;
@@ -185,13 +178,14 @@ void SdlWindow::run() {
     }
 }
 
-OffscreenShot::OffscreenShot(const Game& game, FontSet& fonts, std::filesystem::path picture_dir)
-    : game_(game) {
+OffscreenShot::OffscreenShot(const Runtime& runtime, FontSet& fonts,
+                             std::filesystem::path picture_dir)
+    : runtime_(runtime) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_)
-        canvas_ =
-            std::make_unique<SdlCanvas>(renderer_, fonts, game.sprites, std::move(picture_dir));
+        canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts, runtime.sprites(),
+                                              std::move(picture_dir));
 }
 
 OffscreenShot::~OffscreenShot() {
@@ -207,7 +201,7 @@ bool OffscreenShot::write(const std::string& path, std::string& error) {
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    game_.runtime.draw(*canvas_);
+    runtime_.draw(*canvas_);
     SDL_RenderPresent(renderer_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         error = IMG_GetError();

@@ -1,5 +1,6 @@
-// The desktop window: SDL's event loop drives the game at 60 ticks a second and draws it
-// every frame, on a portrait canvas scaled to fit the window with its aspect kept.
+// The desktop window: it turns SDL's events into the runtime's input, lets the shared fixed-step
+// driver run the ticks that are due and draws a frame, on a portrait canvas scaled to fit the
+// window with its aspect kept. It knows the runtime and nothing else of the game.
 #pragma once
 
 #include <SDL.h>
@@ -7,7 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "game.hpp"
+#include "platform/fixed_step.hpp"
+#include "platform/runtime.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 
@@ -26,7 +28,7 @@ private:
 
 class SdlWindow {
 public:
-    SdlWindow(Game& game, FontSet& fonts, std::filesystem::path asset_dir);
+    SdlWindow(Runtime& runtime, FontSet& fonts, std::filesystem::path asset_dir);
     ~SdlWindow();
     // False, with the reason logged, if no window could be made.
     bool open();
@@ -40,27 +42,27 @@ private:
     void update_density();
     void toggle_fullscreen();
 
-    Game& game_;
+    Runtime& runtime_;
     FontSet& fonts_;
     std::filesystem::path asset_dir_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
+    FixedStep clock_;
     Uint64 last_ = 0;
-    double pending_ = 0;  // seconds of game time not yet ticked
     bool text_input_ = false;
 };
 
-// Draws the game into an 800 x 1280 picture with SDL's software renderer, the same drawing
-// code a window uses, and writes it as PNG.
+// Draws the runtime's screen into an 800 x 1280 picture with SDL's software renderer, the same
+// drawing code a window uses, and writes it as PNG. It needs no video device.
 class OffscreenShot {
 public:
-    OffscreenShot(const Game& game, FontSet& fonts, std::filesystem::path picture_dir);
+    OffscreenShot(const Runtime& runtime, FontSet& fonts, std::filesystem::path picture_dir);
     ~OffscreenShot();
     bool write(const std::string& path, std::string& error);
 
 private:
-    const Game& game_;
+    const Runtime& runtime_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/text_layout.hpp"
+#include "platform/text_metrics.hpp"
 
 namespace mw {
 
@@ -163,10 +163,6 @@ void SdlCanvas::draw_picture(std::string_view sprite, int frame, float x, float 
     SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
 }
 
-float SdlCanvas::text_width(FontId font, std::string_view text) {
-    return fonts_.width(font, text);
-}
-
 const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
                                                       const TextStyle& style) {
     TextKey key = text_key(text, style);
@@ -181,10 +177,9 @@ const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
         text_order_.pop_back();
     }
     const float density = fonts_.density();
-    auto lines = wrap_lines(text, style.wrap_width,
-                            [&](std::string_view s) { return fonts_.width(style.font, s); });
-    const float spacing =
-        style.line_spacing > 0 ? style.line_spacing : fonts_.line_height(style.font);
+    const TextLayout layout = lay_out(text, style);
+    const std::vector<std::string>& lines = layout.lines;
+    const float spacing = layout.line_spacing;
     std::vector<SDL_Surface*> surfaces;
     int width = 0, height = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {

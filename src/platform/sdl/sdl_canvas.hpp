@@ -1,8 +1,9 @@
 // The drawing canvas on an SDL renderer, in canvas pixels (800 x 1280).
 //
 // Pictures are loaded once per frame and kept as textures. A text is rasterised once per
-// (font, text, wrap, spacing) and kept while it is in use, so nothing is rasterised again every
-// tick; its four corner colours are blended across the block when it is rasterised.
+// (font, text, wrap, spacing) in the lines the core laid it out in, and kept while it is in
+// use, so nothing is rasterised again every tick; its four corner colours are blended across
+// the block when it is rasterised.
 // Rounded rectangles are coverage masks computed from the distance to their edge, so their
 // edges are smooth; each is made once per size and colour.
 #pragma once
@@ -38,7 +39,6 @@ public:
                          float alpha) override;
     void outline_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
                             float alpha) override;
-    float text_width(FontId font, std::string_view text) override;
 
     // Drops rasterised texts and shapes, after the pixel density changed.
     void forget_texts();

@@ -1,11 +1,13 @@
-#include "platform/headless/scripted_play.hpp"
+#include "scripted_play.hpp"
 
 #include <istream>
 #include <ostream>
 
 #include "chapters/catalogue.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/json.hpp"
 #include "platform/text.hpp"
+#include "state/fields.hpp"
 #include "story/chapter_runner.hpp"
 
 namespace mw {
@@ -24,51 +26,14 @@ std::optional<Key> key_named(std::string_view name) {
     return std::nullopt;
 }
 
-struct IntField {
-    std::string_view name;
-    int Store::*member;
-};
-struct TextField {
-    std::string_view name;
-    std::string Store::*member;
-};
-
-constexpr IntField int_fields[] = {
-    {"current_frame", &Store::current_frame}, {"temp_choice", &Store::temp_choice},
-    {"sophia_friend", &Store::sophia_friend}, {"sophia_love", &Store::sophia_love},
-    {"chris_friend", &Store::chris_friend},   {"chris_love", &Store::chris_love},
-    {"anna_friend", &Store::anna_friend},     {"anna_love", &Store::anna_love},
-    {"player_look", &Store::player_look},     {"followers", &Store::followers},
-    {"popularity", &Store::popularity},       {"current_chapter", &Store::current_chapter},
-};
-constexpr TextField text_fields[] = {
-    {"choice_a", &Store::choice_a},       {"choice_b", &Store::choice_b},
-    {"choice_c", &Store::choice_c},       {"notification_message", &Store::notification_message},
-    {"player_name", &Store::player_name},
-};
-
+// The record as one JSON object, its fields in the record's order.
 std::string store_json(const Store& s) {
-    auto number = [](std::string_view key, int value) {
-        return ", \"" + std::string(key) + "\": " + std::to_string(value);
-    };
-    std::string out = "{\"current_frame\": " + std::to_string(s.current_frame);
-    out += ", \"choice_a\": " + json::quote(s.choice_a);
-    out += ", \"choice_b\": " + json::quote(s.choice_b);
-    out += ", \"choice_c\": " + json::quote(s.choice_c);
-    out += ", \"notification_message\": " + json::quote(s.notification_message);
-    out += number("temp_choice", s.temp_choice);
-    out += number("sophia_friend", s.sophia_friend);
-    out += number("sophia_love", s.sophia_love);
-    out += number("chris_friend", s.chris_friend);
-    out += number("chris_love", s.chris_love);
-    out += number("anna_friend", s.anna_friend);
-    out += number("anna_love", s.anna_love);
-    out += ", \"player_name\": " + json::quote(s.player_name);
-    out += number("player_look", s.player_look);
-    out += number("followers", s.followers);
-    out += number("popularity", s.popularity);
-    out += number("current_chapter", s.current_chapter) + "}";
-    return out;
+    std::string out = "{";
+    for (const FieldInfo& f : store_fields()) {
+        out += (out.size() > 1 ? ", " : "") + json::quote(f.name) + ": ";
+        out += f.kind() == FieldKind::text ? json::quote(s.*f.text) : std::to_string(s.*f.number);
+    }
+    return out + "}";
 }
 
 std::string optional_int(std::optional<int> v) {
@@ -79,7 +44,13 @@ std::string optional_int(std::optional<int> v) {
 
 ScriptedPlay::ScriptedPlay(Game& game, EventRecord& record, const RecordingAudio& audio,
                            Screenshot screenshot)
-    : game_(game), record_(record), audio_(audio), screenshot_(std::move(screenshot)) {}
+    : game_(game), record_(record), audio_(audio), screenshot_(std::move(screenshot)) {
+    game_.story_events.listen(shown_);
+}
+
+ScriptedPlay::~ScriptedPlay() {
+    game_.story_events.stop_listening(shown_);
+}
 
 std::string ScriptedPlay::state_line() {
     const Runtime& rt = game_.runtime;
@@ -104,7 +75,7 @@ std::string ScriptedPlay::state_line() {
     out += ", \"elements\": [";
     bool first = true;
     for (const Element* e : rt.elements()) {
-        Rect box = e->bounds().value_or(Rect{});
+        Rect box = e->drawn_box().value_or(Rect{});
         out += first ? "" : ", ";
         first = false;
         out += "{\"name\": " + json::quote(e->name()) + ", \"x\": " + json::number(box.x) +
@@ -114,17 +85,23 @@ std::string ScriptedPlay::state_line() {
     }
     out += "], \"music\": " +
            (audio_.music().empty() ? std::string("null") : json::quote(audio_.music()));
-    const Modal& modal = rt.modal();
     out += ", \"prompt\": ";
-    if (modal.kind() == Modal::Kind::prompt) {
-        out += "{\"caption\": " + json::quote(modal.caption()) +
-               ", \"default\": " + json::quote(modal.default_text()) + "}";
+    if (const auto* prompt = rt.overlays().find<TextPrompt>()) {
+        out += "{\"caption\": " + json::quote(prompt->caption()) +
+               ", \"default\": " + json::quote(prompt->default_text()) + "}";
     } else {
         out += "null";
     }
-    out += ", \"message\": " +
-           (modal.kind() == Modal::Kind::message ? json::quote(modal.text()) : std::string("null"));
-    out += ", \"events\": [";
+    const auto* message = rt.overlays().find<MessageBox>();
+    out += ", \"message\": " + (message ? json::quote(message->text()) : std::string("null"));
+    out += ", \"lines\": [";
+    for (std::size_t i = 0; i < shown_.lines.size(); ++i) {
+        const ShownLine& l = shown_.lines[i];
+        out += std::string(i ? ", " : "") + "{\"speaker\": " + json::quote(l.speaker) +
+               ", \"name\": " + json::quote(l.name) + ", \"text\": " + json::quote(l.text) + "}";
+    }
+    shown_.lines.clear();
+    out += "], \"events\": [";
     for (std::size_t i = 0; i < record_.events.size(); ++i) {
         out += (i ? ", " : "") + json::quote(record_.events[i]);
     }
@@ -138,18 +115,16 @@ std::string ScriptedPlay::set_field(std::string_view args) {
     std::string_view name = args.substr(0, space);
     std::string_view value =
         space == std::string_view::npos ? std::string_view{} : trim(args.substr(space));
-    for (const auto& f : int_fields) {
-        if (f.name != name) continue;
-        auto v = parse_whole<int>(value);
-        if (!v) return error(std::string(name) + " takes a whole number");
-        game_.store.*f.member = *v;
-        return {};
-    }
-    for (const auto& f : text_fields) {
-        if (f.name != name) continue;
-        auto v = json::parse_string(value);
-        if (!v) return error(std::string(name) + " takes a JSON string, as in \"Sam\"");
-        game_.store.*f.member = *v;
+    if (const FieldInfo* f = store_field(name)) {
+        if (f->kind() == FieldKind::number) {
+            auto v = parse_whole<int>(value);
+            if (!v) return error(std::string(name) + " takes a whole number");
+            game_.store.*f->number = *v;
+        } else {
+            auto v = read_quoted(value, Escapes::json);
+            if (!v) return error(std::string(name) + " takes a JSON string, as in \"Sam\"");
+            game_.store.*f->text = *v;
+        }
         return {};
     }
     // The chapter's own fields, for pictures of any scene.
@@ -166,7 +141,7 @@ std::string ScriptedPlay::set_field(std::string_view args) {
         return {};
     }
     if (name == "character" || name == "dialogue") {
-        auto v = json::parse_string(value);
+        auto v = read_quoted(value, Escapes::json);
         if (!chapter || !v)
             return error(std::string(name) + " is set on a chapter screen, to a JSON string");
         (name == "character" ? chapter->scene_fields().character
@@ -216,17 +191,23 @@ std::string ScriptedPlay::command(std::string_view name, std::string_view args) 
         return {};
     }
     if (name == "answer") {
-        auto text = json::parse_string(args);
+        auto text = read_quoted(args, Escapes::json);
         if (!text) return error("answer takes a JSON string, as in \"Sam\"");
-        if (!rt.modal().answer(*text)) return error("no prompt is open");
+        auto* prompt = rt.overlays().top_as<TextPrompt>();
+        if (!prompt) return error("no prompt is open");
+        prompt->answer(*text);
         return {};
     }
     if (name == "cancel") {
-        if (!rt.modal().cancel()) return error("no prompt is open");
+        auto* prompt = rt.overlays().top_as<TextPrompt>();
+        if (!prompt) return error("no prompt is open");
+        prompt->cancel();
         return {};
     }
     if (name == "ok") {
-        if (!rt.modal().close_message()) return error("no message box is open");
+        auto* message = rt.overlays().top_as<MessageBox>();
+        if (!message) return error("no message box is open");
+        message->dismiss();
         return {};
     }
     if (name == "open") {

@@ -1,4 +1,4 @@
-#include "platform/file_store.hpp"
+#include "platform/sdl/folder_file_store.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

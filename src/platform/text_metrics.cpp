@@ -1,0 +1,108 @@
+#include "platform/text_metrics.hpp"
+
+#include <algorithm>
+
+#include "platform/glyph_tables.hpp"
+#include "platform/text_layout.hpp"
+
+namespace mw {
+
+namespace {
+
+using glyphs::FontTable;
+
+std::uint32_t glyph_of(const FontTable& t, char32_t c) {
+    auto it = std::upper_bound(t.chars.begin(), t.chars.end(), c,
+                               [](char32_t v, const glyphs::CharRange& r) { return v < r.first; });
+    if (it == t.chars.begin()) return 0;
+    --it;
+    return c <= it->last ? it->glyph + static_cast<std::uint32_t>(c - it->first) : 0;
+}
+
+int kerning(const FontTable& t, std::uint32_t first, std::uint32_t second) {
+    const std::uint32_t pair = (first << 16) | second;
+    auto it =
+        std::lower_bound(t.kerning.begin(), t.kerning.end(), pair,
+                         [](const glyphs::Kerning& k, std::uint32_t p) { return k.pair < p; });
+    return it != t.kerning.end() && it->pair == pair ? it->adjust : 0;
+}
+
+// The glyphs of a text: one a character, but for the ligatures the font joins.
+std::vector<std::uint32_t> glyphs_of(const FontTable& t, std::string_view text) {
+    std::vector<char32_t> chars;
+    for (std::size_t i = 0; i < text.size(); i += utf8_length(text, i)) {
+        chars.push_back(utf8_codepoint(text, i));
+    }
+    std::vector<std::uint32_t> out;
+    for (std::size_t i = 0; i < chars.size();) {
+        std::size_t joined = 0;
+        for (const glyphs::Ligature& l : t.ligatures) {
+            const std::size_t length = l.third ? 3 : 2;
+            if (i + length > chars.size() || chars[i] != l.first || chars[i + 1] != l.second ||
+                (l.third && chars[i + 2] != l.third)) {
+                continue;
+            }
+            out.push_back(l.glyph);
+            joined = length;
+            break;
+        }
+        if (joined == 0) {
+            out.push_back(glyph_of(t, chars[i]));
+            joined = 1;
+        }
+        i += joined;
+    }
+    return out;
+}
+
+// Whole pixels below a position in 1/64 pixels.
+int pixels_below(long position) {
+    return static_cast<int>(position >= 0 ? position / 64 : -((-position + 63) / 64));
+}
+
+}  // namespace
+
+float text_width(FontId font, std::string_view line) {
+    const FontTable& t = glyphs::table(font);
+    const std::vector<std::uint32_t> glyphs = glyphs_of(t, line);
+    long pen = 0;  // 1/64 pixels
+    int left = 0, right = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (i > 0) pen += kerning(t, glyphs[i - 1], glyphs[i]);
+        const glyphs::Glyph& g = t.glyphs[glyphs[i]];
+        const int ink = pixels_below(pen) + g.ink_left;
+        left = std::min(left, ink);
+        right = std::max(right, ink + g.ink_width);
+        pen += g.advance;
+    }
+    right = std::max(right, pixels_below(pen));
+    return static_cast<float>(right - left);
+}
+
+float line_height(FontId font) {
+    return static_cast<float>(glyphs::table(font).line_height);
+}
+
+TextLayout lay_out(std::string_view text, const TextStyle& style) {
+    TextLayout layout;
+    layout.lines = wrap_lines(text, style.wrap_width,
+                              [&](std::string_view s) { return text_width(style.font, s); });
+    layout.line_spacing = style.line_spacing > 0 ? style.line_spacing : line_height(style.font);
+    return layout;
+}
+
+Rect text_box(float x, float y, std::string_view text, const TextStyle& style) {
+    const TextLayout layout = lay_out(text, style);
+    float width = 0;
+    for (const std::string& line : layout.lines)
+        width = std::max(width, text_width(style.font, line));
+    const float height =
+        layout.line_spacing * static_cast<float>(layout.lines.size() - 1) + line_height(style.font);
+    return {x, y, width, height};
+}
+
+float Canvas::text_width(FontId font, std::string_view text) {
+    return mw::text_width(font, text);
+}
+
+}  // namespace mw

@@ -1,0 +1,31 @@
+// Text measured and laid out by the core, from the glyph tables of the shipped fonts: the
+// width of a line, the height of one, and where a text breaks. Every backend draws the lines
+// this lays out and the story checker measures with it, so all of them agree on what fits.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input.hpp"
+#include "platform/services.hpp"
+
+namespace mw {
+
+// The width of one line in canvas pixels: the span from the leftmost ink or pen position to the
+// rightmost, as the font's shaping places the glyphs, kerning and ligatures included.
+float text_width(FontId font, std::string_view line);
+// The distance from the top of one line to the next, in canvas pixels.
+float line_height(FontId font);
+
+struct TextLayout {
+    std::vector<std::string> lines;
+    float line_spacing = 0;  // from the top of one line to the top of the next
+};
+
+// `text` broken as `style` asks: at every '#', and between words at its wrap width.
+TextLayout lay_out(std::string_view text, const TextStyle& style);
+// The box a text covers when drawn from (x, y) in `style`.
+Rect text_box(float x, float y, std::string_view text, const TextStyle& style);
+
+}  // namespace mw

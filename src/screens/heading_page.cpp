@@ -1,0 +1,30 @@
+#include "screens/heading_page.hpp"
+
+#include "game.hpp"
+#include "screens/menu_backdrop.hpp"
+
+namespace mw {
+
+HeadingPage::HeadingPage(Game& game, std::string name, std::string heading_sprite, float heading_y,
+                         std::string_view next_screen)
+    : Element(std::move(name)),
+      game_(game),
+      heading_sprite_(std::move(heading_sprite)),
+      heading_y_(heading_y),
+      next_screen_(next_screen) {}
+
+void HeadingPage::on_tap() {
+    game_.runtime.open_screen(next_screen_);
+}
+
+std::optional<Rect> HeadingPage::drawn_box() const {
+    return game_.sprites().box(heading_sprite_, 0, centre_x, heading_y_);
+}
+
+void HeadingPage::on_draw(Canvas& canvas) const {
+    draw_menu_backdrop(canvas);
+    canvas.draw_picture(heading_sprite_, 0, centre_x, heading_y_);
+    draw_page(canvas);
+}
+
+}  // namespace mw

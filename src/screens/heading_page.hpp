@@ -1,0 +1,37 @@
+// A page under a heading on the menus' night ground: the credits and the stay-tuned screen.
+// The heading picture stands at the canvas's centre line; each page draws its own text under
+// it. A tap anywhere opens the page's next screen. A page plays and stops no sound.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime.hpp"
+
+namespace mw {
+
+class Game;
+
+class HeadingPage : public Element {
+public:
+    static constexpr float centre_x = 400;
+
+    HeadingPage(Game& game, std::string name, std::string heading_sprite, float heading_y,
+                std::string_view next_screen);
+
+    void on_tap() override;
+    void on_draw(Canvas& canvas) const override;
+    // The heading's box.
+    std::optional<Rect> drawn_box() const override;
+
+protected:
+    virtual void draw_page(Canvas& canvas) const = 0;
+
+private:
+    Game& game_;
+    std::string heading_sprite_;
+    float heading_y_;
+    std::string next_screen_;
+};
+
+}  // namespace mw

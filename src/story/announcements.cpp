@@ -1,0 +1,36 @@
+#include "story/announcements.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/text.hpp"
+
+namespace mw {
+
+namespace {
+
+// A line as spoken: its '#' breaks are pauses between sentences, not characters.
+std::string spoken(std::string_view text) {
+    std::string out(text);
+    std::replace(out.begin(), out.end(), '#', ' ');
+    return out;
+}
+
+}  // namespace
+
+void Announcements::on_chapter_opened(int, std::string_view label, std::string_view title) {
+    announcer_.say(std::string(label) + ": " + std::string(trim(title, " ")));
+}
+
+void Announcements::on_line(const ShownLine& line) {
+    announcer_.say(line.name.empty() ? spoken(line.text) : line.name + ": " + spoken(line.text));
+}
+
+void Announcements::on_options(const std::vector<std::string>& captions) {
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        announcer_.say("Option " + std::string(1, static_cast<char>('A' + i)) + ": " +
+                       spoken(captions[i]));
+    }
+}
+
+}  // namespace mw

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/text.hpp"
+
+namespace mw {
+namespace {
+
+// One decoder reads the save file's quoted values and scripted play's JSON strings; each kind
+// takes its own escapes and refuses the other's.
+TEST(ReadQuoted, EachKindTakesItsOwnEscapes) {
+    const struct {
+        std::string text;
+        Escapes escapes;
+        std::optional<std::string> value;
+        std::string rest;
+    } cases[] = {
+        {R"("a\"b\\c\nd\re\tf")", Escapes::ini, "a\"b\\c\nd\re\tf", ""},
+        {R"("a\"b\\c\nd\re\tf")", Escapes::json, "a\"b\\c\nd\re\tf", ""},
+        {R"("\x41\x7f")", Escapes::ini, "A\x7f", ""},
+        {R"("\x41")", Escapes::json, std::nullopt, ""},
+        {R"("\x4")", Escapes::ini, std::nullopt, ""},
+        {R"("\x4)", Escapes::ini, std::nullopt, ""},
+        {R"("\u00e9")", Escapes::json, "é", ""},
+        {R"("\ud83d\ude00")", Escapes::json, "😀", ""},
+        {R"("\u00e9")", Escapes::ini, std::nullopt, ""},
+        {R"("\u00g9")", Escapes::json, std::nullopt, ""},
+        {R"("\u00e")", Escapes::json, std::nullopt, ""},
+        {R"("\/\b\f")", Escapes::json, "/\b\f", ""},
+        {R"("\/")", Escapes::ini, std::nullopt, ""},
+        {R"("a\qb")", Escapes::json, std::nullopt, ""},
+        {R"("a\qb")", Escapes::ini, std::nullopt, ""},
+        {R"("cut off)", Escapes::ini, std::nullopt, ""},
+        {R"("ends in a backslash\)", Escapes::json, std::nullopt, ""},
+        {R"(no quote")", Escapes::json, std::nullopt, ""},
+        {"", Escapes::ini, std::nullopt, ""},
+        {R"("" and more)", Escapes::json, "", " and more"},
+        {R"("Sam" ; a comment)", Escapes::ini, "Sam", " ; a comment"},
+    };
+    for (const auto& c : cases) {
+        std::string_view rest = "untouched";
+        EXPECT_EQ(read_quoted(c.text, c.escapes, &rest), c.value) << c.text;
+        if (c.value) {
+            EXPECT_EQ(rest, c.rest) << c.text;
+        }
+    }
+}
+
+TEST(HexValue, DigitsOfEitherCaseAndNothingElse) {
+    const struct {
+        std::string digits;
+        std::optional<unsigned> value;
+    } cases[] = {{"0", 0},
+                 {"ff", 255},
+                 {"FF", 255},
+                 {"00e9", 0xE9},
+                 {"ffffffff", ~0u},
+                 {"", std::nullopt},
+                 {"g", std::nullopt},
+                 {"1 ", std::nullopt},
+                 {"-1", std::nullopt},
+                 {"123456789", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(hex_value(c.digits), c.value) << c.digits;
+}
+
+}  // namespace
+}  // namespace mw
