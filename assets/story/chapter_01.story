@@ -27,11 +27,11 @@ story: Your old room hasn't changed, right down to the bed that squeaks when you
 story: Christmas comes and goes, and every night after dinner your uncle beats you at checkers.
 
 @7
-story: By the fourth day of turkey sandwiches, you would trade your soul for a night out.
+story: By the fourth day of turkey sandwiches, you would trade your uncle for a night out.
 
 @8
 backdrop 1
-story: On the evening of the twenty-eighth you call Sophia, and half an hour later you're outside Rusty's, where the neon sign is still missing its R.
+story: On the twenty-eighth you call Sophia, and by eight you're outside Rusty's, its neon sign still missing the R.
 
 @9
 Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither of them is yours.
@@ -66,19 +66,19 @@ Sophia: Okay, listen: I have a genius idea, and you are not allowed to say no.
 player: Your last genius idea got us banned from a trampoline park. Go on.
 
 @17
-Sophia: A ski trip, leaving New Year's Day! You, me and the dorm crew: Chris, Anna, Lily and Adam!
+Sophia: A ski trip on New Year's Day, with the whole dorm crew! Chris, Anna, Lily and Adam already said yes.
 
 @18
 player: All six of us, on student budgets? Where would we even stay?
 
 @19
-Sophia: I already booked a cabin at a ski resort up in the mountains! It's cheap because it's way out in the woods.
+Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out in the woods, which is a feature.
 
 @20
 story: She holds out her phone: a big stone fireplace, with snow piled halfway up the window beside it.
 
 @21
-Sophia: Look at that fireplace! Cocoa, marshmallows, six of us in pajamas: tell me that isn't perfect.
+Sophia: Look at that fireplace! I'm toasting a whole bag of marshmallows in it, and you can have ONE.
 
 @22
 story: Before you can answer, she snatches your phone off the table and frowns at the screen.

@@ -12,13 +12,13 @@ story: It's New Year's Eve. You have one hour to get ready and a whole closet fu
 story: Twenty minutes later, your bed is buried under every outfit you own, and none of them is right.
 
 @2 choice
-player: Sophia said to dress to impress. So what do I wear tonight?
+player: Sophia texted: dress to impress. So what do I wear tonight?
 option A: My usual jeans and a nice jacket.
 option B: The daring shirt. It's New Year's!
 option C: That cozy knitted top. It's freezing out.
 
 @3 reply
-player: Verdict: it works. Second verdict: I'm late, and Sophia will bring it up all next year.
+player: Verdict: it works, and I'm committed. Second verdict: I'm late, and Sophia will bring it up all next year.
 
 @4
 followers
@@ -40,7 +40,7 @@ Sophia: Finally! I nearly sent out a search party, but look who I found instead!
 player: Wait, is that Chris? What's he doing in our town?
 
 @9
-Sophia: Surprise! He drove in this afternoon, my dad dropped us off, and he's on our couch tonight.
+Sophia: Surprise! He drove in this afternoon, and he's on our couch tonight.
 
 @10
 player: Chris! You have no idea how good it is to see a face I'm not related to.
@@ -63,7 +63,7 @@ player: Come on, admit it: you missed me. Nobody else rates your pancakes a perf
 if choice A
 Chris: Quiet's overrated. Tomorrow it's six of us in one cabin, and I've already waxed my board twice.
 if choice B
-Chris: Maybe I did. Pancakes aren't the same without my toughest critic.
+Chris: Maybe I did. Pancakes aren't the same without my biggest fan.
 
 @15
 story: Sophia slaps a sticky menu down on the table and taps the drinks page twice.
@@ -100,7 +100,7 @@ Chris: It's probably so nobody wanders off into the trees after dark. Every pine
 
 @26
 music bgm_party
-story: You're still thinking about that one-star review when Sophia hauls you both onto the dance floor.
+story: You're still thinking about that one-star review when Sophia hauls you onto the dance floor and leaves Chris guarding the nachos.
 
 @27
 Sophia: This is my SONG! Come on, babe, show me those moves!
@@ -148,7 +148,7 @@ story: You leave long before the party winds down, and drive Sophia and Chris ho
 Chris: Thanks for the ride. I'll try not to snore loud enough to wake Sophia's parents.
 
 @40
-Sophia: Night, babe! Eight sharp, and tomorrow we find out what those red posts are for!
+Sophia: Night, babe! Eight sharp, and tomorrow we find out why the red posts are shouting!
 
 @41 close
 

@@ -45,7 +45,7 @@ Sophia: Fine, but I'm eating every last one of your snacks, and I'm not sharing.
 @9
 if choice A
 followers
-player: Checkered tablecloths and pie in a glass case! Quick, a picture before the food comes.
+player: Checkered tablecloths and pie in a glass case! Quick, a picture before Sophia eats the menu.
 if choice B
 story: Sophia sulks at the window for twenty miles, then falls asleep with a granola wrapper stuck to her cheek.
 
@@ -128,19 +128,19 @@ player: Sophia, she doesn't have to... Actually, no, I want to know too.
 groundskeeper: It was forty-one winters ago. I came here the winter after, so I only know what the valley told me.
 
 @35
-groundskeeper: There was a boy called Danny, ten years old. His mother knitted him a red wool hat... so she could spot him in the snow.
+groundskeeper: There was a boy called Danny, ten years old. His mother knitted him a red wool hat, so she could spot him in the snow.
 
 @36
 Sophia: Oh no, please tell me this one has a happy ending.
 
 @37
-groundskeeper: His father worked the mine, and whistled him home for supper. Three notes... and Danny finished the third from wherever he was.
+groundskeeper: His father worked the mine, and whistled him home for supper. Three notes, and Danny finished the third from wherever he was.
 
 @38
 groundskeeper: Then one evening, the third of January, he went out... and he didn't come home.
 
 @39
-groundskeeper: The men searched nine days and followed his tracks to the boarded shaft. Then the snow came down... and covered everything.
+groundskeeper: The men searched nine days and followed his tracks to the boarded shaft. Then the snow came down and covered everything.
 
 @40
 Sophia: Wait, the third? Today's the first!

@@ -133,7 +133,7 @@ player: It's all right. I just can't stop thinking about the grounds keeper's st
 if choice A
 Sophia: Right?! We have to come back next year, same cabin, same six of us, promise?
 if choice B
-Sophia: Same. She didn't seem like the type to make things up, so why would she?
+Sophia: Same, babe. She was NOT making that up, so why would anyone tell a story like that?
 
 @39 choice
 story: The hallway is quiet, and she's standing very close. What do you do?

@@ -8,7 +8,7 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake warm, to sunlight on the ceiling, and the first thing you remember is the light on the mountain.
+story: You wake warm, to sunlight on the ceiling. Last night comes back in pieces, and the last piece is the light on the mountain.
 
 @1
 story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
@@ -27,7 +27,7 @@ player: Chris, that light up on the mountain last night. Did you ever work out w
 Chris: A snowcat grooming the runs, probably. Funny thing is, I watched it for ten minutes, and it never moved.
 
 @6
-Sophia: A light that never moved? Babe, that's our first ghost hunt, right after I eat the table!
+Sophia: Babe, that's our first ghost hunt, right after I eat the table!
 
 @7
 Chris: The table stays, the pancakes go. Sit down before you start on the chairs.
@@ -36,7 +36,7 @@ Chris: The table stays, the pancakes go. Sit down before you start on the chairs
 story: The others follow the smell downstairs. Lily comes last, wrapped in her duvet like a cape.
 
 @9
-Lily: I didn't sleep AT ALL. I kept hearing that whistle, and it's not even the real night yet!
+Lily: I didn't sleep AT ALL. Every time the wind moved, I heard three notes!
 
 @10
 Chris: Then you get the first stack. House rule: worst night, best pancakes.

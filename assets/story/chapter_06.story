@@ -42,13 +42,13 @@ story: Your phone has a new crack across one corner, and no signal. Not one bar.
 @10
 music bgm_calm_night
 backdrop 15
-story: Down at the lodge diner, brunch for six is steaming on the table, and Sophia is on her feet beside it, phone to her ear.
+story: Down at the lodge diner, the brunch Sophia ordered for six is steaming, and she hasn't sat down once, phone to her ear.
 
 @11
-Sophia: Straight to voicemail, AGAIN! Has anybody seen {name}?
+Sophia: Straight to voicemail, the TENTH time! Has anybody seen {name}?
 
 @12
-player_chris: Not since the whiteout. Okay, nobody panic yet: I thought you two came down together.
+player_chris: Not since the whiteout. Okay, nobody panic yet: I thought I heard a shout right behind me.
 
 @13
 Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
@@ -69,7 +69,7 @@ Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 story: Anna zips her jacket in one pull. She grabs Lily: they'll find the ski patrol.
 
 @19
-Sophia: Chris, {name} has never once sent me to voicemail, not since kindergarten. Something's WRONG!
+Sophia: Chris, {name} has never once sent me to voicemail, not once since we got phones. Something's WRONG!
 
 @20
 player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam on the one right behind us.
@@ -94,7 +94,7 @@ story: Chris kisses her softly, at the corner of her mouth. Sophia goes still fo
 
 @25
 if choice A
-Sophia: Thank you, I needed that. Now let's go find my goof, safe and sound.
+Sophia: Thank you, I needed that. Now let's go find my goof.
 if choice B
 Sophia: Chris, you're sweet, but this isn't the moment. Help me find my goof.
 
@@ -172,7 +172,7 @@ player: Thank you, all three of you. I owe you fries for the rest of my life.
 Sophia: Come HERE, babe! Whoa, EDGE, nobody's going back down that hole!
 
 @48
-player: Don't let go yet. I'm still shaking, and it isn't only the cold.
+player: Don't let go yet. I'm still shaking, and it isn't the cold: it's what was down that tunnel.
 
 @49 close
 

@@ -40,7 +40,7 @@ Lily: How DEEP is that? No, don't tell me, I do not want to know.
 Lily: The patrol guy says it's an air shaft from the old mine, shut forty-two YEARS. They're coming up to flag it!
 
 @10
-Adam: Relax, Lil, Chris did the heroic part. I mostly held his ankles and screamed.
+Adam: Relax, Lil, the patrol can have it. I mostly held Chris's ankles and screamed.
 
 @11
 Chris: Cocoa at the lodge, my treat. You're shaking, and if I'm honest, so am I.
@@ -74,7 +74,7 @@ story: You watch a marshmallow sink into your cocoa. Tell them what you saw down
 player: Nobody laugh, okay? Down in the mine, far along a tunnel with old rails, there were lanterns burning on hooks.
 
 @21
-Sophia: Wait, LIT lanterns? Okay, that's it, after the fries we're going back up there to look!
+Sophia: Wait, LIT lanterns? I know what I said up there, but after the fries we're going to look!
 
 @22
 player: I don't know, Sophia. I shouted down that tunnel, and nobody answered.

@@ -26,9 +26,9 @@ option B: Half of me's still in that dream. Easy night.
 
 @5 reply
 if choice A
-player: Rested, actually. Whatever that was, I'm not spending tonight in this room.
+player: Rested, actually, and starving. Count me in for tonight.
 if choice B
-player: Still half asleep, and half still in that dream. I'll come tonight, but I'm taking it easy.
+player: Half of me's still in that dream. I'll come tonight, but I'm taking it easy.
 
 @6
 Sophia: Okay, up you get! They're making plans downstairs without us, and that's basically illegal.
@@ -50,10 +50,10 @@ player: I'm in. But somebody feed me first, or I'm useless on a dance floor.
 Adam: The Powder Keg? Oh, tonight's going to be a blast, champ.
 
 @12
-Chris: Dinner at the lodge diner at six, then we walk over. It's two minutes' walk from the diner, so nobody's driving.
+Chris: Dinner at the diner at six, then we walk over: it's two minutes, and the cars stay parked.
 
 @13
-Anna: Fine. But we stick to the red posts, and nobody falls down any holes.
+Anna: So much for "stay indoors." Red posts only, and nobody falls down any holes.
 
 @14
 Sophia: And babe, your mom texted ME, because SOMEBODY didn't call last night! Call her before she and my mom start a group chat.
@@ -93,7 +93,7 @@ option B: You'd never be left over. Not if you were with me.
 if choice A
 player: I don't think anything's going on, Anna... and even if it is, you're not losing anyone.
 if choice B
-player: You'd never be anybody's leftover, Anna. If you were with me, I wouldn't look twice at anyone else.
+player: You'd never be anybody's leftover, Anna. If we were dating, you'd have my whole attention.
 
 @25
 if choice A
@@ -131,7 +131,7 @@ if choice C
 player: The garden salad, please, all vegan, and nobody at this table look at me like that.
 
 @32
-Sophia: Double cheeseburger for me! And great order, babe, because I'm eating half of it.
+Sophia: Double cheeseburger for me! And babe, whatever you ordered, I'm eating half of it.
 
 @33
 Adam: Kids' menu, please. It comes with crayons, and I have a vision.
