@@ -86,7 +86,7 @@ story: Then the DJ turns the lights down low, and people start drifting onto the
 Adam: Lights down, champ. In my professional opinion, that's what we call a window.
 
 @20
-story: At the booth, Chris is grinning at the dance floor, and Sophia is drumming on the table to the beat.
+story: Across the table, Chris is grinning at the dance floor, and Sophia is drumming on the table to the beat.
 
 @21 choice
 story: The floor is filling up fast. Who do you ask to dance?
@@ -104,7 +104,7 @@ player: Sophia, dance with me? I've wanted to ask all night, and you can lead.
 # Frame 25: the lead who was not chosen is happy for the player, never jealous.
 @23
 if choice A
-Chris: I was hoping you'd ask. Fair warning, I'm still better on a snowboard.
+Chris: I was hoping you'd ask. Let's go, before I lose my nerve too.
 if choice B
 Sophia: Finally! I was about to drag you out there myself!
 
@@ -112,13 +112,13 @@ Sophia: Finally! I was about to drag you out there myself!
 if choice A
 story: Chris takes your hand, and the two of you weave through the crowd to the middle of the floor.
 if choice B
-story: Sophia takes your hand, and the two of you weave through the crowd to the middle of the floor.
+story: Sophia grabs your hand and tows you into the crowd, elbows first, all the way to the middle of the floor.
 
 @25
 if choice A
-story: Back at the booth, Sophia is laughing with Lily, and both of them wave at you like proud parents.
+story: Back at the booth, Sophia is laughing with Lily, and both of them whoop at you over the music.
 if choice B
-story: Back at the booth, Chris is laughing with Lily, and both of them wave at you like proud parents.
+story: Back at the booth, Chris is laughing with Lily, and both of them whoop at you over the music.
 
 @26
 if choice A
@@ -142,7 +142,7 @@ player: You know what? This beats falling into a mountain.
 if choice A
 story: Chris laughs, low and close, and kisses you as the last chorus fades.
 if choice B
-story: Sophia laughs, low and close, and kisses you as the last chorus fades.
+story: Sophia gives up on the lyrics and kisses you, right on the last chorus.
 
 @30
 if choice A
@@ -161,7 +161,7 @@ Lily: You two, that was a MOVIE! I'm not crying, it's the disco ball!
 Anna: Very discreet. Only the entire bar saw.
 
 @34
-Adam: Next round's on me, legends! Anything you like, as long as it's under six bucks.
+Adam: A toast, legends: to whatever's in your glass, blue, brown or water!
 
 @35
 Sophia: Okay, genius idea: we do this again in the spring! Same six of us, more sun, and nobody falls into anything!
@@ -192,7 +192,7 @@ Adam: Last call, legends. Lil had her last call about three calls ago.
 story: By the coat hooks hangs an old photo of young men with lamps. Its yellowed label reads HOLLISTER CREW, LAST WINTER BEFORE CLOSING.
 
 @44
-player: They look so young. None of them has any idea what's coming.
+player: Danny's dad worked the mine, right? He could be in this picture.
 
 @45
 Sophia: Babe, you've been staring at those miners for a full minute. Lily is trying to hug the bouncer!

@@ -56,10 +56,10 @@ Adam: For real, though, legends? A guy guards a hole that hard, maybe we let him
 # The thread from the first night pays off: the player looks the story up at last.
 # The page never gives a family name, and the rest sits behind the archive's paywall.
 @15
-story: After lunch you finally look the story up on the lobby's old guest computer. One page crawls onto the screen, forty-one years old: SEARCH FOR MISSING BOY CALLED OFF.
+story: After lunch, the lobby's old guest computer finally finds the story, forty-one years old: SEARCH FOR MISSING BOY CALLED OFF.
 
 @16
-story: Under the headline, a photograph of men with lanterns at a boarded shaft. Under that, one paragraph, then a grey box: subscribe to the archive to read more.
+story: Under it, a photograph of men with lanterns at a boarded shaft, then one paragraph and a gray box: subscribe to read more.
 
 @17
 Lily: "Volunteers have called off the search for a boy of ten, last heard whistling on the evening of January 3." That's TODAY!
@@ -71,7 +71,7 @@ player: Everyone's facing the camera except one man at the boards. He's turned a
 Lily: Stop it, that's SO creepy! Close it, close it, I'm never sleeping again!
 
 @20
-Chris: It doesn't even give the family's name. Somebody around here must remember them.
+Chris: Not one name in it, not even his. Like the whole valley wanted to forget.
 
 @21
 story: You find the grounds keeper alone at the front desk, filling a brass lamp with oil, a drop at a time.
@@ -83,10 +83,10 @@ groundskeeper: I could hear your friend from here... You found the old newspaper
 player: We did. Did you ever know his family?
 
 @24
-groundskeeper: No... they'd left the valley by the time I came, and I only know him the way the valley tells it.
+groundskeeper: No... they'd left by the time I came. The valley only ever calls him Danny.
 
 @25
-player: Sorry, three days here and I never even asked your name.
+player: Sorry, two days of you warning us, and I never even asked your name.
 
 @26
 story: She looks up from the lamp, as if nobody has asked her that in a very long time.
@@ -141,7 +141,7 @@ story: Sophia is alone at the lobby window, her breath fogging the glass, her ey
 Sophia: It's our last night here, and it's THE night! Let's go look.
 
 @38
-player: A sign, an angry man and Martha with her lamp last night: they all said keep out. That's a lot of keep-out for one hole.
+player: A sign, an angry man, and Martha out with a lamp at two in the morning. That's a lot of keep-out for one hole.
 
 @39
 Sophia: And a little boy keeps asking you for help! He isn't asking them, babe, he's asking you.

@@ -60,7 +60,7 @@ Sophia: Okay. Either that was a ghost, or somebody is down there right now, and 
 player: The boy said he whistles and whistles, and nobody ever comes. Tonight, somebody's coming.
 
 @15
-Sophia: Ghosts don't need rope, and somebody's is already on this pine, hanging into the hole. I'll tie ours beside it: your knots are a crime.
+Sophia: Ghosts don't need rope, and somebody's tied one to this pine. Ours goes beside it: your knots are a crime.
 
 @16
 player: Tie it twice, then. And one picture first, so if this goes wrong, everyone knows where to look.
@@ -70,7 +70,7 @@ followers
 story: You snap the two of you at the rope by moonlight, pale and grinning, the black hole behind you, and post it to Glimmer: "Round two."
 
 @18
-Sophia: Me first, I'm lighter! Besides, you already did the hole thing, babe, so it's my turn.
+Sophia: Me first, I'm the better climber! Besides, you already did the hole thing, babe, so it's my turn.
 
 @19 choice
 story: Sophia stands at the edge with the rope in both gloves, waiting. What do you tell her?
@@ -183,7 +183,7 @@ story: Sophia's tunnel bends back into yours, and she tumbles in beside you. You
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46
-story: Light spills over the rim of the hole, and stops. The old man stands above you with his lamp, breathing hard, and he says nothing at all.
+story: Light spills over the rim of the hole and stops there. Above it stands the old man, and he says nothing at all.
 
 @47 close
 

@@ -14,7 +14,7 @@ backdrop 14
 story: Dirt patters down around you, then stops. You're at the bottom of a hole twice your height, walled in loose, cold earth.
 
 @1
-story: A lamp swings out over the rim and stops. Behind it, breathing hard, stands the old man from the peak.
+story: The lamp lowers over the rim, close enough to show his face: the old man from the hole, breathing hard.
 
 # Repeated in chapter 17.
 @2
@@ -63,7 +63,7 @@ withers: His mother kept his room just as he left it, thirty-four years. Ellen d
 Sophia: Oh, Mr. Withers. And you've been down here looking for him, all on your own?
 
 @16
-withers: After Ellen went, I bought the mine land through a lawyer, under a company name. Nobody asks a company why it wants to dig.
+withers: After Ellen went, I bought the mine land through a lawyer, under a company name. A company can keep a mine open, and nobody asks it why.
 
 @17
 player: That old crew photo at the Powder Keg, the miners with their lamps. You're in it, aren't you?
@@ -148,7 +148,7 @@ story: The rescuers bring you down on a sled in the last of the dark. Two of the
 # Martha and the owner she has written to for six years meet at last.
 @42
 backdrop 15
-groundskeeper: Cocoa, both of you... Mr. Withers, forty winters I've heard you calling him, and here you are at last.
+groundskeeper: Cocoa, both of you. So it was you, Mr. Withers... forty winters I've heard you calling him.
 
 @43
 story: She sets a third mug in front of him, and his hands close around it. For a while the two of them just sit.
@@ -169,7 +169,7 @@ player: I'm sorry we left you behind. We found him, though: we found Danny.
 Anna: I knew that yawn was fake. I'm furious, and I'm glad you're alive, so don't make me say it twice.
 
 @49
-Sophia: Group hug, all six of us, and nobody lets go until somebody brings me pancakes!
+Sophia: Group hug, all six of us, and nobody lets go. Not this time.
 
 @50
 story: By eight the parking lot is full of news vans, their dishes turned up at the mountain like sunflowers.
@@ -191,7 +191,7 @@ story: Mr. Withers gets up from Martha's table and comes over to your booth, tur
 withers: I was hard on you two, harder than you deserved. Thank you for bringing my boy home.
 
 @56
-withers: He was under the one floor I never trusted... Forty-one years, and I'm at peace at last.
+withers: He was under the one floor I never trusted. Tonight, at last, I can put the shovel down and be at peace.
 
 @57
 player: He isn't lost anymore, Mr. Withers. I think that's all he ever wanted.

@@ -66,7 +66,7 @@ Adam: Okay, full confession before we go, champ: I was scared out of my mind all
 
 # Anna's worry pays off: she saw it first, and she is fine.
 @15
-Anna: We know. Also, Lily hasn't let go of your hand since breakfast.
+Anna: We know. Also, Lily hasn't let go of your hand since we came downstairs.
 
 @16
 Anna: Called it, by the way. And I'm fine, actually: somebody on this trip was nice to me once.
@@ -111,13 +111,13 @@ Sophia: Supper? Babe, I'm starving NOW, so we stop at the first place that sells
 
 @28
 backdrop 8
-story: As you pull out of the parking lot, the mountain fills the mirror, white and still, and for once it looks like only a mountain.
+story: As you pull out of the parking lot, Martha lifts a hand from the lodge steps, and behind her the mountain looks like only a mountain.
 
 @29
 Sophia: It's on the news, babe: MISSING BOY FOUND. They'll bury him beside his mom in the spring.
 
 @30
-player: Forty-one years late. I hope it's on the front page this time.
+player: That man in the old newspaper, turned away from the camera. He was listening for him.
 
 # The promise from home: a call every day, made from the road, and this time the whole story.
 @31

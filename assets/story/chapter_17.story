@@ -89,7 +89,7 @@ withers: He is. Ellen kept his room thirty-four years, and I never once told her
 withers: When she died, I bought the mine land, so nobody would ever find him. Then you two came along.
 
 @25
-player: He wasn't lost. You locked him in!
+player: He kept asking me to find his dad. He was asking for YOU!
 
 @26
 story: The old man doesn't answer. He sets his lamp down on the rim and picks up a shovel.
@@ -121,7 +121,7 @@ withers: Say hello, then. He's waited a long time for company.
 story: Cold earth thumps down over your legs, then your chest, and the lamplight at the rim grows smaller.
 
 @35
-player: Please, stop! We won't tell anyone, we swear!
+player: Please, stop! I'll whistle it back, I'll finish the note, just stop!
 
 # "One night, to teach him": the promise he never kept.
 @36
@@ -129,7 +129,7 @@ withers: Hush, now. I'll be back for you in the morning.
 
 @37
 backdrop 0
-story: You jolt awake in your old bed at home, in a cold sweat. It was only a nightmare, but the clock on the shelf says ten to six.
+story: You wake in your old bed at home in a cold sweat, and the clock on the shelf says ten to six.
 
 # The last chill: the whistle, here, at home.
 @38 close
