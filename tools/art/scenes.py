@@ -392,9 +392,11 @@ def scene_resort_foot(svg):
     svg.add(glow(svg, 140, 480, 240, "#ffd8a0", 0.5))
     pts = _mountains(svg, 81, 760, [(160, 330), (420, 190), (660, 300)], "#7a86c8", snow="#f4f0ff", rough=0.22,
                      cap=160)
-    # shading on the far face of the main peak
+    # shading on the far face of the main peak, kept inside the range's outline so that no
+    # edge of it shows against the sky
+    face = svg.clip(f'<path d="{poly(pts, close_to=H)}"/>')
     svg.add(f'<path d="M420 190 L520 360 L470 520 L560 760 L800 760 L800 300 L660 300 Z" fill="#3a4a9a" '
-            f'fill-opacity="0.35"/>')
+            f'fill-opacity="0.35" clip-path="{face}"/>')
     # ski runs carved through the forest on the slope
     forest(svg, 82, 640, 40, 30, 60, "#2f3f7a", snow_color="#e8ecff", x0=40, x1=780, snow_opacity=0.7)
     svg.add(f'<path d="M400 260 C380 380 330 480 300 640 L360 640 C380 480 410 380 420 260 Z" fill="#f8f6ff"/>'
