@@ -165,6 +165,117 @@ def _car(svg, x, y, s, body="#3b4a7a", snow=True):
             + "</g>")
 
 
+def _bottles(svg, x0, x1, y, seed, hmin=36, hmax=60, opacity=0.9):
+    """A row of bottles standing on a shelf at y, each with a glint down its side."""
+    r = rng(seed)
+    out = []
+    x = x0
+    while x < x1 - 20:
+        bw = r.uniform(14, 22)
+        bh = r.uniform(hmin, hmax)
+        c = r.choice(["#2f7a4a", "#8a3a2a", "#c89a3a", "#6a8ab8", "#e0d0a0", "#5a2a4a"])
+        out.append(f'<path d="M{x:.1f} {y} L{x:.1f} {y - bh * 0.6:.1f} Q{x:.1f} {y - bh * 0.75:.1f} '
+                   f'{x + bw * 0.35:.1f} {y - bh * 0.8:.1f} L{x + bw * 0.35:.1f} {y - bh:.1f} L{x + bw * 0.65:.1f} '
+                   f'{y - bh:.1f} L{x + bw * 0.65:.1f} {y - bh * 0.8:.1f} Q{x + bw:.1f} {y - bh * 0.75:.1f} '
+                   f'{x + bw:.1f} {y - bh * 0.6:.1f} L{x + bw:.1f} {y} Z" fill="{c}" fill-opacity="{opacity}"/>'
+                   f'<rect x="{x + 2:.1f}" y="{y - bh * 0.55:.1f}" width="3" height="{bh * 0.45:.1f}" fill="#ffffff" '
+                   f'fill-opacity="0.4"/>')
+        x += bw + r.uniform(3, 8)
+    svg.add("".join(out))
+
+
+def _stool(svg, x, seat_y, s=1.0, seat="#b8342e", metal="#a4aabb", shadow=0.3):
+    """A bar stool seen from the front: padded round seat, chrome post, foot ring and base."""
+    rx, ry = 34 * s, 11 * s
+    post = 86 * s
+    base = seat_y + post
+    svg.add(f'<ellipse cx="{x}" cy="{base + 4 * s:.1f}" rx="{40 * s:.1f}" ry="{9 * s:.1f}" fill="#000000" '
+            f'fill-opacity="{shadow}"/>'
+            f'<rect x="{x - 5 * s:.1f}" y="{seat_y:.1f}" width="{10 * s:.1f}" height="{post:.1f}" fill="{metal}"/>'
+            f'<rect x="{x - 1.5 * s:.1f}" y="{seat_y:.1f}" width="{3 * s:.1f}" height="{post:.1f}" fill="#ffffff" '
+            f'fill-opacity="0.45"/>'
+            f'<ellipse cx="{x}" cy="{seat_y + post * 0.62:.1f}" rx="{22 * s:.1f}" ry="{6 * s:.1f}" fill="none" '
+            f'stroke="{metal}" stroke-width="{3.5 * s:.1f}"/>'
+            f'<ellipse cx="{x}" cy="{base:.1f}" rx="{26 * s:.1f}" ry="{7 * s:.1f}" fill="{darker(metal, 0.2)}"/>'
+            f'<path d="M{x - rx:.1f} {seat_y:.1f} L{x - rx:.1f} {seat_y + 9 * s:.1f} A{rx:.1f} {ry:.1f} 0 0 0 '
+            f'{x + rx:.1f} {seat_y + 9 * s:.1f} L{x + rx:.1f} {seat_y:.1f} Z" fill="{darker(seat, 0.3)}"/>'
+            f'<ellipse cx="{x}" cy="{seat_y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{seat}" '
+            f'stroke="{darker(seat, 0.45)}" stroke-width="2"/>'
+            f'<ellipse cx="{x - 8 * s:.1f}" cy="{seat_y - 3 * s:.1f}" rx="{14 * s:.1f}" ry="{3.5 * s:.1f}" '
+            f'fill="#ffffff" fill-opacity="0.25"/>')
+
+
+def _fries(svg, x, y, s=1.0, paper="#f4efe4", check="#c8342e"):
+    """A basket of fries on checked paper, its rim at y."""
+    pid = svg.uid("ck")
+    svg.define(f'<pattern id="{pid}" width="{10 * s:.1f}" height="{10 * s:.1f}" patternUnits="userSpaceOnUse">'
+               f'<rect width="{10 * s:.1f}" height="{10 * s:.1f}" fill="{paper}"/>'
+               f'<rect width="{5 * s:.1f}" height="{5 * s:.1f}" fill="{check}"/>'
+               f'<rect x="{5 * s:.1f}" y="{5 * s:.1f}" width="{5 * s:.1f}" height="{5 * s:.1f}" fill="{check}"/>'
+               f'</pattern>')
+    r = rng(int(x * 7 + y))
+    sticks = []
+    for k in range(11):
+        fx = x + (k - 5) * 5 * s + r.uniform(-2, 2) * s
+        a = r.uniform(-22, 22)
+        ln = r.uniform(22, 34) * s
+        sticks.append(f'<rect x="{fx - 2.5 * s:.1f}" y="{y - ln:.1f}" width="{5 * s:.1f}" height="{ln:.1f}" rx="1.5" '
+                      f'transform="rotate({a:.0f} {fx:.1f} {y:.1f})"/>')
+    svg.add(f'<ellipse cx="{x}" cy="{y + 22 * s:.1f}" rx="{42 * s:.1f}" ry="{7 * s:.1f}" fill="#000000" '
+            f'fill-opacity="0.3"/>'
+            f'<g fill="#f2b84a" stroke="#b8782a" stroke-width="1.2">{"".join(sticks)}</g>'
+            f'<path d="M{x - 40 * s:.1f} {y:.1f} L{x + 40 * s:.1f} {y:.1f} L{x + 30 * s:.1f} {y + 22 * s:.1f} '
+            f'L{x - 30 * s:.1f} {y + 22 * s:.1f} Z" fill="url(#{pid})" stroke="#7a2a20" stroke-width="2"/>'
+            f'<path d="M{x - 40 * s:.1f} {y:.1f} L{x + 40 * s:.1f} {y:.1f}" stroke="#7a2a20" stroke-width="3"/>')
+
+
+def _drink(svg, x, y, s=1.0, kind="mug", liquid="#7a3a1a", foam="#f4e6c8", straw=None):
+    """A drink standing on a table at y: a mug of root beer or cocoa, a tall glass, or a
+    stemmed cocktail glass."""
+    out = [f'<ellipse cx="{x}" cy="{y:.1f}" rx="{16 * s:.1f}" ry="{4 * s:.1f}" fill="#000000" fill-opacity="0.3"/>']
+    if kind == "mug":
+        out.append(f'<path d="M{x + 12 * s:.1f} {y - 30 * s:.1f} C{x + 26 * s:.1f} {y - 30 * s:.1f} '
+                   f'{x + 26 * s:.1f} {y - 10 * s:.1f} {x + 12 * s:.1f} {y - 10 * s:.1f}" fill="none" '
+                   f'stroke="{foam}" stroke-width="{4 * s:.1f}"/>'
+                   f'<rect x="{x - 13 * s:.1f}" y="{y - 38 * s:.1f}" width="{26 * s:.1f}" height="{38 * s:.1f}" '
+                   f'rx="{4 * s:.1f}" fill="{foam}"/>'
+                   f'<rect x="{x - 13 * s:.1f}" y="{y - 38 * s:.1f}" width="{26 * s:.1f}" height="{7 * s:.1f}" '
+                   f'rx="{3 * s:.1f}" fill="{liquid}"/>')
+    elif kind == "glass":
+        out.append(f'<path d="M{x - 12 * s:.1f} {y - 46 * s:.1f} L{x + 12 * s:.1f} {y - 46 * s:.1f} '
+                   f'L{x + 9 * s:.1f} {y:.1f} L{x - 9 * s:.1f} {y:.1f} Z" fill="{liquid}" fill-opacity="0.85" '
+                   f'stroke="#ffffff" stroke-opacity="0.6" stroke-width="1.5"/>'
+                   f'<path d="M{x - 12 * s:.1f} {y - 46 * s:.1f} L{x + 12 * s:.1f} {y - 46 * s:.1f} '
+                   f'L{x + 11.5 * s:.1f} {y - 40 * s:.1f} L{x - 11.5 * s:.1f} {y - 40 * s:.1f} Z" fill="{foam}"/>'
+                   f'<rect x="{x - 8 * s:.1f}" y="{y - 38 * s:.1f}" width="{3 * s:.1f}" height="{30 * s:.1f}" '
+                   f'fill="#ffffff" fill-opacity="0.35"/>')
+    else:  # cocktail
+        out.append(f'<path d="M{x} {y - 4 * s:.1f} L{x} {y - 26 * s:.1f}" stroke="#e8eefc" stroke-width="{2.5 * s:.1f}"/>'
+                   f'<ellipse cx="{x}" cy="{y - 2 * s:.1f}" rx="{10 * s:.1f}" ry="{3 * s:.1f}" fill="#e8eefc"/>'
+                   f'<path d="M{x - 18 * s:.1f} {y - 48 * s:.1f} L{x + 18 * s:.1f} {y - 48 * s:.1f} L{x} {y - 26 * s:.1f} Z" '
+                   f'fill="{liquid}" fill-opacity="0.9" stroke="#e8eefc" stroke-width="1.5"/>')
+    if straw:
+        out.append(f'<path d="M{x + 2 * s:.1f} {y - 30 * s:.1f} L{x + 10 * s:.1f} {y - 62 * s:.1f}" '
+                   f'stroke="{straw}" stroke-width="{3 * s:.1f}" stroke-linecap="round"/>')
+    svg.add("".join(out))
+
+
+def _pendant(svg, x, y, shade="#2f6b4a", light=AMBER, reach=0, cord_top=0, size=1.0, pool=None):
+    """A pendant lamp hanging from the ceiling to y, with its glow; pool=(y, rx, ry) adds the
+    warm oval it throws on a surface below."""
+    w = 34 * size
+    svg.add(f'<path d="M{x} {cord_top} L{x} {y - 28 * size:.1f}" stroke="#1a120c" stroke-width="2.5"/>'
+            f'<path d="M{x - w:.1f} {y:.1f} Q{x} {y - 50 * size:.1f} {x + w:.1f} {y:.1f} Z" fill="{shade}" '
+            f'stroke="{darker(shade, 0.45)}" stroke-width="2"/>'
+            + glow(svg, x, y + 6 * size, 110 * size, light, 0.45)
+            + f'<ellipse cx="{x}" cy="{y - 2 * size:.1f}" rx="{14 * size:.1f}" ry="{5 * size:.1f}" fill="#fff2c8"/>')
+    if pool:
+        py, prx, pry = pool
+        svg.add(f'<path d="M{x - w * 0.8:.1f} {y:.1f} L{x + w * 0.8:.1f} {y:.1f} L{x + prx * 0.8:.1f} {py:.1f} '
+                f'L{x - prx * 0.8:.1f} {py:.1f} Z" fill="{light}" fill-opacity="0.05"/>'
+                + ellipse_glow(svg, x, py, prx, pry, light, 0.45))
+
+
 # ---------------------------------------------------------------- scenes
 
 def scene_home(svg):
@@ -215,79 +326,124 @@ def scene_home(svg):
 
 
 def scene_home_bar(svg):
-    """1: the hometown bar with a small dance floor."""
+    """1: Rusty's, the hometown bar: back bar and counter with stools, a small dance floor on
+    the right under a disco ball, and in front a corner booth with fries and root beer."""
     _room(svg, back=[(0, "#1b1433"), (1, "#2a1a3a")], side=[(0, "#120d24"), (1, "#221836")],
-          floor=[(0, "#2a1d2e"), (1, "#0d0a14")], ceiling="#0c0918", by0=150, by1=700)
+          floor=[(0, "#3a2420"), (1, "#140c0c")], ceiling="#0c0918", by0=150, by1=720)
     # brick texture
     bricks = []
-    for row in range(14):
+    for row in range(15):
         y = 160 + row * 38
         off = 0 if row % 2 else 30
         for col in range(11):
             x = 100 + off + col * 60
             bricks.append(f'<rect x="{x}" y="{y}" width="56" height="34" rx="3"/>')
     svg.add(f'<g fill="#3a2238" fill-opacity="0.6">{"".join(bricks)}</g>')
-    # back bar: lit shelves of bottles
+    _planks(svg, 100, 720, 700, 12, "#0c0606")
+    # back bar: lit shelves of bottles and a mirror behind them
     svg.add(glow(svg, 400, 400, 330, AMBER, 0.3))
-    svg.add(f'<rect x="170" y="300" width="460" height="230" fill="#2a1a14"/>')
-    r = rng(21)
-    for shelf, y in enumerate((380, 450, 520)):
-        svg.add(f'<rect x="170" y="{y}" width="460" height="8" fill="#8a5a30"/>'
-                f'<rect x="170" y="{y - 70}" width="460" height="70" fill="{svg.linear([(0, "#ffb454", 0.05), (1, "#ffb454", 0.35)])}"/>')
-        x = 180
-        while x < 610:
-            bw = r.uniform(14, 22)
-            bh = r.uniform(36, 60)
-            c = r.choice(["#2f7a4a", "#8a3a2a", "#c89a3a", "#6a8ab8", "#e0d0a0", "#5a2a4a"])
-            svg.add(f'<path d="M{x:.1f} {y} L{x:.1f} {y - bh * 0.6:.1f} Q{x:.1f} {y - bh * 0.75:.1f} '
-                    f'{x + bw * 0.35:.1f} {y - bh * 0.8:.1f} L{x + bw * 0.35:.1f} {y - bh:.1f} L{x + bw * 0.65:.1f} '
-                    f'{y - bh:.1f} L{x + bw * 0.65:.1f} {y - bh * 0.8:.1f} Q{x + bw:.1f} {y - bh * 0.75:.1f} '
-                    f'{x + bw:.1f} {y - bh * 0.6:.1f} L{x + bw:.1f} {y} Z" fill="{c}" fill-opacity="0.9"/>'
-                    f'<rect x="{x + 2:.1f}" y="{y - bh * 0.55:.1f}" width="3" height="{bh * 0.45:.1f}" fill="#ffffff" '
-                    f'fill-opacity="0.4"/>')
-            x += bw + r.uniform(3, 8)
-    # neon sign: a crescent moon and the word BAR
-    d, _ = text_outline("BAR", 62, 470, 262, font="NotoSans-Bold.ttf", tracking=0.2)
+    svg.add(f'<rect x="170" y="300" width="460" height="236" fill="#2a1a14"/>'
+            f'<rect x="178" y="306" width="444" height="224" fill="#3a2a30" fill-opacity="0.6"/>')
+    for k, y in enumerate((380, 450, 520)):
+        svg.add(f'<rect x="170" y="{y - 70}" width="460" height="70" '
+                f'fill="{svg.linear([(0, "#ffb454", 0.05), (1, "#ffb454", 0.35)])}"/>')
+        _bottles(svg, 180, 630, y, 21 + k)
+        svg.add(f'<rect x="170" y="{y}" width="460" height="8" fill="#8a5a30"/>')
+    # neon sign: a crescent moon and the bar's name
+    d, _ = text_outline("RUSTY'S", 54, 480, 262, font="NotoSans-Bold.ttf", tracking=0.12)
     svg.add(f'<g filter="{svg.blur(8)}"><path d="{d}" fill="#ff4fa3"/>'
-            f'<path d="M320 200 A40 40 0 1 0 360 270 A32 32 0 1 1 320 200 Z" fill="#4fd8ff"/></g>'
+            f'<path d="M250 200 A40 40 0 1 0 290 270 A32 32 0 1 1 250 200 Z" fill="#4fd8ff"/></g>'
             f'<path d="{d}" fill="#ffd0ea"/>'
-            f'<path d="M320 200 A40 40 0 1 0 360 270 A32 32 0 1 1 320 200 Z" fill="#d8f6ff"/>')
-    # bar counter
-    svg.add(f'<rect x="120" y="560" width="560" height="150" fill="#4a2c1c"/>'
-            f'<rect x="110" y="548" width="580" height="20" rx="6" fill="#8a5a36"/>'
-            f'<rect x="120" y="568" width="560" height="6" fill="{AMBER}" fill-opacity="0.5"/>')
-    # dance floor: coloured tiles in perspective
+            f'<path d="M250 200 A40 40 0 1 0 290 270 A32 32 0 1 1 250 200 Z" fill="#d8f6ff"/>')
+    # small lamps over the counter, each throwing a pool on its top
+    for x in (230, 400, 570):
+        _pendant(svg, x, 300, shade="#8a3a2a", cord_top=150, size=0.7)
+        svg.add(ellipse_glow(svg, x, 556, 90, 14, AMBER, 0.5))
+    # the counter: wooden front in panels, a brass foot rail, beer taps and glasses on top
+    svg.add(f'<rect x="120" y="560" width="560" height="164" fill="#4a2c1c"/>'
+            + "".join(f'<rect x="{x}" y="584" width="92" height="104" rx="4" fill="#3a2216" stroke="#5e3a24" '
+                      f'stroke-width="3"/>' for x in range(136, 660, 108))
+            + f'<rect x="110" y="546" width="580" height="20" rx="6" fill="#8a5a36"/>'
+            f'<rect x="120" y="566" width="560" height="6" fill="{AMBER}" fill-opacity="0.5"/>'
+            f'<path d="M120 700 L680 700" stroke="#c8a050" stroke-width="6"/>'
+            + "".join(f'<path d="M{x} 700 L{x} 720" stroke="#c8a050" stroke-width="4"/>' for x in (160, 400, 640)))
+    svg.add(f'<rect x="300" y="506" width="92" height="14" rx="4" fill="#c9ccd6"/>'
+            f'<rect x="338" y="520" width="16" height="28" fill="#a4aabb"/>'
+            + "".join(f'<rect x="{x - 5}" y="478" width="10" height="30" rx="4" fill="{c}"/>'
+                      f'<rect x="{x - 2}" y="506" width="4" height="12" fill="#8a8fa0"/>'
+                      for x, c in ((312, "#c8502a"), (334, "#ffd35a"), (358, "#2f7a4a"), (380, "#f0e6da"))))
+    _drink(svg, 470, 548, 0.9, kind="glass", liquid="#d99a2e", foam="#fff4dc")
+    _drink(svg, 508, 548, 0.9, kind="glass", liquid="#5a2a1a", foam="#f4e6c8")
+    _drink(svg, 200, 548, 0.8, kind="mug", liquid="#6a3a1a")
+    # stools in front of the counter
+    for x in (190, 320, 450, 580):
+        _stool(svg, x, 712, 1.0, seat="#9a2a2e")
+    # the small dance floor on the right: lit tiles under a disco ball
     cols = ["#ff4fa3", "#4fd8ff", "#ffcf5a", "#8a5aff", "#4fffa8"]
     tiles = []
-    for i in range(8):
-        for j in range(6):
-            t0, t1 = j / 6, (j + 1) / 6
-            y0 = 720 + (H - 720) * t0 ** 1.4
-            y1 = 720 + (H - 720) * t1 ** 1.4
-            def xat(u, t):
-                return 400 + (u - 0.5) * (560 + 900 * t)
-            u0, u1 = i / 8, (i + 1) / 8
+    for i in range(5):
+        for j in range(4):
+            def at(u, v):
+                y = 810 + 200 * v
+                x0 = 450 - 60 * v
+                x1 = 740 + 60 * v
+                return x0 + (x1 - x0) * u, y
+            pts = [at(i / 5, j / 4), at((i + 1) / 5, j / 4), at((i + 1) / 5, (j + 1) / 4), at(i / 5, (j + 1) / 4)]
             c = cols[(i * 3 + j * 2) % len(cols)]
-            op = 0.15 + 0.35 * ((i + j) % 3 == 0)
-            tiles.append(f'<path d="M{xat(u0, t0):.1f} {y0:.1f} L{xat(u1, t0):.1f} {y0:.1f} L{xat(u1, t1):.1f} '
-                         f'{y1:.1f} L{xat(u0, t1):.1f} {y1:.1f} Z" fill="{c}" fill-opacity="{op:.2f}" '
-                         f'stroke="#0d0a14" stroke-width="3"/>')
-    svg.add("".join(tiles))
-    # disco ball and its beams and spots
-    svg.add(f'<path d="M400 150 L400 175" stroke="#888" stroke-width="2"/>')
+            op = 0.18 + 0.3 * ((i + j) % 3 == 0)
+            tiles.append(f'<path d="{poly(pts)} Z" fill="{c}" fill-opacity="{op:.2f}" stroke="#0d0a14" '
+                         f'stroke-width="3"/>')
+    floor = svg.clip(f'<path d="M0 {H} L100 720 L700 720 L{W} {H} Z"/>')
+    svg.add(f'<g clip-path="{floor}">' + "".join(tiles) + "</g>")
+    svg.add(f'<path d="M640 150 L640 196" stroke="#888" stroke-width="2"/>')
     for k, c in enumerate(cols):
-        a = math.radians(40 + k * 25)
-        x2, y2 = 400 + math.cos(a) * 900, 200 + math.sin(a) * 900
-        svg.add(f'<path d="M400 200 L{x2 - 40:.0f} {y2:.0f} L{x2 + 40:.0f} {y2:.0f} Z" fill="{c}" fill-opacity="0.09"/>')
+        a = math.radians(70 + k * 12)
+        x2, y2 = 640 + math.cos(a) * 800, 220 + math.sin(a) * 800
+        svg.add(f'<path d="M640 220 L{x2 - 30:.0f} {y2:.0f} L{x2 + 30:.0f} {y2:.0f} Z" fill="{c}" fill-opacity="0.07"/>')
     ball = svg.radial([(0, "#ffffff"), (0.5, "#aab4d4"), (1, "#444a66")], cx=0.35, cy=0.35, r=0.7)
-    svg.add(f'<circle cx="400" cy="200" r="26" fill="{ball}"/>'
-            + "".join(f'<path d="M374 {200 + k * 8} L426 {200 + k * 8}" stroke="#30364e" stroke-width="1"/>'
+    svg.add(f'<circle cx="640" cy="220" r="24" fill="{ball}"/>'
+            + "".join(f'<path d="M616 {220 + k * 7} L664 {220 + k * 7}" stroke="#30364e" stroke-width="1"/>'
                       for k in range(-3, 4)))
     r = rng(4)
-    for _ in range(40):
-        x, y = r.uniform(100, 700), r.uniform(160, 700)
-        svg.add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r.uniform(2, 5):.1f}" fill="{r.choice(cols)}" fill-opacity="0.6"/>')
-    vignette(svg, W, H, 0.6)
+    for _ in range(30):
+        x, y = r.uniform(440, 800), r.uniform(300, 1240)
+        svg.add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r.uniform(2, 5):.1f}" fill="{r.choice(cols)}" fill-opacity="0.5"/>')
+    # the corner booth in front on the left: a tufted bench back, the table and supper
+    svg.add(f'<path d="M0 800 L60 812 L60 1280 L0 1280 Z" fill="#6a1e22"/>'
+            f'<path d="M0 790 C20 788 52 794 66 806 L66 820 C50 810 20 804 0 804 Z" fill="#8a2a2e"/>'
+            f'<path d="M40 1280 L40 900" stroke="#4a1216" stroke-width="3"/>')
+    svg.add(f'<path d="M60 860 C60 844 72 838 90 838 L330 838 C348 838 360 844 360 860 L360 940 L60 940 Z" '
+            f'fill="#8a2a2e" stroke="#4a1216" stroke-width="3"/>'
+            + "".join(f'<path d="M{x} 846 L{x} 936" stroke="#5a161a" stroke-width="3"/>' for x in (120, 180, 240, 300))
+            + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="#4a1216"/>' for x in (90, 150, 210, 270, 330)
+                      for y in (866, 906)))
+    svg.add(f'<path d="M40 950 L380 950 L400 1010 L20 1010 Z" fill="#5a3420" stroke="#2a160c" stroke-width="3"/>'
+            f'<path d="M20 1010 L400 1010 L400 1026 L20 1026 Z" fill="#3a2014"/>'
+            f'<rect x="196" y="1026" width="28" height="254" fill="#241410"/>')
+    # a candle in a red jar lights the table
+    svg.add(ellipse_glow(svg, 236, 984, 200, 40, AMBER, 0.55) + glow(svg, 236, 956, 70, "#ff8a4a", 0.5))
+    svg.add(f'<path d="M224 990 L222 962 Q236 954 250 962 L248 990 Z" fill="#b8282a" fill-opacity="0.85" '
+            f'stroke="#6a1416" stroke-width="2"/><ellipse cx="236" cy="960" rx="4" ry="8" fill="#fff2c0"/>')
+    _fries(svg, 130, 964, 1.0)
+    _fries(svg, 290, 972, 1.05)
+    _drink(svg, 196, 1000, 1.1, kind="mug", liquid="#5a2a14", foam="#f4e6c8")
+    _drink(svg, 360, 1000, 1.0, kind="glass", liquid="#c8502a", foam="#ffd9c0", straw="#ffffff")
+    # a sticky menu propped on the napkin box, a ketchup bottle
+    svg.add(f'<rect x="60" y="950" width="40" height="30" rx="3" fill="#c9ccd6"/>'
+            f'<path d="M64 952 L96 948 L100 904 L70 908 Z" fill="#f0e0b0" stroke="#8a6a3a" stroke-width="2"/>'
+            f'<path d="M74 916 L94 914 M74 926 L94 924 M74 936 L90 934" stroke="#8a6a3a" stroke-width="2"/>'
+            f'<path d="M170 990 L170 958 Q170 948 176 944 L176 934 L184 934 L184 944 Q190 948 190 958 L190 990 Z" '
+            f'fill="#b8282a"/>')
+    # close by on the right, a high table with two glasses and a stool
+    svg.add(ellipse_glow(svg, 600, 1110, 160, 40, "#8a5aff", 0.35))
+    svg.add(f'<rect x="590" y="1110" width="20" height="170" fill="#1a1014"/>'
+            f'<ellipse cx="600" cy="1104" rx="104" ry="24" fill="#3a2420" stroke="#140a08" stroke-width="3"/>'
+            f'<ellipse cx="600" cy="1098" rx="104" ry="22" fill="#5a3828"/>')
+    _drink(svg, 570, 1100, 1.2, kind="glass", liquid="#d99a2e", foam="#fff4dc")
+    _drink(svg, 630, 1104, 1.2, kind="glass", liquid="#6a8ab8", foam="#dfe8ff", straw="#ff4fa3")
+    _stool(svg, 760, 1180, 1.5, seat="#9a2a2e")
+    svg.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="{svg.linear([(0, "#120c24", 0.0), (0.75, "#120c24", 0.0), (1, "#120c24", 0.45)])}"/>')
+    vignette(svg, W, H, 0.55)
 
 
 def scene_road(svg):
@@ -803,25 +959,28 @@ def scene_diner(svg):
 
 
 def scene_club(svg):
-    """16: the resort bar and club at night: DJ booth, lasers, a crowd in the haze."""
-    svg.add(f'<rect width="{W}" height="{H}" fill="{svg.linear([(0, "#090620"), (0.6, "#1a0c3a"), (1, "#0a0618")])}"/>')
+    """16: the Powder Keg at night: the DJ under the sign, a disco ball over the dance floor, the
+    bar with its stools and bottles along the right wall, coat hooks and an old photograph on the
+    left, and a corner booth in front with cocktails and fries."""
+    vx, vy = 400, 420
+    svg.add(f'<rect width="{W}" height="{H}" fill="{svg.linear([(0, "#090620"), (0.45, "#160a34"), (1, "#0a0618")])}"/>')
     # LED wall behind the booth
     r = rng(161)
     cells = []
-    for row in range(9):
-        for col in range(13):
-            x, y = 80 + col * 50, 180 + row * 40
+    for row in range(8):
+        for col in range(9):
+            x, y = 176 + col * 50, 190 + row * 40
             c = r.choice(["#ff4fa3", "#4fd8ff", "#8a5aff", "#1a1040", "#1a1040"])
-            cells.append(f'<rect x="{x}" y="{y}" width="44" height="34" rx="4" fill="{c}" fill-opacity="0.55"/>')
+            cells.append(f'<rect x="{x}" y="{y}" width="44" height="34" rx="4" fill="{c}" fill-opacity="0.5"/>')
     svg.add("".join(cells))
-    svg.add(glow(svg, 400, 320, 380, "#8a5aff", 0.35))
-    # lasers fanning from the booth
+    svg.add(glow(svg, 400, 340, 340, "#8a5aff", 0.3))
+    # lasers fanning from the booth, fewer and fainter than the light of the room
     cols = ["#4fd8ff", "#ff4fa3", "#4fffa8", "#ffcf5a"]
     beams = []
-    for k in range(16):
-        a = math.radians(200 + k * 9.5)
-        x2, y2 = 400 + math.cos(a) * 1000, 380 + math.sin(a) * 1000
-        beams.append(f'<path d="M400 380 L{x2:.0f} {y2:.0f}" stroke="{cols[k % 4]}" stroke-width="3" stroke-opacity="0.75"/>')
+    for k in range(10):
+        a = math.radians(205 + k * 14)
+        x2, y2 = 400 + math.cos(a) * 900, 380 + math.sin(a) * 900
+        beams.append(f'<path d="M400 380 L{x2:.0f} {y2:.0f}" stroke="{cols[k % 4]}" stroke-width="3" stroke-opacity="0.5"/>')
     svg.add(f'<g filter="{svg.blur(2)}">{"".join(beams)}</g>' + "".join(beams))
     # the DJ booth with a glowing front and a DJ silhouette
     svg.add(f'<circle cx="400" cy="318" r="22" fill="#0a0618"/>'
@@ -832,21 +991,156 @@ def scene_club(svg):
             f'<path d="M230 420 L570 420 L586 504 L214 504 Z" fill="{front}" fill-opacity="0.85"/>')
     d, _ = text_outline("POWDER KEG", 40, 400, 478, font="NotoSans-Bold.ttf", tracking=0.3)
     svg.add(f'<g filter="{svg.blur(5)}"><path d="{d}" fill="#ffffff"/></g><path d="{d}" fill="#ffffff"/>')
-    # haze and a crowd with raised hands
-    svg.add(f'<rect x="0" y="600" width="{W}" height="300" fill="{svg.linear([(0, "#8a5aff", 0), (0.5, "#8a5aff", 0.25), (1, "#8a5aff", 0)])}"/>')
+    # coat hooks on the back wall by the door, and the old photograph of the mine crew above them
+    svg.add(f'<rect x="28" y="250" width="104" height="74" fill="#3a2a1c" stroke="#8a6a3a" stroke-width="4"/>'
+            f'<rect x="38" y="260" width="84" height="54" fill="#b8a07a"/>'
+            + "".join(f'<circle cx="{x}" cy="282" r="5" fill="#4a3a26"/><rect x="{x - 5}" y="288" width="10" '
+                      f'height="22" fill="#4a3a26"/>' for x in (50, 66, 82, 98, 112))
+            + f'<rect x="20" y="372" width="124" height="10" rx="3" fill="#3a2a1c"/>')
+    for x, c, ln in ((40, "#2f6b8a", 150), (82, "#8a2f3a", 130), (122, "#4a5a3a", 160)):
+        svg.add(f'<path d="M{x} 380 C{x - 24} 392 {x - 30} 430 {x - 28} {380 + ln} L{x + 28} {380 + ln} '
+                f'C{x + 30} 430 {x + 24} 392 {x} 380 Z" fill="{c}" fill-opacity="0.8" stroke="#0a0618" stroke-width="2"/>'
+                f'<circle cx="{x}" cy="378" r="4" fill="#c8a050"/>')
+    # dance floor in perspective, tiles lit in turn
+    tcol = ["#ff4fa3", "#4fd8ff", "#ffcf5a", "#8a5aff", "#4fffa8"]
+    tiles = []
+    for i in range(8):
+        for j in range(5):
+            def at(u, v):
+                y = 540 + 360 * v
+                x0, x1 = 170 - 190 * v, 600 + 110 * v
+                return x0 + (x1 - x0) * u, y
+            pts = [at(i / 8, j / 5), at((i + 1) / 8, j / 5), at((i + 1) / 8, (j + 1) / 5), at(i / 8, (j + 1) / 5)]
+            c = tcol[(i * 3 + j * 2) % len(tcol)]
+            op = 0.1 + 0.22 * ((i + j) % 3 == 0)
+            tiles.append(f'<path d="{poly(pts)} Z" fill="{c}" fill-opacity="{op:.2f}" stroke="#05030f" stroke-width="3"/>')
+    svg.add("".join(tiles))
+    svg.add(f'<rect x="0" y="540" width="{W}" height="360" fill="{svg.linear([(0, "#8a5aff", 0.2), (0.6, "#8a5aff", 0.08), (1, "#8a5aff", 0)])}"/>')
+    # the disco ball the size of a beach ball, its beams and scattered stars
+    svg.add(f'<path d="M190 150 L190 196" stroke="#888" stroke-width="2"/>')
+    for k, c in enumerate(tcol):
+        a = math.radians(55 + k * 16)
+        x2, y2 = 190 + math.cos(a) * 800, 236 + math.sin(a) * 800
+        svg.add(f'<path d="M190 236 L{x2 - 36:.0f} {y2:.0f} L{x2 + 36:.0f} {y2:.0f} Z" fill="{c}" fill-opacity="0.06"/>')
+    ball = svg.radial([(0, "#ffffff"), (0.5, "#aab4d4"), (1, "#3a4060")], cx=0.35, cy=0.35, r=0.7)
+    svg.add(glow(svg, 190, 236, 90, "#cfd8ff", 0.35)
+            + f'<circle cx="190" cy="236" r="40" fill="{ball}"/>'
+            + "".join(f'<path d="M{190 - math.sqrt(1600 - (k * 9) ** 2):.1f} {236 + k * 9} '
+                      f'L{190 + math.sqrt(1600 - (k * 9) ** 2):.1f} {236 + k * 9}" stroke="#30364e" stroke-width="1.2"/>'
+                      for k in range(-4, 5))
+            + "".join(f'<path d="M{190 + k * 10} 198 Q{190 + k * 14} 236 {190 + k * 10} 274" fill="none" '
+                      f'stroke="#30364e" stroke-width="1.2"/>' for k in range(-3, 4))
+            + '<circle cx="176" cy="222" r="6" fill="#ffffff"/>')
+    # a crowd dancing between the booth and the bar: dark figures rimmed by the coloured light,
+    # their legs lost in the dark of the floor
     crowd = []
-    for k in range(16):
-        x = -20 + k * 56 + r.uniform(-10, 10)
-        y = 760 + r.uniform(-20, 30)
-        crowd.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="26"/><path d="M{x - 44:.0f} 1280 L{x - 40:.0f} {y + 40:.0f} '
-                     f'C{x - 30:.0f} {y + 20:.0f} {x + 30:.0f} {y + 20:.0f} {x + 40:.0f} {y + 40:.0f} L{x + 44:.0f} 1280 Z"/>')
-        if k % 3 == 0:
-            crowd.append(f'<path d="M{x + 20:.0f} {y + 30:.0f} L{x + 40:.0f} {y - 70:.0f} L{x + 52:.0f} {y - 66:.0f} '
-                         f'L{x + 34:.0f} {y + 36:.0f} Z"/>')
-    svg.add(f'<g fill="#05030f">{"".join(crowd)}</g>')
-    for _ in range(60):
-        x, y = r.uniform(0, W), r.uniform(150, 900)
-        svg.add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r.uniform(1.5, 4):.1f}" fill="{r.choice(cols)}" fill-opacity="0.7"/>')
+    for k in range(12):
+        x = 120 + k * 40 + r.uniform(-10, 10)
+        hy = 630 + r.uniform(-14, 14)
+        hr = r.uniform(15, 18)
+        sw = r.uniform(24, 30)
+        ys = hy + hr + 6
+        crowd.append(f'<circle cx="{x:.0f}" cy="{hy:.0f}" r="{hr:.1f}"/>'
+                     f'<path d="M{x - 6:.0f} {hy + hr - 2:.0f} L{x + 6:.0f} {hy + hr - 2:.0f} L{x + 7:.0f} {ys + 2:.0f} '
+                     f'L{x - 7:.0f} {ys + 2:.0f} Z"/>'
+                     f'<path d="M{x - sw:.0f} 860 L{x - sw:.0f} {ys + 12:.0f} Q{x - sw:.0f} {ys:.0f} {x - sw + 14:.0f} '
+                     f'{ys:.0f} L{x + sw - 14:.0f} {ys:.0f} Q{x + sw:.0f} {ys:.0f} {x + sw:.0f} {ys + 12:.0f} '
+                     f'L{x + sw:.0f} 860 Z"/>')
+        if k % 3 == 1:
+            side = 1 if k % 2 else -1
+            crowd.append(f'<path d="M{x + side * (sw - 10):.0f} {ys + 6:.0f} L{x + side * (sw + 6):.0f} {hy - 52:.0f} '
+                         f'L{x + side * (sw + 16):.0f} {hy - 48:.0f} L{x + side * (sw + 2):.0f} {ys + 16:.0f} Z"/>')
+        if k % 4 == 3:
+            crowd.append(f'<path d="M{x - sw + 6:.0f} {ys + 8:.0f} L{x - sw - 12:.0f} {hy - 40:.0f} '
+                         f'L{x - sw - 2:.0f} {hy - 44:.0f} L{x - sw + 14:.0f} {ys + 14:.0f} Z"/>')
+    figures = "".join(crowd)
+    fade = svg.uid("fade")
+    svg.define(f'<mask id="{fade}" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
+               f'<rect width="{W}" height="{H}" fill="{svg.linear([(0, "#ffffff"), (0.52, "#ffffff"), (0.66, "#000000")])}"/>'
+               f'</mask>')
+    svg.add(f'<g mask="url(#{fade})"><g fill="#ff4fa3" fill-opacity="0.55" transform="translate(-3 -2)">{figures}</g>'
+            f'<g fill="#4fd8ff" fill-opacity="0.55" transform="translate(3 -2)">{figures}</g>'
+            f'<g fill="#07041a">{figures}</g></g>')
+    svg.add(f'<rect x="0" y="700" width="{W}" height="170" '
+            f'fill="{svg.linear([(0, "#07041a", 0), (0.7, "#07041a", 0.85), (1, "#07041a", 0.6)])}"/>')
+    # the bar along the right wall: backlit bottles on shelves, the counter, stools before it
+    def along(px, py, t):
+        return vx + (px - vx) * t, vy + (py - vy) * t
+    svg.add(f'<path d="M660 150 L{W} 40 L{W} 900 L660 590 Z" fill="#120a26"/>')
+    svg.add(f'<path d="M664 200 L{W} 130 L{W} 640 L664 560 Z" fill="{svg.linear([(0, "#4fd8ff", 0.08), (1, "#4fd8ff", 0.3)])}"/>')
+    for k, (far_y) in enumerate((540, 470, 400, 330)):
+        near = along(664, far_y, (W - vx) / (664 - vx))
+        svg.add(f'<path d="M664 {far_y} L{W} {near[1]:.1f} L{W} {near[1] + 6:.1f} L664 {far_y + 4}" fill="#8a6a9a"/>')
+        rr = rng(170 + k)
+        t = 1.0
+        bottles = []
+        while True:
+            x, y = along(664, far_y, t)
+            if x > W - 4:
+                break
+            bh, bw = rr.uniform(34, 52) * t, rr.uniform(11, 16) * t
+            c = rr.choice(["#4fd8ff", "#ff4fa3", "#ffcf5a", "#8cff8a", "#e0d0ff"])
+            bottles.append(f'<path d="M{x:.1f} {y:.1f} L{x:.1f} {y - bh * 0.6:.1f} L{x + bw * 0.35:.1f} {y - bh * 0.8:.1f} '
+                           f'L{x + bw * 0.35:.1f} {y - bh:.1f} L{x + bw * 0.65:.1f} {y - bh:.1f} L{x + bw * 0.65:.1f} '
+                           f'{y - bh * 0.8:.1f} L{x + bw:.1f} {y - bh * 0.6:.1f} L{x + bw:.1f} {y:.1f} Z" fill="{c}" '
+                           f'fill-opacity="0.6"/>')
+            t += (bw + rr.uniform(2, 6)) / (664 - vx)
+        svg.add("".join(bottles))
+    ft0, ft1 = (560, 610), along(560, 610, 2.6)
+    fb0, fb1 = (560, 672), along(560, 672, 2.6)
+    bt0, bt1 = (630, 598), along(630, 598, 2.6)
+    svg.add(f'<path d="M{fb0[0]} {fb0[1]} L{fb1[0]:.1f} {fb1[1]:.1f} L{ft1[0]:.1f} {ft1[1]:.1f} L{ft0[0]} {ft0[1]} Z" '
+            f'fill="{svg.linear([(0, "#2a1440"), (1, "#3a1a4a")], x1=0, y1=0, x2=1, y2=0)}" stroke="#05030f" stroke-width="3"/>'
+            f'<path d="M{ft0[0]} {ft0[1]} L{ft1[0]:.1f} {ft1[1]:.1f} L{bt1[0]:.1f} {bt1[1]:.1f} L{bt0[0]} {bt0[1]} Z" '
+            f'fill="#5a3a6a"/>'
+            f'<path d="M{ft0[0]} {ft0[1] + 4} L{ft1[0]:.1f} {ft1[1] + 10:.1f}" stroke="#ff4fa3" stroke-width="4" '
+            f'stroke-opacity="0.9"/>')
+    # panels down the counter's front and a brass foot rail along its bottom
+    panels = []
+    for t in (1.2, 1.45, 1.75, 2.1, 2.5):
+        xt, yt = along(560, 610, t)
+        xb, yb = along(560, 672, t)
+        panels.append(f"M{xt:.1f} {yt + 10 * t:.1f} L{xb:.1f} {yb - 6 * t:.1f}")
+    rail0, rail1 = along(560, 660, 1.0), along(560, 660, 2.6)
+    svg.add(f'<path d="{" ".join(panels)}" stroke="#5a3a7a" stroke-width="3"/>'
+            f'<path d="M{rail0[0]:.1f} {rail0[1]:.1f} L{rail1[0]:.1f} {rail1[1]:.1f}" stroke="#c8a050" stroke-width="5" '
+            f'stroke-opacity="0.8"/>')
+    svg.add(f'<g filter="{svg.blur(6)}"><path d="M{ft0[0]} {ft0[1] + 4} L{ft1[0]:.1f} {ft1[1] + 10:.1f}" '
+            f'stroke="#ff4fa3" stroke-width="10" stroke-opacity="0.6"/></g>')
+    for t in (1.55, 2.05):
+        x, y = along(560, 610, t)
+        _drink(svg, x + 14 * t, y - 2, 0.5 * t, kind="cocktail", liquid=["#4fd8ff", "#ffcf5a"][int(t) - 1])
+    for t in (1.9, 2.3, 2.7):
+        x, y = along(548, 650, t)
+        _stool(svg, x - 22 * t, y + 8 * t, 0.5 * t, seat="#6a2a8a", metal="#8a90b0", shadow=0.4)
+    # the corner booth in front: a tufted velvet back, a round table, drinks and a paper boat of fries
+    svg.add(ellipse_glow(svg, 200, 1000, 240, 70, "#ff4fa3", 0.3))
+    svg.add(f'<path d="M-20 1280 L-20 880 C-20 850 10 836 60 836 L360 836 C400 836 420 856 420 884 L420 1000 '
+            f'L-20 1000 Z" fill="{svg.linear([(0, "#5a1a6a"), (1, "#2a0a38")])}" stroke="#12041a" stroke-width="3"/>'
+            + "".join(f'<path d="M{x} 852 L{x} 996" stroke="#2a0838" stroke-width="4"/>' for x in (40, 110, 180, 250, 320, 390))
+            + f'<path d="M-20 846 C20 836 60 832 100 832 L360 832 C396 832 414 846 420 862" fill="none" stroke="#ff9ee0" '
+            f'stroke-width="2.5" stroke-opacity="0.6"/>')
+    svg.add(f'<rect x="186" y="1010" width="28" height="270" fill="#0a0610"/>'
+            f'<ellipse cx="200" cy="1014" rx="200" ry="40" fill="#0c0818" stroke="#05030a" stroke-width="3"/>'
+            f'<ellipse cx="200" cy="1006" rx="200" ry="38" fill="{svg.linear([(0, "#2a1a3a"), (1, "#3a2048")], x1=0, y1=0, x2=1, y2=0)}"/>'
+            f'<ellipse cx="160" cy="1000" rx="120" ry="16" fill="#ff9ee0" fill-opacity="0.12"/>')
+    svg.add(glow(svg, 200, 990, 60, "#ffb454", 0.5)
+            + '<path d="M192 1002 L191 978 Q200 972 209 978 L208 1002 Z" fill="#8a5aff" fill-opacity="0.7"/>'
+            '<ellipse cx="200" cy="976" rx="3" ry="6" fill="#fff2c0"/>')
+    _drink(svg, 90, 1012, 1.1, kind="cocktail", liquid="#ff4fa3")
+    _drink(svg, 300, 1016, 1.1, kind="cocktail", liquid="#4fd8ff")
+    _drink(svg, 250, 1000, 1.0, kind="glass", liquid="#ffcf5a", foam="#fff4dc", straw="#4fffa8")
+    svg.add('<path d="M120 1000 L176 1000 L168 1016 L128 1016 Z" fill="#f4f0e8" stroke="#8a8490" stroke-width="1.5"/>')
+    rr = rng(162)
+    svg.add('<g fill="#f2b84a" stroke="#b8782a" stroke-width="1">' + "".join(
+        f'<rect x="{128 + k * 4.5 + rr.uniform(-1, 1):.1f}" y="{982 + rr.uniform(-4, 4):.1f}" width="4" height="20" rx="1" '
+        f'transform="rotate({rr.uniform(-25, 25):.0f} {130 + k * 4.5:.1f} 1000)"/>' for k in range(10)) + "</g>"
+        '<path d="M120 1000 L176 1000 L172 1006 L124 1006 Z" fill="#f4f0e8"/>')
+    # glitter from the ball over everything
+    for _ in range(70):
+        x, y = r.uniform(0, W), r.uniform(150, 1240)
+        svg.add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r.uniform(1.5, 4):.1f}" fill="{r.choice(tcol)}" fill-opacity="0.6"/>')
+    svg.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="{svg.linear([(0, "#05030f", 0.0), (0.8, "#05030f", 0.0), (1, "#05030f", 0.5)])}"/>')
     vignette(svg, W, H, 0.55)
 
 
