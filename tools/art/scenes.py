@@ -893,16 +893,84 @@ def scene_mine(svg):
     vignette(svg, W, H, 0.7, color="#000000")
 
 
+def _checked_table(svg, x0, x1, y, depth, drape, seed, cloth="#c8342e"):
+    """A booth table seen from the room, its top a trapezoid under a red-and-white checked cloth
+    that hangs over the front edge."""
+    n = 10
+    cells = []
+    for j in range(4):
+        for i in range(n):
+            if (i + j) % 2:
+                continue
+            def at(u, v):
+                left, right = x0 - 16 * v, x1 + 16 * v
+                return left + (right - left) * u, y + depth * v
+            pts = [at(i / n, j / 4), at((i + 1) / n, j / 4), at((i + 1) / n, (j + 1) / 4), at(i / n, (j + 1) / 4)]
+            cells.append(f'<path d="{poly(pts)} Z"/>')
+    for i in range(n):
+        if i % 2 == 0:
+            continue
+        xa = x0 - 16 + (x1 - x0 + 32) * i / n
+        xb = x0 - 16 + (x1 - x0 + 32) * (i + 1) / n
+        cells.append(f'<path d="M{xa:.1f} {y + depth} L{xb:.1f} {y + depth} L{xb + 2:.1f} {y + depth + drape} '
+                     f'L{xa + 2:.1f} {y + depth + drape} Z"/>')
+    svg.add(f'<ellipse cx="{(x0 + x1) / 2}" cy="{y + depth + drape + 10}" rx="{(x1 - x0) / 2 + 20}" ry="14" '
+            f'fill="#000000" fill-opacity="0.25"/>'
+            f'<path d="M{x0} {y} L{x1} {y} L{x1 + 16} {y + depth} L{x1 + 18} {y + depth + drape} '
+            f'L{x0 - 14} {y + depth + drape} L{x0 - 16} {y + depth} Z" fill="#f4ede2"/>'
+            f'<g fill="{cloth}" fill-opacity="0.9">{"".join(cells)}</g>'
+            f'<path d="M{x0 - 16} {y + depth} L{x1 + 16} {y + depth}" stroke="#000000" stroke-opacity="0.15" '
+            f'stroke-width="3"/>'
+            f'<path d="M{x0 - 14} {y + depth + drape} L{x1 + 18} {y + depth + drape} L{x1 + 18} {y + depth + drape + 8} '
+            f'L{x0 - 14} {y + depth + drape + 8} Z" fill="#000000" fill-opacity="0.18"/>')
+
+
+def _booth_back(svg, x0, x1, top, bottom, color="#b8342e"):
+    """A booth's tall padded back in diner vinyl, white piping along its rounded top."""
+    svg.add(f'<path d="M{x0} {bottom} L{x0} {top + 24} Q{x0} {top} {x0 + 24} {top} L{x1 - 24} {top} '
+            f'Q{x1} {top} {x1} {top + 24} L{x1} {bottom} Z" fill="{svg.linear([(0, lighter(color, 0.08)), (1, darker(color, 0.3))])}" '
+            f'stroke="{darker(color, 0.5)}" stroke-width="3"/>'
+            + "".join(f'<path d="M{x} {top + 14} L{x} {bottom}" stroke="{darker(color, 0.3)}" stroke-width="4"/>'
+                      for x in range(int(x0) + 46, int(x1) - 20, 52))
+            + f'<path d="M{x0 + 4} {top + 24} Q{x0 + 4} {top + 4} {x0 + 24} {top + 4} L{x1 - 24} {top + 4} '
+            f'Q{x1 - 4} {top + 4} {x1 - 4} {top + 24}" fill="none" stroke="#f4ede2" stroke-width="5"/>')
+
+
+def _pancakes(svg, x, y, s=1.0):
+    svg.add(f'<ellipse cx="{x}" cy="{y}" rx="{40 * s:.1f}" ry="{10 * s:.1f}" fill="#f4f7ff" stroke="#b8c0d0" stroke-width="2"/>'
+            + "".join(f'<ellipse cx="{x}" cy="{y - 4 * s - k * 7 * s:.1f}" rx="{28 * s:.1f}" ry="{7 * s:.1f}" '
+                      f'fill="#d9903a" stroke="#a8601e" stroke-width="1.5"/>' for k in range(4))
+            + f'<path d="M{x - 20 * s:.1f} {y - 30 * s:.1f} Q{x} {y - 40 * s:.1f} {x + 22 * s:.1f} {y - 30 * s:.1f} '
+            f'L{x + 20 * s:.1f} {y - 20 * s:.1f} Q{x + 24 * s:.1f} {y - 12 * s:.1f} {x + 18 * s:.1f} {y - 14 * s:.1f} '
+            f'Z" fill="#8a4a14" fill-opacity="0.85"/>'
+            f'<rect x="{x - 6 * s:.1f}" y="{y - 40 * s:.1f}" width="{12 * s:.1f}" height="{8 * s:.1f}" rx="2" fill="#fff4c8"/>')
+
+
+def _paper_snowflake(x, y, r):
+    arms = []
+    for k in range(6):
+        a = math.radians(90 + 60 * k)
+        ex, ey = x + math.cos(a) * r, y + math.sin(a) * r
+        arms.append(f"M{x:.1f} {y:.1f} L{ex:.1f} {ey:.1f}")
+        for t in (0.55,):
+            bx, by = x + math.cos(a) * r * t, y + math.sin(a) * r * t
+            for da in (-50, 50):
+                b = a + math.radians(da)
+                arms.append(f"M{bx:.1f} {by:.1f} L{bx + math.cos(b) * r * 0.35:.1f} {by + math.sin(b) * r * 0.35:.1f}")
+    return " ".join(arms)
+
+
 def scene_diner(svg):
-    """15: the lodge diner, morning: booths, counter, pendant lamps, slopes outside."""
+    """15: the lodge diner, morning: the counter with its red stools, booths with checked
+    cloths in front, pendant lamps, paper snowflakes, the slopes outside."""
     _room(svg, back=[(0, "#e9dccb"), (1, "#cdb89e")], side=[(0, "#b89a7a"), (1, "#d8c4aa")],
-          floor=[(0, "#a84a3a"), (1, "#5a2620")], ceiling="#8a6a52", by0=150, by1=760)
+          floor=[(0, "#a84a3a"), (1, "#5a2620")], ceiling="#8a6a52", by0=150, by1=830)
     # checker floor
     tiles = []
-    for j in range(10):
-        t0, t1 = j / 10, (j + 1) / 10
-        y0 = 760 + (H - 760) * t0 ** 1.5
-        y1 = 760 + (H - 760) * t1 ** 1.5
+    for j in range(9):
+        t0, t1 = j / 9, (j + 1) / 9
+        y0 = 830 + (H - 830) * t0 ** 1.5
+        y1 = 830 + (H - 830) * t1 ** 1.5
         for i in range(12):
             if (i + j) % 2:
                 continue
@@ -911,9 +979,10 @@ def scene_diner(svg):
             u0, u1 = i / 12, (i + 1) / 12
             tiles.append(f'<path d="M{xat(u0, t0):.1f} {y0:.1f} L{xat(u1, t0):.1f} {y0:.1f} L{xat(u1, t1):.1f} '
                          f'{y1:.1f} L{xat(u0, t1):.1f} {y1:.1f} Z"/>')
-    svg.add(f'<g fill="#f0e6da" fill-opacity="0.85">{"".join(tiles)}</g>')
+    floor = svg.clip(f'<path d="M0 {H} L100 830 L700 830 L{W} {H} Z"/>')
+    svg.add(f'<g clip-path="{floor}" fill="#f0e6da" fill-opacity="0.85">{"".join(tiles)}</g>')
     # a wide window onto the sunny slopes
-    wx, wy, ww, wh = 130, 200, 540, 270
+    wx, wy, ww, wh = 130, 196, 540, 270
     clip = svg.clip(f'<rect x="{wx}" y="{wy}" width="{ww}" height="{wh}"/>')
     svg.add(f'<g clip-path="{clip}"><rect x="{wx}" y="{wy}" width="{ww}" height="{wh}" '
             f'fill="{svg.linear([(0, "#7aa8e8"), (1, "#cfe2ff")])}"/>')
@@ -931,30 +1000,73 @@ def scene_diner(svg):
     svg.add(f'<rect x="{wx}" y="{wy}" width="{ww}" height="{wh}" fill="none" stroke="#6a4430" stroke-width="14"/>'
             f'<path d="M{wx + ww / 3} {wy} L{wx + ww / 3} {wy + wh} M{wx + 2 * ww / 3} {wy} L{wx + 2 * ww / 3} {wy + wh}" '
             f'stroke="#6a4430" stroke-width="10"/>')
-    # menu board and coffee
-    svg.add(f'<rect x="300" y="500" width="200" height="80" rx="6" fill="#2a2a2a" stroke="#6a4430" stroke-width="6"/>')
-    d, _ = text_outline("HOT COCOA  2.50", 18, 400, 532, font="NotoSans-SemiBold.ttf", tracking=0.05)
-    d2, _ = text_outline("PANCAKES  6.00", 18, 400, 562, font="NotoSans-SemiBold.ttf", tracking=0.05)
+    # a string of paper snowflakes across the window
+    svg.add(f'<path d="M120 232 Q260 262 400 238 Q540 262 680 232" fill="none" stroke="#8a6a52" stroke-width="1.5"/>')
+    flakes = []
+    for k in range(11):
+        t = (k + 0.5) / 11
+        x = 120 + 560 * t
+        y = 232 + 26 * math.sin(math.pi * ((t * 2) % 1)) + (6 if k % 2 else 14)
+        flakes.append(_paper_snowflake(x, y + 12, 11 if k % 2 else 14))
+    svg.add(f'<path d="{" ".join(flakes)}" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round"/>')
+    # chalkboard menu between the window and the counter
+    svg.add(f'<rect x="300" y="496" width="200" height="84" rx="6" fill="#2a2a2a" stroke="#6a4430" stroke-width="6"/>')
+    d, _ = text_outline("HOT COCOA  2.50", 18, 400, 530, font="NotoSans-SemiBold.ttf", tracking=0.05)
+    d2, _ = text_outline("PANCAKES  6.00", 18, 400, 560, font="NotoSans-SemiBold.ttf", tracking=0.05)
     svg.add(f'<path d="{d} {d2}" fill="#f4f0e0"/>')
-    # counter with stools, pie stand
-    svg.add(f'<rect x="100" y="620" width="600" height="150" fill="#b8342e"/>'
-            f'<rect x="92" y="606" width="616" height="22" rx="6" fill="#f0e6da"/>'
-            f'<rect x="100" y="640" width="600" height="10" fill="#d8c8b0"/>')
-    for x in (180, 300, 420, 540, 660):
-        svg.add(f'<rect x="{x - 6}" y="760" width="12" height="90" fill="#9aa0b0"/>'
-                f'<ellipse cx="{x}" cy="756" rx="36" ry="12" fill="#c8342e" stroke="#7a1f1a" stroke-width="3"/>')
-    svg.add(f'<path d="M560 606 L560 570 Q600 540 640 570 L640 606 Z" fill="#cfe2ff" fill-opacity="0.5" stroke="#ffffff"/>'
-            f'<path d="M574 600 Q600 582 626 600 Z" fill="#d9903a"/>'
-            f'<path d="M200 606 L200 570 L236 570 L240 606 Z" fill="#3a3a44"/><path d="M236 580 C252 580 252 598 238 598" '
-            f'fill="none" stroke="#3a3a44" stroke-width="4"/>')
-    # pendant lamps
+    # the counter: a white top, a deep red front with quiet ribs, a steel kick plate
+    front = svg.linear([(0, "#9a2a24"), (1, "#7a1e1a")])
+    svg.add(f'<rect x="100" y="626" width="600" height="204" fill="{front}"/>'
+            + "".join(f'<path d="M{x} 650 L{x} 812" stroke="#5a1410" stroke-width="2" stroke-opacity="0.35"/>'
+                      for x in range(130, 700, 30))
+            + f'<rect x="100" y="636" width="600" height="8" fill="#d8dce6"/>'
+            f'<rect x="100" y="814" width="600" height="16" fill="#9aa0b0"/>'
+            f'<rect x="92" y="604" width="616" height="24" rx="6" fill="#f0e6da"/>'
+            f'<rect x="92" y="624" width="616" height="5" fill="#b8a890"/>')
+    # on the counter: the pie in its glass case, the coffee pot, mugs, napkins and sugar
+    svg.add(f'<ellipse cx="610" cy="604" rx="52" ry="7" fill="#c9ccd6"/>'
+            f'<path d="M566 600 L566 566 Q610 530 654 566 L654 600 Z" fill="#cfe2ff" fill-opacity="0.45" stroke="#ffffff" '
+            f'stroke-width="2"/>'
+            f'<path d="M578 598 Q610 572 642 598 Z" fill="#d9903a" stroke="#a8601e" stroke-width="2"/>'
+            f'<path d="M590 590 L606 578 M614 592 L628 580" stroke="#7a2a3a" stroke-width="4" stroke-linecap="round"/>'
+            f'<circle cx="610" cy="530" r="5" fill="#ffffff"/>')
+    svg.add(f'<path d="M200 604 L198 568 L236 568 L240 604 Z" fill="#3a3a44"/>'
+            f'<path d="M236 578 C252 578 252 596 238 596" fill="none" stroke="#3a3a44" stroke-width="4"/>'
+            f'<path d="M198 568 L204 556 L232 556 L236 568 Z" fill="#5a5a66"/>'
+            f'<path d="M206 552 C202 540 214 536 210 524" fill="none" stroke="#ffffff" stroke-opacity="0.6" stroke-width="3"/>')
+    _drink(svg, 300, 604, 0.8, kind="mug", liquid="#6a3a1a", foam="#f4ede2")
+    _drink(svg, 460, 604, 0.8, kind="mug", liquid="#6a3a1a", foam="#2f8f9d")
+    svg.add(f'<rect x="370" y="578" width="34" height="26" rx="3" fill="#c9ccd6"/>'
+            f'<path d="M376 578 L398 578 L396 566 L378 566 Z" fill="#ffffff"/>'
+            f'<path d="M512 604 L512 582 Q522 576 532 582 L532 604 Z" fill="#e8eefc" fill-opacity="0.8"/>'
+            f'<rect x="514" y="572" width="16" height="8" rx="2" fill="#a4aabb"/>')
+    # pendant lamps, each throwing a pool of light on the counter and the floor below it
     for x in (220, 400, 580):
-        svg.add(f'<path d="M{x} 150 L{x} 190" stroke="#3a2a20" stroke-width="3"/>'
-                f'<path d="M{x - 34} 220 Q{x} 170 {x + 34} 220 Z" fill="#2f6b4a"/>'
-                + glow(svg, x, 226, 110, AMBER, 0.45) + f'<ellipse cx="{x}" cy="222" rx="14" ry="5" fill="#fff2c8"/>')
-    # booths at the sides
-    svg.add(f'<path d="M0 700 L90 720 L90 1280 L0 1280 Z M800 700 L710 720 L710 1280 L800 1280 Z" fill="#9a2a26"/>'
-            f'<path d="M0 690 L96 712 L96 730 L0 712 Z M800 690 L704 712 L704 730 L800 712 Z" fill="#f0e6da"/>')
+        svg.add(f'<path d="M{x} 150 L{x} 186" stroke="#3a2a20" stroke-width="3"/>'
+                f'<path d="M{x - 34} 216 Q{x} 166 {x + 34} 216 Z" fill="#2f6b4a"/>'
+                + glow(svg, x, 222, 110, AMBER, 0.45) + f'<ellipse cx="{x}" cy="218" rx="14" ry="5" fill="#fff2c8"/>')
+        svg.add(ellipse_glow(svg, x, 612, 110, 16, "#fff2c8", 0.55))
+        svg.add(ellipse_glow(svg, x, 900, 150, 36, "#ffd9a0", 0.35))
+    # red stools along the counter
+    for x in (170, 290, 410, 530, 650):
+        _stool(svg, x, 846, 1.0, seat="#c8342e", shadow=0.25)
+    # booths in front, left and right, set for breakfast
+    _booth_back(svg, -30, 300, 930, H, color="#2a8088")
+    _booth_back(svg, 500, 830, 930, H, color="#2a8088")
+    _checked_table(svg, 20, 290, 1020, 44, 40, 1)
+    _checked_table(svg, 510, 780, 1020, 44, 40, 2)
+    svg.add(ellipse_glow(svg, 150, 1040, 180, 40, "#fff2c8", 0.4) + ellipse_glow(svg, 650, 1040, 180, 40, "#fff2c8", 0.4))
+    _pancakes(svg, 120, 1046, 1.0)
+    _drink(svg, 210, 1040, 1.1, kind="mug", liquid="#6a3a1a", foam="#f4ede2")
+    svg.add('<g fill="#fff8ee"><circle cx="205" cy="996" r="4"/><circle cx="214" cy="994" r="4"/></g>')
+    _drink(svg, 256, 1054, 1.1, kind="glass", liquid="#f2a84a", foam="#fff4dc")
+    _fries(svg, 600, 1042, 1.1)
+    _drink(svg, 690, 1048, 1.1, kind="mug", liquid="#6a3a1a", foam="#c8342e")
+    svg.add('<g fill="#fff8ee"><circle cx="686" cy="1004" r="4"/><circle cx="695" cy="1002" r="4"/></g>')
+    svg.add(f'<path d="M742 1050 L742 1016 Q742 1006 748 1002 L748 992 L756 992 L756 1002 Q762 1006 762 1016 '
+            f'L762 1050 Z" fill="#b8282a"/>'
+            f'<path d="M530 1040 L530 1016 L560 1016 L560 1040 Z" fill="#c9ccd6"/>'
+            f'<path d="M534 1016 L556 1016 L554 1004 L536 1004 Z" fill="#ffffff"/>')
     vignette(svg, W, H, 0.3, color="#3a1a10")
 
 
