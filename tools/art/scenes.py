@@ -725,26 +725,94 @@ def scene_cabin_living(svg):
     # ceiling beams
     svg.add(f'<path d="M0 60 L800 60 L800 100 L0 100 Z M0 0 L100 150 L130 150 L40 0 Z M800 0 L700 150 L670 150 L760 0 Z" '
             f'fill="#1e120c"/>')
-    # rug and sofa back low in the frame
-    svg.add(f'<ellipse cx="400" cy="1040" rx="360" ry="120" fill="#8a2f3a"/>'
-            f'<ellipse cx="400" cy="1040" rx="300" ry="92" fill="none" stroke="#d9a050" stroke-width="6"/>'
-            f'<path d="M60 1280 L60 1100 Q400 1060 740 1100 L740 1280 Z" fill="#3a4a6a"/>'
-            f'<path d="M40 1120 Q400 1070 760 1120 L760 1150 Q400 1100 40 1150 Z" fill="#4a5a80"/>')
+    # the stove in the kitchen counter, a pan and the kettle on it, light on the worktop
+    svg.add(ellipse_glow(svg, 620, 556, 100, 14, "#fff2c8", 0.5))
+    svg.add(f'<rect x="556" y="600" width="128" height="150" rx="6" fill="#2a2a30" stroke="#15151a" stroke-width="3"/>'
+            f'<rect x="570" y="640" width="100" height="80" rx="4" fill="#3a3a44"/>'
+            f'<rect x="580" y="624" width="80" height="6" rx="3" fill="#c9ccd6"/>'
+            + "".join(f'<circle cx="{x}" cy="612" r="5" fill="#c9ccd6"/>' for x in (576, 602, 638, 664))
+            + f'<path d="M566 548 L612 548 L610 538 L568 538 Z" fill="#2a2a30"/>'
+            f'<path d="M610 542 L650 534" stroke="#2a2a30" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="M660 548 L660 522 Q672 510 684 522 L684 548 Z" fill="#c8502a"/>'
+            f'<path d="M684 528 L696 520" stroke="#c8502a" stroke-width="4"/>'
+            f'<path d="M586 530 C580 518 592 512 586 500 M598 530 C592 516 604 510 598 496" fill="none" stroke="#ffffff" '
+            f'stroke-opacity="0.5" stroke-width="3"/>')
+    # firewood stacked by the hearth and a basket of kindling
+    logs = "".join(f'<circle cx="{x}" cy="{y}" r="13" fill="#8a5a36" stroke="#3a2216" stroke-width="3"/>'
+                   f'<circle cx="{x}" cy="{y}" r="5" fill="none" stroke="#5a3a22" stroke-width="2"/>'
+                   for x, y in ((218, 808), (246, 808), (274, 808), (232, 784), (260, 784), (246, 760)))
+    svg.add(logs)
+    # the fire lights a pool on the floor in front of it
+    svg.add(ellipse_glow(svg, 400, 880, 380, 90, AMBER_DEEP, 0.5))
+    # the rug, the low table with cocoa, the couch and an armchair close by
+    svg.add(f'<ellipse cx="400" cy="1010" rx="340" ry="100" fill="#8a2f3a"/>'
+            f'<ellipse cx="400" cy="1010" rx="290" ry="80" fill="none" stroke="#d9a050" stroke-width="6"/>'
+            f'<ellipse cx="400" cy="1010" rx="240" ry="62" fill="none" stroke="#6a1f2a" stroke-width="10"/>'
+            f'<ellipse cx="400" cy="1010" rx="190" ry="46" fill="none" stroke="#d9a050" stroke-width="3" '
+            f'stroke-dasharray="14 10"/>')
+    svg.add(ellipse_glow(svg, 400, 960, 300, 70, AMBER, 0.35))
+    svg.add(f'<path d="M250 960 L550 960 L580 1000 L220 1000 Z" fill="#7a4e32" stroke="#3a2418" stroke-width="3"/>'
+            f'<path d="M220 1000 L580 1000 L580 1014 L220 1014 Z" fill="#4a2e1e"/>'
+            f'<path d="M236 1014 L236 1060 L252 1060 L252 1014 Z M548 1014 L548 1060 L564 1060 L564 1014 Z" fill="#3a2418"/>')
+    _drink(svg, 350, 990, 1.0, kind="mug", liquid="#6a3a1a", foam="#f0e6da")
+    _drink(svg, 420, 994, 1.0, kind="mug", liquid="#6a3a1a", foam="#c8502a")
+    svg.add('<g fill="#fff8ee"><circle cx="345" cy="953" r="4"/><circle cx="354" cy="951" r="4"/>'
+            '<circle cx="416" cy="957" r="4"/></g>'
+            '<path d="M350 944 C344 932 356 926 350 914 M420 948 C414 936 426 930 420 918" fill="none" stroke="#ffffff" '
+            'stroke-opacity="0.45" stroke-width="3"/>')
+    svg.add(f'<ellipse cx="490" cy="986" rx="34" ry="8" fill="#f0e6da"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="#c8904a" stroke="#8a5a2a" stroke-width="1.5"/>'
+                      for x, y in ((478, 980), (496, 982), (488, 974)))
+            + glow(svg, 290, 968, 40, AMBER, 0.7)
+            + '<rect x="282" y="962" width="16" height="24" rx="2" fill="#f0e6da"/>'
+            '<ellipse cx="290" cy="958" rx="3" ry="6" fill="#fff2c0"/>')
+    # the couch on the left, seen from behind, a knitted throw over its back
+    svg.add(f'<path d="M-30 1280 L-30 1100 Q-30 1070 0 1066 L330 1050 Q360 1050 362 1078 L366 1280 Z" '
+            f'fill="{svg.linear([(0, "#4a5a80"), (1, "#2a3452")])}" stroke="#1a2036" stroke-width="3"/>'
+            f'<path d="M300 1052 Q340 1040 372 1060 L380 1280 L340 1280 Z" fill="#3a4a6a" stroke="#1a2036" stroke-width="3"/>'
+            f'<path d="M40 1068 C100 1060 180 1054 250 1054 C262 1090 258 1140 266 1196 C240 1210 222 1188 200 1204 '
+            f'C176 1220 150 1196 124 1212 C100 1226 78 1200 52 1210 C48 1160 40 1110 40 1068 Z" '
+            f'fill="#e8dcc4" stroke="#9a8a6a" stroke-width="2"/>'
+            f'<path d="M52 1070 C60 1120 58 1170 64 1206 M250 1056 C254 1110 250 1160 258 1198" fill="none" '
+            f'stroke="#c8502a" stroke-width="7" stroke-opacity="0.75"/>'
+            f'<path d="M44 1100 C110 1092 190 1086 254 1088 M46 1150 C110 1146 190 1140 258 1144" fill="none" '
+            f'stroke="#c8502a" stroke-width="6" stroke-opacity="0.75"/>'
+            f'<path d="M110 1064 C118 1120 112 1170 124 1210 M180 1058 C186 1110 184 1160 200 1202" fill="none" '
+            f'stroke="#8a7a5a" stroke-width="8" stroke-opacity="0.25"/>'
+            + "".join(f'<path d="M{x} {y} l-1 12" stroke="#d8ccb0" stroke-width="3" stroke-linecap="round"/>'
+                      for x, y in ((60, 1210), (80, 1206), (104, 1214), (130, 1210), (154, 1202), (180, 1210),
+                                   (206, 1202), (230, 1196), (252, 1198))))
+    # an armchair on the right, turned to the fire
+    svg.add(f'<path d="M470 1280 L480 1110 Q486 1080 520 1076 L760 1060 Q800 1058 810 1090 L810 1280 Z" '
+            f'fill="{svg.linear([(0, "#8a3a2a"), (1, "#4a1e16")])}" stroke="#2a100a" stroke-width="3"/>'
+            f'<path d="M470 1140 Q470 1110 500 1108 Q530 1108 532 1140 L536 1280 L466 1280 Z" fill="#6a2a1e" '
+            f'stroke="#2a100a" stroke-width="3"/>'
+            f'<path d="M560 1086 Q650 1070 740 1072" fill="none" stroke="#d9a050" stroke-width="3" stroke-opacity="0.6"/>')
     vignette(svg, W, H, 0.4)
 
 
+def _bilinear(quad, u, v):
+    """The point at (u, v) of a quadrilateral given as far-left, far-right, near-right, near-left."""
+    (ax, ay), (bx, by), (cx, cy), (dx, dy) = quad
+    top = (ax + (bx - ax) * u, ay + (by - ay) * u)
+    bot = (dx + (cx - dx) * u, dy + (cy - dy) * u)
+    return top[0] + (bot[0] - top[0]) * v, top[1] + (bot[1] - top[1]) * v
+
+
 def scene_bedroom(svg):
-    """12: the player's bedroom upstairs, the hallway beyond the open door."""
+    """12: the player's bedroom upstairs at night: the bed under a patchwork quilt, the bedside
+    lamp, a rug, the backpack and boots by the door open to the dark hallway."""
     # sloped attic ceiling: walls in cool moonlight
     _room(svg, back=[(0, "#3a3a6e"), (1, "#262652")], side=[(0, "#1c1c40"), (1, "#2c2c5a")],
           floor=[(0, "#4a3a3a"), (1, "#1e1618")], ceiling="#161636", by0=220, by1=840)
     svg.add(f'<path d="M100 220 L260 150 L540 150 L700 220 Z" fill="#2a2a5a"/>'
             f'<path d="M0 0 L260 150 L100 220 L0 160 Z M800 0 L540 150 L700 220 L800 160 Z" fill="#121230"/>')
     _planks(svg, 100, 840, 700, 9, "#120c0e")
-    # dormer window with the moon
-    _window_night(svg, 150, 270, 180, 220, seed=121, frame="#d8d4e6")
-    svg.add(f'<path d="M110 1280 L240 500 L330 500 L460 1280 Z" fill="#c9d4ff" fill-opacity="0.08"/>')
+    # dormer window with the moon, its light falling across the floor
+    _window_night(svg, 150, 270, 180, 220, seed=121, frame="#c8c4dc")
+    svg.add(f'<path d="M300 860 L470 860 L600 1120 L380 1120 Z" fill="#c9d4ff" fill-opacity="0.09"/>')
     # the door open to the dark hallway, a thin warm line of light at its end
+    frame = "#8e8aae"
     svg.add(f'<rect x="460" y="240" width="170" height="600" fill="#0a0a1c"/>'
             f'<path d="M470 250 L620 250 L590 420 L500 420 Z" fill="#12122a"/>'
             f'<rect x="532" y="330" width="26" height="90" fill="#ffcf84" fill-opacity="0.85"/>'
@@ -753,21 +821,88 @@ def scene_bedroom(svg):
             f'<path d="M532 420 L558 420 L600 840 L490 840 Z" fill="#ffcf84" fill-opacity="0.08"/>'
             f'<path d="M630 240 L700 220 L700 860 L630 840 Z" fill="#5a3e30"/>'
             f'<circle cx="646" cy="540" r="6" fill="#c9a56a"/>'
-            f'<rect x="452" y="232" width="186" height="10" fill="#d8d4e6"/>'
-            f'<path d="M452 240 L452 840 M638 240 L638 840" stroke="#d8d4e6" stroke-width="10"/>')
-    # bedside lamp and bed with a quilt
-    svg.add(glow(svg, 380, 600, 200, AMBER, 0.45))
-    svg.add(f'<rect x="340" y="640" width="90" height="120" fill="#4a3226"/>'
-            f'<path d="M356 580 L414 580 L426 626 L344 626 Z" fill="#ffd9a0"/>'
-            f'<rect x="380" y="626" width="10" height="16" fill="#3a2418"/>')
-    svg.add(f'<path d="M0 760 L330 800 L330 1280 L0 1280 Z" fill="#3a4e8a"/>'
-            f'<path d="M0 740 L330 780 L330 830 L0 790 Z" fill="#e8e4f4"/>'
-            f'<rect x="20" y="650" width="200" height="100" rx="36" fill="#eef0fa" transform="rotate(6 120 700)"/>'
-            f'<path d="M0 860 L330 900 M0 980 L330 1020 M110 775 L110 1280 M220 790 L220 1280" stroke="#2a3a6e" '
-            f'stroke-width="4"/>')
-    # a backpack and boots by the wall
-    svg.add(f'<rect x="560" y="880" width="110" height="150" rx="30" fill="#8a2f4a"/>'
-            f'<rect x="580" y="930" width="70" height="50" rx="10" fill="#6a1f3a"/>')
+            f'<rect x="452" y="232" width="186" height="10" fill="{frame}"/>'
+            f'<path d="M452 240 L452 840 M638 240 L638 840" stroke="{frame}" stroke-width="10"/>')
+    # the bedside table and its lamp, a book and a glass of water on it
+    svg.add(glow(svg, 380, 612, 170, AMBER, 0.42))
+    svg.add(f'<rect x="336" y="676" width="96" height="16" rx="3" fill="#5a3e2e"/>'
+            f'<rect x="342" y="690" width="84" height="132" fill="#4a3226"/>'
+            f'<rect x="350" y="706" width="68" height="40" rx="3" fill="#3a2418" stroke="#2a180e" stroke-width="2"/>'
+            f'<circle cx="384" cy="726" r="4" fill="#c9a56a"/>'
+            f'<path d="M346 822 L346 842 M422 822 L422 842" stroke="#2a180e" stroke-width="6"/>'
+            f'<path d="M358 610 L410 610 L422 652 L346 652 Z" fill="#ffd9a0"/>'
+            f'<rect x="378" y="652" width="10" height="24" fill="#3a2418"/>'
+            f'<ellipse cx="383" cy="676" rx="18" ry="4" fill="#3a2418"/>'
+            f'<rect x="398" y="664" width="28" height="10" rx="2" fill="#2f6b8a"/>'
+            f'<path d="M346 676 L346 652 L358 652 L358 676 Z" fill="#bcd3f5" fill-opacity="0.5"/>')
+    svg.add(ellipse_glow(svg, 384, 850, 140, 26, AMBER, 0.35))
+    # a braided rug on the floor between the bed and the door
+    svg.add("".join(f'<ellipse cx="580" cy="1060" rx="{200 - k * 26}" ry="{70 - k * 9}" fill="{c}"/>'
+                    for k, c in enumerate(("#5a3a3a", "#7a4a3a", "#4a4a6a", "#8a5a3a", "#5a3a4a", "#6a5a4a"))))
+    svg.add(f'<ellipse cx="580" cy="1060" rx="200" ry="70" fill="#0a0816" fill-opacity="0.25"/>')
+    # backpack and a pair of snow boots by the door
+    svg.add(f'<ellipse cx="640" cy="1000" rx="70" ry="14" fill="#000000" fill-opacity="0.3"/>'
+            f'<path d="M588 1000 L584 900 Q586 860 640 856 Q694 860 696 900 L692 1000 Z" fill="#8a2f4a" '
+            f'stroke="#4a1426" stroke-width="3"/>'
+            f'<path d="M586 896 Q640 876 694 896 L694 920 Q640 902 586 920 Z" fill="#6a1f3a" stroke="#4a1426" stroke-width="2"/>'
+            f'<rect x="606" y="936" width="68" height="46" rx="10" fill="#6a1f3a" stroke="#4a1426" stroke-width="2"/>'
+            f'<path d="M612 948 L668 948" stroke="#c9a56a" stroke-width="2"/>'
+            f'<path d="M600 876 C590 910 594 960 604 996 M680 876 C690 910 686 960 676 996" fill="none" stroke="#2a1420" '
+            f'stroke-width="6"/>'
+            f'<rect x="650" y="890" width="22" height="16" rx="3" fill="#f0e6da"/>')
+    for x in (706, 746):
+        svg.add(f'<path d="M{x - 16} 1048 L{x - 14} 986 Q{x} 978 {x + 12} 986 L{x + 12} 1024 Q{x + 28} 1028 {x + 30} 1048 Z" '
+                f'fill="#3a2a20" stroke="#1a100a" stroke-width="2"/>'
+                f'<path d="M{x - 16} 990 Q{x} 982 {x + 14} 990 L{x + 14} 1002 Q{x} 994 {x - 16} 1002 Z" fill="#d8ccb0"/>')
+    # the bed along the left wall: wooden headboard, pillows in shadow, a patchwork quilt
+    svg.add(f'<path d="M104 840 L104 700 Q104 680 124 680 L310 680 Q330 680 330 700 L330 820 Z" fill="#4a3026" '
+            f'stroke="#2a180e" stroke-width="3"/>'
+            + "".join(f'<path d="M{x} 694 L{x} 800" stroke="#3a2218" stroke-width="5"/>' for x in (150, 196, 242, 288)))
+    top = [(96, 772), (336, 780), (462, 1196), (-60, 1196)]
+    palette = ["#8a4a2e", "#9a7a3a", "#a89a80", "#7a2f3a", "#3a4e7a", "#5a7060"]
+    qr = rng(122)
+    cells = []
+    nu, nv = 5, 6
+    for j in range(nv):
+        for i in range(nu):
+            v0, v1 = (j / nv) ** 0.9, ((j + 1) / nv) ** 0.9
+            pts = [_bilinear(top, i / nu, v0), _bilinear(top, (i + 1) / nu, v0),
+                   _bilinear(top, (i + 1) / nu, v1), _bilinear(top, i / nu, v1)]
+            c = palette[(i * 2 + j * 3 + qr.randrange(2)) % len(palette)]
+            cells.append(f'<path d="{poly(pts)} Z" fill="{c}"/>')
+    svg.add(f'<path d="{poly(top)} Z" fill="#5a4a4a"/>' + "".join(cells))
+    # the quilt hangs over the side of the bed in a scalloped hem
+    side = [top[1], top[2], (top[2][0] + 8, 1290), (top[1][0] + 4, 822)]
+    hem = []
+    for k in range(9):
+        t0, t1 = k / 9, (k + 1) / 9
+        x0, y0 = side[3][0] + (side[2][0] - side[3][0]) * t0, side[3][1] + (side[2][1] - side[3][1]) * t0
+        x1, y1 = side[3][0] + (side[2][0] - side[3][0]) * t1, side[3][1] + (side[2][1] - side[3][1]) * t1
+        hem.append(f"Q{(x0 + x1) / 2 + 8:.1f} {(y0 + y1) / 2 + 6:.1f} {x1:.1f} {y1:.1f}")
+    svg.add(f'<path d="M{top[1][0]} {top[1][1]} L{top[2][0]} {top[2][1]} L{side[2][0]} {side[2][1]} '
+            f'L{side[3][0]} {side[3][1]} Z" fill="#6a3a2e"/>'
+            f'<path d="M{side[3][0]} {side[3][1]} {" ".join(hem)}" fill="none" stroke="#3a1e18" stroke-width="4"/>'
+            + "".join(f'<path d="M{side[0][0] + (side[1][0] - side[0][0]) * t:.1f} {side[0][1] + (side[1][1] - side[0][1]) * t:.1f} '
+                      f'L{side[3][0] + (side[2][0] - side[3][0]) * t:.1f} {side[3][1] + (side[2][1] - side[3][1]) * t:.1f}" '
+                      f'stroke="#4a2620" stroke-width="3"/>' for t in (0.2, 0.4, 0.6, 0.8)))
+    # the foot of the bed, the quilt hanging down over it, out of the frame
+    svg.add(f'<path d="M{top[3][0]} {top[3][1]} L{top[2][0]} {top[2][1]} L{top[2][0] + 8} 1290 L{top[3][0]} 1290 Z" '
+            f'fill="#5a2e26"/>'
+            + "".join(f'<path d="M{x} 1200 L{x + 2} 1290" stroke="#3a1e18" stroke-width="3"/>' for x in range(40, 460, 84)))
+    svg.add(f'<path d="{poly(top)} Z" fill="#10102a" fill-opacity="0.22" stroke="#1a1010" stroke-width="3" '
+            f'stroke-opacity="0.6"/>')
+    # stitching along the patches, and the turned-down sheet and pillows at the far end
+    seams = []
+    for i in range(1, nu):
+        seams.append(poly([_bilinear(top, i / nu, 0), _bilinear(top, i / nu, 1)]))
+    svg.add(f'<path d="{" ".join(seams)}" stroke="#e8dcc4" stroke-width="1.5" stroke-opacity="0.4" '
+            f'stroke-dasharray="6 5"/>')
+    svg.add(f'<path d="M96 772 L336 780 L342 804 L92 794 Z" fill="#6c7098"/>'
+            f'<rect x="118" y="736" width="96" height="46" rx="18" fill="#5e6490" transform="rotate(-3 166 759)"/>'
+            f'<rect x="222" y="738" width="96" height="46" rx="18" fill="#686e9a" transform="rotate(2 270 761)"/>')
+    # moonlight across the quilt, and the night settling into the corners
+    svg.add(f'<path d="M150 880 L300 880 L420 1280 L120 1280 Z" fill="#c9d4ff" fill-opacity="0.07"/>')
+    svg.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="{svg.linear([(0, "#0a0a20", 0.0), (0.8, "#0a0a20", 0.0), (1, "#0a0a20", 0.4)])}"/>')
     vignette(svg, W, H, 0.55)
 
 
