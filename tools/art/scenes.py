@@ -514,32 +514,68 @@ def scene_mountainside(svg):
 
 
 def scene_ending(svg):
-    """4: the quiet end-of-chapter card: snow over deep blue and the lantern with the whistle."""
-    _sky(svg, [(0, "#060a20"), (0.5, "#121a46"), (1, "#1d2a66")])
-    stars(svg, 51, 90, (0, 0, W, H))
-    svg.add(glow(svg, 400, 470, 300, AMBER, 0.35))
-    # a hook, the lantern and the whistle hanging from its ring on a cord
-    svg.add('<path d="M400 200 L400 300" stroke="#3a3f66" stroke-width="4"/>'
-            '<path d="M400 300 C380 300 376 330 384 340 M400 300 C420 300 424 330 416 340" fill="none" '
+    """4: the closing card, which also stands under each chapter's title: a still night seen from
+    the cabin's porch, the lantern and the whistle hanging from the roof beam. The middle of
+    the picture (y 650 to 840), where the title is set, holds only sky."""
+    _sky(svg, [(0, "#060a20"), (0.45, "#111944"), (0.72, "#1a2560"), (1, "#24326c")])
+    stars(svg, 51, 70, (40, 180, W - 40, 640))
+    # the far range and a line of pines low in the frame, snow on the ground before them
+    _mountains(svg, 53, 1020, [(110, 900), (390, 866), (650, 916)], "#18214f", snow="#34467f", cap=40, rough=0.2)
+    forest(svg, 54, 1050, 24, 50, 120, "#0b1030", snow_color="#7f92c8", snow_opacity=0.55)
+    _ground(svg, 1056, top="#34447e", bottom="#161e4a", wave=10, seed=4)
+    # a warm glow from the cabin's window, off to the left behind the post
+    svg.add(glow(svg, 0, 760, 260, AMBER, 0.18))
+    # the lantern's light, then its cord, hook and the lantern itself
+    svg.add(glow(svg, 400, 420, 290, AMBER, 0.32))
+    svg.add('<path d="M400 168 L400 270" stroke="#3a3f66" stroke-width="4"/>'
+            '<path d="M400 270 C380 270 376 300 384 310 M400 270 C420 270 424 300 416 310" fill="none" '
             'stroke="#c9a56a" stroke-width="5"/>')
     glass = svg.linear([(0, "#ffe6a8"), (1, "#f08a30")])
     flame = svg.radial([(0, "#ffffff"), (0.45, "#ffd35a"), (1, "#ff8a2a")], cx=0.5, cy=0.6, r=0.6)
-    svg.add(f'<path d="M360 340 L440 340 L430 364 L370 364 Z" fill="#2a2038"/>'
-            f'<rect x="368" y="364" width="64" height="110" rx="10" fill="{glass}" stroke="#2a2038" stroke-width="4"/>'
-            f'<ellipse cx="400" cy="426" rx="12" ry="26" fill="{flame}"/>'
-            f'<path d="M368 400 L432 400 M368 440 L432 440 M400 364 L400 474" stroke="#2a2038" stroke-width="3" '
+    svg.add(f'<path d="M360 310 L440 310 L430 334 L370 334 Z" fill="#2a2038"/>'
+            f'<rect x="368" y="334" width="64" height="110" rx="10" fill="{glass}" stroke="#2a2038" stroke-width="4"/>'
+            f'<ellipse cx="400" cy="396" rx="12" ry="26" fill="{flame}"/>'
+            f'<path d="M368 370 L432 370 M368 410 L432 410 M400 334 L400 444" stroke="#2a2038" stroke-width="3" '
             f'stroke-opacity="0.7"/>'
-            f'<path d="M356 474 L444 474 L438 496 L362 496 Z" fill="#2a2038"/>')
-    svg.add('<path d="M436 480 C470 520 470 560 452 600" fill="none" stroke="#c8502a" stroke-width="3"/>')
-    svg.add('<g transform="translate(452 622) rotate(70)">'
+            f'<path d="M356 444 L444 444 L438 466 L362 466 Z" fill="#2a2038"/>')
+    svg.add('<path d="M436 450 C470 490 470 530 452 566" fill="none" stroke="#c8502a" stroke-width="3"/>')
+    svg.add('<g transform="translate(452 588) rotate(70)">'
             '<path d="M-30 -10 L12 -10 C26 -10 32 0 32 8 C32 20 22 28 10 28 C-2 28 -10 20 -10 10 L-30 10 Z" '
             'fill="#ffd38a" stroke="#7a4a16" stroke-width="3"/><circle cx="10" cy="8" r="9" fill="none" '
             'stroke="#b8782a" stroke-width="3"/><circle cx="-38" cy="0" r="8" fill="none" stroke="#ffd38a" '
             'stroke-width="3"/></g>')
-    # snow drifting on a low bank
-    _ground(svg, 1100, top="#3a4a8a", bottom="#1a2456", wave=20, seed=4)
-    snowfall(svg, 52, 320, (0, 0, W, H), 1.0, 5.5, opacity=(0.3, 0.9))
-    vignette(svg, W, H, 0.5)
+    # snow falling: thick above and below, only a few small flakes across the middle
+    snowfall(svg, 52, 170, (0, 150, W, 650), 1.0, 5.0, opacity=(0.3, 0.9))
+    snowfall(svg, 55, 24, (0, 650, W, 840), 0.8, 2.0, opacity=(0.2, 0.5))
+    snowfall(svg, 56, 140, (0, 840, W, H), 1.0, 5.5, opacity=(0.3, 0.9))
+    # the porch: a railing along the bottom, a post at each side and the roof beam overhead,
+    # snow lying on them and icicles along the beam
+    timber = svg.linear([(0, "#2a1a14"), (0.5, "#4a3022"), (1, "#22140e")], x1=0, y1=0, x2=1, y2=0)
+    svg.add(f'<rect x="0" y="1150" width="{W}" height="26" fill="#3a2418"/>'
+            + "".join(f'<rect x="{x}" y="1176" width="22" height="104" fill="#2e1c12"/>' for x in range(70, 760, 72))
+            + f'<path d="M0 1152 Q100 1136 200 1146 Q300 1134 400 1144 Q500 1132 600 1146 Q700 1136 {W} 1148 '
+            f'L{W} 1156 L0 1156 Z" fill="#dfe6ff"/>')
+    for x0 in (-6, W - 42):
+        svg.add(f'<rect x="{x0}" y="150" width="48" height="{H - 150}" fill="{timber}"/>'
+                f'<path d="M{x0 + 6} 150 L{x0 + 6} {H} M{x0 + 40} 150 L{x0 + 40} {H}" stroke="#1a0e08" stroke-width="2" '
+                f'stroke-opacity="0.6"/>')
+    # overhead, the underside of the porch roof, its boards running back to the wall
+    svg.add(f'<rect x="0" y="0" width="{W}" height="110" fill="#1a100c"/>'
+            + "".join(f'<path d="M{400 + (x - 400) * 0.55:.0f} 0 L{x} 110" stroke="#2e1e14" stroke-width="3"/>'
+                      for x in range(-200, 1001, 80))
+            + f'<rect x="0" y="104" width="{W}" height="64" fill="{svg.linear([(0, "#4a3022"), (1, "#22140e")])}"/>'
+            f'<path d="M0 108 L{W} 108" stroke="#6a4a36" stroke-width="3"/>')
+    r = rng(57)
+    icicles = []
+    x = 12
+    while x < W - 10:
+        ln = r.uniform(8, 30) if abs(x - 400) > 30 else 6
+        icicles.append(f"M{x:.1f} 168 L{x + 4:.1f} {168 + ln:.1f} L{x + 8:.1f} 168 Z")
+        x += r.uniform(14, 34)
+    svg.add(f'<path d="{" ".join(icicles)}" fill="#cfdcff" fill-opacity="0.85"/>'
+            f'<path d="M0 168 L{W} 168" stroke="#eef2ff" stroke-width="3" stroke-opacity="0.7"/>'
+            f'<rect x="392" y="164" width="16" height="8" rx="2" fill="#8a8fa0"/>')
+    vignette(svg, W, H, 0.45)
 
 
 def scene_resort_foot(svg):
