@@ -1,6 +1,8 @@
 """The fourteen backdrops, 800 x 1280. The dialogue panel covers the top 150 px and the
 portraits stand in the lower two thirds, so each scene keeps its key feature between
-y = 150 and 600 or in the gap between the two figures."""
+y = 150 and 600 or in the gap between the two figures. A chapter's title card is set over
+x = 150 to 700, y = 680 to 820 of its opening backdrop and of the closing card (4), so there
+those scenes stay dark and even: no bright snow, sheets or lights, no fine detail."""
 import math
 
 from .common import (AMBER, AMBER_DEEP, EMBER, ICE, INDIGO, NAVY, SHADOW_SNOW, SNOW, TIMBER,
@@ -317,10 +319,10 @@ def scene_home(svg):
     svg.add(f'<path d="M760 440 L730 500 L800 500 Z" fill="#f3c27a"/>' + glow(svg, 765, 500, 120, AMBER, 0.5))
     # the bed along the left with a patchwork quilt
     svg.add(f'<path d="M0 720 L300 760 L300 1280 L0 1280 Z" fill="#6a4a8a"/>'
-            f'<path d="M0 700 L300 740 L300 790 L0 750 Z" fill="#f0e6da"/>'
+            f'<path d="M0 700 L300 740 L300 790 L0 750 Z" fill="#9a8eb4"/>'
             f'<path d="M0 770 L300 810 M0 880 L300 920 M100 735 L100 1280 M200 750 L200 1280" stroke="#4f3470" '
             f'stroke-width="4"/>'
-            f'<rect x="20" y="620" width="180" height="90" rx="30" fill="#f6efe6" transform="rotate(6 110 665)"/>')
+            f'<rect x="20" y="620" width="180" height="90" rx="30" fill="#a89ec0" transform="rotate(6 110 665)"/>')
     svg.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="{svg.linear([(0, "#120c24", 0.0), (0.8, "#120c24", 0.15), (1, "#120c24", 0.5)])}"/>')
     vignette(svg, W, H, 0.45)
 
@@ -491,16 +493,16 @@ def scene_mountainside(svg):
     _mountains(svg, 42, 720, [(120, 520), (340, 460), (640, 540)], "#1b2656", snow="#5a6fae", cap=70)
     # the slope rising to the upper right, with the trail
     svg.add(f'<path d="M-20 1280 L-20 700 C200 640 460 500 820 380 L820 1280 Z" '
-            f'fill="{svg.linear([(0, "#9fb4e6"), (0.4, "#5f74b4"), (1, "#2c3a74")])}"/>')
+            f'fill="{svg.linear([(0, "#8ea4dc"), (0.22, "#5468a8"), (0.4, "#3a4c8c"), (1, "#222e64")])}"/>')
     svg.add(f'<path d="M-20 900 C240 830 460 680 820 520 L820 1280 L-20 1280 Z" fill="#3e5292" fill-opacity="0.5"/>')
     # footprints climbing the slope
     r = rng(5)
     prints = []
-    for k in range(18):
-        t = k / 17
-        x = 330 + 300 * t + (8 if k % 2 else -8)
-        y = 760 - 330 * t
-        s = 1.2 - 0.8 * t
+    for k in range(14):
+        t = k / 13
+        x = 420 + 210 * t + (8 if k % 2 else -8)
+        y = 680 - 250 * t
+        s = 1.0 - 0.6 * t
         prints.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{7 * s:.1f}" ry="{4 * s:.1f}" '
                       f'transform="rotate(-28 {x:.0f} {y:.0f})"/>')
     svg.add(f'<g fill="#24306a" fill-opacity="0.7">{"".join(prints)}</g>')
@@ -698,13 +700,24 @@ def scene_cabin_outside(svg):
     svg.add(glow(svg, 400, 520, 120, AMBER, 0.6))
     svg.add(f'<path d="M330 660 L470 660 L480 680 L320 680 Z" fill="#5a3826"/>'
             f'<path d="M370 680 L430 680 L520 1280 L280 1280 Z" fill="#b8c4ee"/>')
-    svg.add(ellipse_glow(svg, 400, 700, 220, 60, AMBER, 0.35))
-    # foreground pines framing the scene
-    for x, base, h in ((40, 1000, 620), (770, 1040, 680), (150, 900, 380), (660, 880, 340)):
+    svg.add(ellipse_glow(svg, 400, 684, 200, 30, AMBER, 0.35))
+    # the clearing before the cabin lies in the shade of the pines behind the viewer, so the
+    # chapter's title reads there over an even blue
+    shade = svg.linear([(0, "#141c48", 0), (0.25, "#141c48", 0.55), (0.75, "#141c48", 0.55), (1, "#141c48", 0)])
+    svg.add(f'<rect x="0" y="640" width="{W}" height="260" fill="{shade}"/>')
+    # the red posts that mark the path up through the woods
+    for x, base, h in ((352, 700, 26), (298, 860, 48), (540, 930, 58), (214, 1150, 92), (640, 1230, 104)):
+        w = h * 0.16
+        svg.add(f'<ellipse cx="{x}" cy="{base}" rx="{w * 1.6:.1f}" ry="{w * 0.4:.1f}" fill="#3a4a8a" fill-opacity="0.4"/>'
+                f'<rect x="{x - w / 2:.1f}" y="{base - h}" width="{w:.1f}" height="{h}" fill="#b8342e"/>'
+                f'<rect x="{x - w / 2:.1f}" y="{base - h}" width="{w * 0.35:.1f}" height="{h}" fill="#e0646a"/>'
+                f'<rect x="{x - w / 2:.1f}" y="{base - h - w * 0.6:.1f}" width="{w:.1f}" height="{w * 0.8:.1f}" '
+                f'rx="{w * 0.3:.1f}" fill="#f4f6ff"/>')
+    # foreground pines framing the scene, clear of the title's middle
+    for x, base, h in ((40, 1000, 620), (770, 1040, 680), (84, 900, 380), (712, 880, 340)):
         svg.add(f'<ellipse cx="{x}" cy="{base}" rx="{h * 0.22:.0f}" ry="{h * 0.04:.0f}" fill="#dfe6ff"/>'
                 f'<path d="{pine(x, base, h, seed=x)}" fill="#0c1232"/>'
                 f'<path d="{pine_snow(x, base, h)}" fill="#c9d4f4" fill-opacity="0.85"/>')
-    _car(svg, 600, 760, 0.8, body="#2f6a7a")
     snowfall(svg, 103, 220, (0, 150, W, H), 0.8, 4.5)
     vignette(svg, W, H, 0.5)
 
@@ -951,7 +964,7 @@ def scene_peak(svg):
                cap=30, rough=0.18)
     # the summit plateau
     svg.add(f'<path d="M-20 400 C200 384 560 380 820 396 L820 1280 L-20 1280 Z" '
-            f'fill="{svg.linear([(0, "#c7d3f6"), (0.25, "#8d9fd8"), (1, "#3a4a8a")])}"/>')
+            f'fill="{svg.linear([(0, "#c7d3f6"), (0.12, "#93a5dc"), (0.3, "#4a5a9c"), (1, "#2a3670")])}"/>')
     # the lift's top station on the left, the cable running down out of frame
     svg.add(f'<rect x="30" y="290" width="190" height="118" fill="#3a2a30"/>'
             f'<path d="M14 298 L125 236 L236 298 Z" fill="#2a1c22"/>'
@@ -987,10 +1000,10 @@ def scene_peak(svg):
                       for x, y in ((262, 474), (360, 552), (520, 556), (600, 514))))
     # footprints leading to the edge
     prints = []
-    for k in range(12):
-        t = k / 11
-        x = 150 + 200 * t + (7 if k % 2 else -7)
-        y = 760 - 280 * t
+    for k in range(10):
+        t = k / 9
+        x = 190 + 160 * t + (7 if k % 2 else -7)
+        y = 670 - 190 * t
         prints.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{9 - 4 * t:.1f}" ry="{5 - 2 * t:.1f}"/>')
     svg.add(f'<g fill="#4a5a98" fill-opacity="0.6">{"".join(prints)}</g>')
     snowfall(svg, 133, 160, (0, 150, W, H), 0.8, 4.0)
@@ -1058,8 +1071,12 @@ def scene_mine(svg):
                 f'<ellipse cx="0" cy="22" rx="5" ry="11" fill="#fff6d0"/>'
                 f'<path d="M-13 14 L13 14 M-13 28 L13 28" stroke="#1a1208" stroke-width="2" stroke-opacity="0.6"/>'
                 f'<path d="M-18 40 L18 40 L13 48 L-13 48 Z" fill="#1a1208"/></g>')
-    # the dark far end, and dust hanging in the lamplight
+    # the dark far end, and dust hanging in the lamplight; between the near and the far lamps
+    # the floor stays dark, and the chapter's title is set there
     svg.add(f'<ellipse cx="{vx}" cy="{vy - 20}" rx="50" ry="70" fill="#000000"/>')
+    floor = svg.clip(f'<path d="M{vx - 30} {vy + 40} L{vx + 30} {vy + 40} L{W + 100} {H} L-100 {H} Z"/>')
+    svg.add(f'<rect x="0" y="640" width="{W}" height="220" clip-path="{floor}" '
+            f'fill="{svg.linear([(0, "#05040a", 0), (0.3, "#05040a", 0.45), (0.7, "#05040a", 0.45), (1, "#05040a", 0)])}"/>')
     snowfall(svg, 142, 120, (60, 150, 740, 1000), 0.6, 2.2, opacity=(0.1, 0.45), color="#ffd9a0", blur_big=False)
     vignette(svg, W, H, 0.7, color="#000000")
 
