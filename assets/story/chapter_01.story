@@ -40,7 +40,7 @@ Sophia: There you are, you absolute goof! I ordered two baskets of fries, and ne
 player: I'll get a root beer, I'm driving. And I'm stealing fries the second you look away.
 
 @11
-Sophia: Touch my fries and you die! Now sit down and tell me everything about home.
+Sophia: Touch my fries and you die! Now sit, and tell me everything: how's the family?
 
 @12 choice
 player: Everything? Where do I even start?
@@ -55,12 +55,12 @@ player: Lonely. I missed you, and that laugh of yours, the one with the little s
 
 @14
 if choice A
-Sophia: Eleven? Babe, he's cheating, and I've shoveled snow every day since I got home, so I need out too.
+Sophia: Eleven? He's cheating, babe, and I need out too: I've shoveled snow every day since I got home.
 if choice B
 Sophia: I do NOT snort! But keep talking like that, babe, and I might even share my fries.
 
 @15
-Sophia: Okay, listen: I have a genius idea, and you are not allowed to say no.
+Sophia: Listen: I have a genius idea, and you are not allowed to say no.
 
 @16
 player: Your last genius idea got us banned from a trampoline park. Go on.
@@ -69,7 +69,7 @@ player: Your last genius idea got us banned from a trampoline park. Go on.
 Sophia: A ski trip on New Year's Day, with the whole dorm crew! Chris, Anna, Lily and Adam already said yes.
 
 @18
-player: All six of us, on student budgets? Where would we even stay?
+player: All six of us, on student budgets? Where, a tent?
 
 @19
 Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out in the woods, which is a feature.
@@ -90,10 +90,10 @@ player: Hey! What are you doing with my phone?
 Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
 
 @25
-player: I'm going to regret this, aren't I?
+player: Great. Now the whole internet can watch my uncle beat me at checkers.
 
 @26
-Sophia: Never! Chris posts pancakes, Lily posts literally everything, and there: you're in!
+Sophia: Nobody wants your checkers, babe. Chris posts pancakes, Lily posts literally everything, and there: you're in!
 
 @27
 player: Zero followers. I've never felt so popular.

@@ -9,7 +9,7 @@ backdrop 0
 story: It's New Year's Eve. You have one hour to get ready and a whole closet full of bad decisions.
 
 @1
-story: Twenty minutes later, your bed is buried under every outfit you own, and none of them is right.
+story: Fifty minutes later, your bed is buried under every outfit you own, and none of them is right.
 
 @2 choice
 player: Sophia texted: dress to impress. So what do I wear tonight?
@@ -34,7 +34,7 @@ backdrop 1
 story: Rusty's is packed and loud. Sophia is waving both arms from her corner table, and she isn't alone.
 
 @7
-Sophia: Finally! I nearly sent out a search party, but look who I found instead!
+Sophia: Finally, and you DID dress to impress! I nearly sent a search party, but look who I found instead!
 
 @8
 player: Wait, is that Chris? What's he doing in our town?
@@ -84,19 +84,19 @@ story: The drinks arrive with a mountain of nachos, and Sophia claims it before 
 story: Somebody at the bar has started the countdown two hours early and keeps losing count around forty.
 
 @21
-Sophia: Okay, the plan! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
+Sophia: Right, the plan! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
 
 @22
 Chris: I'll be gone before anyone's awake. Somebody has to get there first and claim the good beds.
 
 @23
-Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and then one in capital letters.
+Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and look at this one, in capital letters.
 
 @24
 player: "KEEP TO THE RED POSTS." Why is that the only one that's shouting?
 
 @25
-Chris: It's probably so nobody wanders off into the trees after dark. Every pine looks the same at night.
+Chris: It's probably so nobody wanders off into the trees after dark. Every pine looks the same at night, trust me.
 
 @26
 music bgm_party

@@ -32,7 +32,7 @@ option B: No stopping. I want the mountain roads done by dark.
 
 @7 reply
 if choice A
-player: Okay, you win, I could eat too, but only at a real diner with real pancakes.
+player: Fine, you win, I could eat too, but only at a real diner with real pancakes.
 if choice B
 player: Sorry, I want those mountain curves behind us before dark. Have a granola bar.
 
@@ -54,7 +54,7 @@ backdrop 8
 story: Hours later the road climbs out of the trees, and there it is: the mountain, white against the sky, the resort tucked at its foot.
 
 @11
-player: Okay, I take back every complaint: that view is worth every hour of your singing.
+player: I take back every complaint: that view is worth every hour of your singing.
 
 @12
 Sophia: Told you! Best idea I've ever had, somebody frame it.
@@ -110,7 +110,7 @@ player: Is that a bear thing? Please tell me it's a bear thing.
 groundskeeper: There are no bears on this side of the mountain.
 
 @29
-Sophia: Okay, that's somehow worse. What's out there?
+Sophia: Babe, that's somehow worse. What's out there?
 
 @30
 Chris: The guy at the rental shop joked about a ghost on the mountain, but I figured he was messing with me.
@@ -119,7 +119,7 @@ Chris: The guy at the rental shop joked about a ghost on the mountain, but I fig
 groundskeeper: The rental boys laugh about it, but not one of them has stood up on that ridge at midnight.
 
 @32
-Sophia: Okay, you can't say "midnight" in that voice and then just stop!
+Sophia: You can't say "midnight" in that voice and then just stop!
 
 @33
 player: Sophia, she doesn't have to... Actually, no, I want to know too.

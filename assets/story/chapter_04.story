@@ -94,7 +94,7 @@ Lily: Yes, everybody squish in by the fire! Adam, if you do bunny ears, I'm crop
 
 @28
 followers
-story: Your post of six squashed faces crawls up on one bar of signal, and the likes find their way in anyway.
+story: Your post of six squashed faces won't go on one bar, so Adam holds your phone against the window until it does.
 
 @29
 Anna: Slopes first thing tomorrow, and nobody is dragging me down anything called a black run.
@@ -133,7 +133,7 @@ player: It's all right. I just can't stop thinking about the grounds keeper's st
 if choice A
 Sophia: Right?! We have to come back next year, same cabin, same six of us, promise?
 if choice B
-Sophia: Same, babe. She was NOT making that up, so why would anyone tell a story like that?
+Sophia: Same, babe. Why would she make that up, unless it's true and we should go LOOK?
 
 @39 choice
 story: The hallway is quiet, and she's standing very close. What do you do?

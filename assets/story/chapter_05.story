@@ -18,7 +18,7 @@ backdrop 11
 story: Downstairs, butter is sizzling. Chris swings out of the kitchen in a flowery apron, a spatula raised like a torch.
 
 @3
-Chris: Morning! The first pancake always comes out ugly, so I took that one for the team.
+Chris: Morning! The first pancake came out ugly, so I ate it, and the good ones are yours.
 
 @4
 player: Chris, that light up on the mountain last night. Did you ever work out what it was?
@@ -51,7 +51,7 @@ Adam: Chris, these are flipping incredible. Thank you, thank you, I'll be here a
 Anna: It's three nights, Adam. Don't oversell it.
 
 @14
-Lily: Okay, skiing I can do. But NOTHING high today, and nothing with a VIEW.
+Lily: Fine, skiing I can do. But NOTHING high today, and nothing with a VIEW.
 
 @15
 Chris: Sit by me on the lift, Lily. I'll talk pancakes the whole way up.

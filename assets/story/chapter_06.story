@@ -48,7 +48,7 @@ story: Down at the lodge diner, the brunch Sophia ordered for six is steaming, a
 Sophia: Straight to voicemail, the TENTH time! Has anybody seen {name}?
 
 @12
-player_chris: Not since the whiteout. Okay, nobody panic yet: I thought I heard a shout right behind me.
+player_chris: Not since the whiteout. I thought I heard a shout right behind me, but nobody panic yet.
 
 @13
 Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
@@ -69,7 +69,7 @@ Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 story: Anna zips her jacket in one pull. She grabs Lily: they'll find the ski patrol.
 
 @19
-Sophia: Chris, {name} has never once sent me to voicemail, not once since we got phones. Something's WRONG!
+Sophia: Chris, {name} has never sent me to voicemail, not since we got phones. Something's WRONG!
 
 @20
 player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam on the one right behind us.
@@ -169,10 +169,10 @@ backdrop 13
 player: Thank you, all three of you. I owe you fries for the rest of my life.
 
 @47
-Sophia: Come HERE, babe! Whoa, EDGE, nobody's going back down that hole!
+Sophia: Come HERE, babe! Away from the EDGE, nobody's going back down that hole!
 
 @48
-player: Don't let go yet. I'm still shaking, and it isn't the cold: it's what was down that tunnel.
+player: Don't let go yet. I'm still shaking, and it isn't only the cold.
 
 @49 close
 

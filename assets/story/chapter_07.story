@@ -40,7 +40,7 @@ Lily: How DEEP is that? No, don't tell me, I do not want to know.
 Lily: The patrol guy says it's an air shaft from the old mine, shut forty-two YEARS. They're coming up to flag it!
 
 @10
-Adam: Relax, Lil, the patrol can have it. I mostly held Chris's ankles and screamed.
+Adam: Fine by me, Lil, they can have it. I mostly held Chris's ankles and screamed.
 
 @11
 Chris: Cocoa at the lodge, my treat. You're shaking, and if I'm honest, so am I.
@@ -167,7 +167,7 @@ player: Sophia. What did you just say?
 
 @48
 backdrop 14
-story: Sophia only hums, already half under the bed. But from under the floor, you hear it: "Please, I think I'm the one who's lost."
+story: Sophia only hums, half under the bed. Then, from under the floor: "Please, I think I'm the one who's lost."
 
 @49 close
 

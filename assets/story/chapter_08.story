@@ -7,10 +7,10 @@ music bgm_calm_night
 
 @0
 backdrop 12
-story: You lie still and listen, wide awake. Nothing now but Sophia's humming, and the late sun turning your quilt orange.
+story: You lie still in the late-afternoon sun, wide awake. Under the floor there's nothing now, only Sophia humming.
 
 @1
-player: Okay, breathe. Bed, cabin, definitely not a mine shaft.
+player: Breathe. I'm awake, this is a cabin, and floors don't talk.
 
 # The thread from the first night: the player meant to look the story up.
 @2
@@ -31,7 +31,7 @@ if choice B
 player: Half of me's still in that dream. I'll come tonight, but I'm taking it easy.
 
 @6
-Sophia: Okay, up you get! They're making plans downstairs without us, and that's basically illegal.
+Sophia: Up you get! They're making plans downstairs without us, and that's basically illegal.
 
 @7
 backdrop 11
@@ -41,13 +41,13 @@ story: Downstairs the fire is crackling, and the other four are piled on the rug
 Lily: You're UP! Come here, hug, I'm sticky with marshmallow and I don't care!
 
 @9
-Lily: Okay, so, tonight. There's a bar by the lodge called the Powder Keg, and it has a DANCE FLOOR.
+Lily: So, tonight: there's a bar by the lodge called the Powder Keg, and it has a DANCE FLOOR.
 
 @10
-player: I'm in. But somebody feed me first, or I'm useless on a dance floor.
+player: A bar called the Powder Keg, on a haunted mountain. What could go wrong?
 
 @11
-Adam: The Powder Keg? Oh, tonight's going to be a blast, champ.
+Adam: Relax, it's going to be a blast, champ.
 
 @12
 Chris: Dinner at the diner at six, then we walk over: it's two minutes, and the cars stay parked.
@@ -67,7 +67,7 @@ story: You call home from the porch. Your mom asks if you've fallen over yet, an
 
 @17
 backdrop 9
-story: The six of you follow the red posts down in the dusk. Near the bottom, Anna catches your sleeve and lets the others go ahead.
+story: The six of you follow the red posts down in the dusk. Near the bottom, Anna falls into step beside you, hands deep in her pockets.
 
 @18
 Anna: {name}. Hang back a second?
@@ -93,7 +93,7 @@ option B: You'd never be left over. Not if you were with me.
 if choice A
 player: I don't think anything's going on, Anna... and even if it is, you're not losing anyone.
 if choice B
-player: You'd never be anybody's leftover, Anna. If we were dating, you'd have my whole attention.
+player: You'd never be anybody's leftover, Anna. Not if you were with me.
 
 @25
 if choice A
@@ -120,7 +120,7 @@ story: Just before six you all pile into a booth at the lodge diner, under a str
 story: The server taps a pencil against her pad. What are you having?
 option A: Chicken pasta, and all the garlic bread.
 option B: Steak over rice. I fell into a mountain today.
-option C: The vegan salad. Nobody look at me like that.
+option C: The vegan garden salad. Nobody look at me.
 
 @31 reply
 if choice A
@@ -128,7 +128,7 @@ player: The chicken pasta, please, with as much garlic bread as you're allowed t
 if choice B
 player: The steak over rice, please. I fell into a mountain today, so I've earned it.
 if choice C
-player: The garden salad, please, all vegan, and nobody at this table look at me like that.
+player: The vegan garden salad, please, and nobody at this table look at me like that.
 
 @32
 Sophia: Double cheeseburger for me! And babe, whatever you ordered, I'm eating half of it.
