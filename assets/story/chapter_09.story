@@ -40,7 +40,7 @@ story: Sophia drags Lily off under the disco ball, and you squeeze up to the bar
 
 # The cold note carried over from dinner.
 @8
-story: While you wait, you check your phone. The comment is still there: "You shouldn't have gone down there."
+story: While you wait, you check your phone. The comment is still there, and its faceless account follows exactly one person: you.
 
 @9 choice
 player: Just some troll, forget it. So, what am I drinking tonight?
@@ -50,7 +50,7 @@ option C: Just iced water for now, please.
 
 @10 reply
 if choice A
-Adam: Now that's a legend's order! Make it two, I'm not letting the champ suffer alone.
+Adam: A legend's order! One, though, champ, and then water, or Lily carries YOU home.
 if choice B
 Chris: Good call. The winter ale here tastes like somebody brewed it in a gingerbread house.
 if choice C
@@ -134,9 +134,9 @@ story: The song turns slow, and Sophia stops singing. Since kindergarten, you ha
 
 @28
 if choice A
-player: You know what? This beats falling into a mountain.
+player: You know what? You dance exactly like you board.
 if choice B
-player: You know what? This beats falling into a mountain.
+player: You know what? You still sing every single word wrong.
 
 @29
 if choice A
@@ -146,9 +146,9 @@ story: Sophia gives up on the lyrics and kisses you, right on the last chorus.
 
 @30
 if choice A
-Chris: I'm really glad we're spending this break together. Holes and all.
+Chris: I'm really glad we're spending this break together. Best dance of my life, too.
 if choice B
-Sophia: I'm SO glad we're spending this break together, babe. Holes and all!
+Sophia: I'm SO glad we're spending this break together, babe. Since kindergarten, and THAT was our first real dance!
 
 # Shared again: true with either partner, and whatever was ordered at the bar.
 @31
@@ -161,7 +161,7 @@ Lily: You two, that was a MOVIE! I'm not crying, it's the disco ball!
 Anna: Very discreet. Only the entire bar saw.
 
 @34
-Adam: A toast, legends: to whatever's in your glass, blue, brown or water!
+Adam: A toast, legends: one hole, zero broken bones, and one excellent dance!
 
 @35
 Sophia: Okay, genius idea: we do this again in the spring! Same six of us, more sun, and nobody falls into anything!

@@ -33,7 +33,7 @@ story: When Dad whistles me home, I always whistle the last note back. I've whis
 @7
 music bgm_possible
 backdrop 12
-story: You wake with a gasp to grey light at the window, your heart hammering.
+story: You wake to grey light at the window, your heart still hammering.
 
 @8
 story: Last time he was lost. This time he said trapped, and the word won't let go of you.
@@ -151,7 +151,7 @@ Lily: AGAIN? Wait, there was a FIRST time?
 Sophia: Start from the beginning, and don't you dare leave anything out.
 
 @42
-player: The first time was yesterday, after the fall: a boy, asking me to help him find his mom and dad.
+player: Twice now. Yesterday he asked me to find his mom and dad.
 
 @43
 player: And he talks like somebody's grandpa: "awful sorry to bother you." What kid says that?
@@ -163,7 +163,7 @@ player: He's trapped down there. He said when his dad whistles him home, he alwa
 Chris: You fell down a mine yesterday, so of course your head's still down there. Let's all go and look at that hole in daylight.
 
 @46
-Adam: I'll wait at the café up top and guard the waffles. That hole nearly kept you, champ, and I'm not going near it again.
+Adam: I'll guard the waffles up top. It's a sacred duty, champ.
 
 @47
 Anna: The last note. That's the one that always stops in the middle.

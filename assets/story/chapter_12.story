@@ -11,13 +11,13 @@ backdrop 13
 story: You walk away in single file, back along your own tracks, and nobody says a word.
 
 @1
-Sophia: Okay, I'm officially freaked out! He said it, babe, the comment, word for word!
+Sophia: He SAID it, babe! The comment, word for word, with his actual mouth!
 
 @2
 player: Either he wrote it, or the whole valley talks like that.
 
 @3
-story: Back at the blue poles you look over your shoulder. He's still standing at the rope, a dark shape on the snow, watching you go.
+story: Back at the blue poles you look over your shoulder. He has knelt at the rope, one hand flat on the snow.
 
 @4
 backdrop 15
@@ -36,10 +36,10 @@ Chris: He had a shadow, Lily. If a hole on my land swallowed a tourist, I'd rope
 Anna: Sure. And quoting an anonymous comment word for word is just good manners.
 
 @9
-player: And somebody lit those lanterns down there. Maybe he doesn't want anyone finding out who.
+player: Danny's dad worked that mine, remember? What if that's him up there?
 
 @10
-Adam: Come on, it's a mine. The man's just going "mine, mine, mine" like a seagull.
+Adam: Come on, Danny's dad would be about a hundred. The man's just going "mine, mine, mine" like a seagull.
 
 @11
 Sophia: Nobody guards an empty hole! Whatever's down there, I want to SEE it!
@@ -71,7 +71,7 @@ player: Everyone's facing the camera except one man at the boards. He's turned a
 Lily: Stop it, that's SO creepy! Close it, close it, I'm never sleeping again!
 
 @20
-Chris: Not one name in it, not even his. Like the whole valley wanted to forget.
+Chris: Not one name in the whole paragraph, not even the boy's. I guess the rest costs money.
 
 @21
 story: You find the grounds keeper alone at the front desk, filling a brass lamp with oil, a drop at a time.
@@ -107,9 +107,9 @@ player: Why isn't that mine shaft closed off? Anybody could fall in, and trust m
 
 @30
 if choice A
-groundskeeper: The land was sold six years ago, to a company in the city... I've never met a soul from it, though I write to them every autumn about that shaft.
+groundskeeper: The land was sold six years ago, to a company in the city... I write to them every autumn, and I've never met a soul.
 if choice B
-groundskeeper: It ought to be blocked off entirely, every opening, and not with boards. Boards rot... and then the snow hides what's left.
+groundskeeper: It ought to be blocked off entirely. Boards were cheaper than concrete, forty years back... and boards rot.
 
 @31
 if choice A
@@ -121,7 +121,7 @@ player: Seal it, and nobody else falls in. Speaking as somebody who did.
 if choice A
 groundskeeper: On the mountain, himself? Then I hope I meet him at last... six years of letters, and not one answer.
 if choice B
-groundskeeper: It was closed for a reason... That mountain is hollow under the snow, and it doesn't warn you twice.
+groundskeeper: It's shut for a reason. That mountain is hollow under the snow... and it doesn't warn you twice.
 
 # Shared by both answers from here on.
 @33

@@ -35,14 +35,14 @@ Adam: Champ, this morning your bruises voted no slopes. They've been outvoted, f
 
 @8
 backdrop 8
-story: The tram swings out over the pines one last time, its heaters roaring, rented gear piled at your feet.
+story: The tram swings out over the pines again, its heaters roaring, rented gear piled at your feet.
 
 @9
 story: You end up on the bench squeezed between Chris and Sophia, while Lily clings to the rail with her eyes shut.
 
 # The one cold note on the mountain: seen from far off, and only by the player.
 @10
-story: Far off across the snow, past the big rock, you pick out the thin ring of rope around the hole. A dark figure stands at it, not moving.
+story: Far off past the big rock, the dark figure is still at the rope, hours later, exactly where you left him.
 
 # The lead with the higher romance score, Chris on a tie. A hand held must read as
 # friendship or as more; the other lead, on the player's other side, says nothing.
@@ -144,7 +144,7 @@ player: Eleven o'clock, at my door. Wear everything you own.
 # What the two carry into the mine in the next chapter.
 @35
 backdrop 12
-story: You lay it all out on the quilt: the coil of rope from the woodshed, two headlamps from the kitchen drawer, Sophia's thermos, spare gloves for two.
+story: On the quilt: rope from the woodshed, two headlamps, Sophia's thermos, spare gloves for two.
 
 @36
 story: You leave nothing on the pillow for the other four, not one word, and you hate it.
@@ -174,7 +174,7 @@ Sophia: That's Martha, walking the posts. So tonight we don't keep to them: let'
 # The red posts are left for the first time: the guardian of the path passes them by.
 @44
 backdrop 9
-story: At the third red post you step off the path for the first time, and crouch in the pines while her lamp goes by. Below you, the lodge windows glow.
+story: At the third red post you step off the path for the first time, and crouch in the pines while her lamp goes by.
 
 @45
 backdrop 3

@@ -39,7 +39,7 @@ Sophia: There's the rock, and the old man's rope, sign and all. No old man, thou
 # The whistle comes from below this time, not down off the mountain. Let the silence work.
 @8
 sound sfx_whistle
-story: Then, at the rope around the hole, you hear it: three notes, the third cut off in the middle. This time it comes from below you, from inside the mountain.
+story: At the rope around the hole it comes, from below you, inside the mountain: three notes, the third cut off in the middle.
 
 @9
 player: Sophia, there's no wind tonight. Not a breath.
@@ -60,7 +60,7 @@ Sophia: Okay. Either that was a ghost, or somebody is down there right now, and 
 player: The boy said he whistles and whistles, and nobody ever comes. Tonight, somebody's coming.
 
 @15
-Sophia: Ghosts don't need rope, and somebody's tied one to this pine. Ours goes beside it: your knots are a crime.
+Sophia: Somebody's already tied a rope to this pine, babe. Ours goes beside it, and I'm doing the knots.
 
 @16
 player: Tie it twice, then. And one picture first, so if this goes wrong, everyone knows where to look.
@@ -122,10 +122,10 @@ story: Beyond it, your light finds fresh pick marks in the rock, pale against th
 story: A shovel leans on a heap of earth sifted fine as flour, as if someone were looking for something very small.
 
 @30
-story: Beside it, a folding stool and a dented thermos. Nailed to a beam above them, a calendar page: January, the third circled so hard the pencil went through.
+story: Nailed to a beam, a calendar page: January, the third circled so hard the pencil went through.
 
 @31
-Sophia: Somebody sits here night after night, waiting for the third. Like they're expecting company.
+Sophia: A stool, a thermos, the third circled. Somebody sits down here waiting for tonight.
 
 @32
 story: Then a light swings out of a side tunnel, back the way you came. Footsteps come with it, slow and heavy, sure of every stone.
@@ -179,7 +179,7 @@ story: Running blind, you never see the edge. The ground is simply not there any
 if choice A
 story: You land in a tangle on loose earth, Sophia gasping beside you. You try to stand, and one ankle folds under you.
 if choice B
-story: Sophia's tunnel bends back into yours, and she tumbles in beside you. You try to stand, and one ankle gives.
+story: Sophia comes sliding out of the dark and lands beside you. You try to stand, and one ankle gives.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46

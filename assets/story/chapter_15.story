@@ -63,7 +63,7 @@ withers: His mother kept his room just as he left it, thirty-four years. Ellen d
 Sophia: Oh, Mr. Withers. And you've been down here looking for him, all on your own?
 
 @16
-withers: After Ellen went, I bought the mine land through a lawyer, under a company name. A company can keep a mine open, and nobody asks it why.
+withers: After Ellen went, I bought the mine land through a lawyer, under a company name. A company can keep a whole mountain private, and nobody asks it why.
 
 @17
 player: That old crew photo at the Powder Keg, the miners with their lamps. You're in it, aren't you?
@@ -78,7 +78,7 @@ withers: I dug these tunnels till the autumn they shut. Any light you've seen up
 player: And the whistle tonight, and every year on the anniversary. That was you?
 
 @21
-withers: Every year since, I've climbed up and whistled him home: two notes, and half the third. Then I stop, and wait for him to finish it, the way he always did.
+withers: Every year I climb up and whistle him home: two notes, and half the third. Then I stop, and wait for him to finish it.
 
 # Repeated in chapter 17. {name} opens the second sentence.
 @22
@@ -91,7 +91,7 @@ withers: Somewhere, yes. I've dug every fallen gallery I know of, and the mounta
 withers: He took my old miner's lamp that night, and I shouted at him for it. The last thing I ever said to my boy, and it was about a lamp.
 
 @25
-player: I've dreamed about him. He told me when his dad whistles him home, he always whistles the last note back.
+player: I've dreamed about him. He keeps saying he's awful sorry to bother me.
 
 @26
 story: The lamp trembles over the rim. For a long moment the old man doesn't seem to breathe.
@@ -148,7 +148,7 @@ story: The rescuers bring you down on a sled in the last of the dark. Two of the
 # Martha and the owner she has written to for six years meet at last.
 @42
 backdrop 15
-groundskeeper: Cocoa, both of you. So it was you, Mr. Withers... forty winters I've heard you calling him.
+groundskeeper: Cocoa for all three of you. So it was you, Mr. Withers, calling him all these forty winters.
 
 @43
 story: She sets a third mug in front of him, and his hands close around it. For a while the two of them just sit.
@@ -160,7 +160,7 @@ Lily: Oh my GOD, you're ALIVE! Nobody move, I'm hugging you both until spring!
 Adam: Champ, you went back down that hole at night, without us? I'm so mad I can't even think of a pun.
 
 @46
-Chris: Lily saw your "Round two" at four in the morning and screamed the whole cabin awake. Next time, take me along: I'm good with a rope, remember?
+Chris: Lily saw "Round two" at four and screamed the cabin awake. Next time, take me along: I'm good with a rope.
 
 @47
 player: I'm sorry we left you behind. We found him, though: we found Danny.
@@ -188,10 +188,10 @@ Sophia: I'm always right, babe. It's just usually about dessert.
 story: Mr. Withers gets up from Martha's table and comes over to your booth, turning his cap round and round.
 
 @55
-withers: I was hard on you two, harder than you deserved. Thank you for bringing my boy home.
+withers: I was awful hard on you two, harder than you deserved. Thank you for bringing my boy home.
 
 @56
-withers: He was under the one floor I never trusted. Tonight, at last, I can put the shovel down and be at peace.
+withers: He was under the one floor I never trusted. Now I can put the shovel down, and be at peace.
 
 @57
 player: He isn't lost anymore, Mr. Withers. I think that's all he ever wanted.

@@ -62,7 +62,7 @@ Anna: We should go. My car takes ten minutes to defrost, and Lily takes twenty t
 
 # Adam's prank on the first night, and the café at the top: he admits he was scared.
 @14
-Adam: Okay, full confession before we go, champ: I was scared out of my mind all week. Those waffles never needed guarding.
+Adam: Full confession before we go, champ: I was scared out of my mind all week. Those waffles never needed guarding.
 
 # Anna's worry pays off: she saw it first, and she is fine.
 @15
@@ -125,14 +125,14 @@ backdrop 2
 story: At the first gas station in the valley, Sophia raids the snack aisle while you call home, like you promised.
 
 @32
-player: Hi, it's me, on the road. I'll tell you everything tonight, and this time I'm leaving nothing out.
+player: Hi, it's me. Yes, that was us on the news, and yes, I'm fine, and tonight you get everything.
 
 # Come back next year: true whether or not she asked it on the first night.
 @33
 Sophia: Same cabin next year? I'm booking it tonight, and you're not allowed to say no.
 
 @34
-story: You don't say no. It's getting dark when you turn into your own street, and the porch light is already on.
+story: You don't say no. It's dark when you drop Sophia off, and your own porch light is already on.
 
 # The boy's last words, unquoted and alone, as in his dreams: the third note, finished.
 @35

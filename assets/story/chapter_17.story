@@ -61,7 +61,7 @@ withers: He took my old miner's lamp that night, and I shouted at him. Shouting 
 Sophia: Mr. Withers... what did you DO to him?
 
 @16
-withers: I walked him up to the old shaft in the dark and put him in behind the boards. Then I snapped the padlock shut.
+withers: I walked him up to the old shaft in the dark and put him in behind the boarded gate. Then I snapped the padlock shut.
 
 @17
 player: You locked your own son in a mine? He was ten years old!
@@ -118,7 +118,7 @@ player: It's him. It's Danny.
 withers: Say hello, then. He's waited a long time for company.
 
 @34
-story: Cold earth thumps down over your legs, then your chest, and the lamplight at the rim grows smaller.
+story: Cold earth thumps down over your legs, and Sophia's voice stops. The lamplight at the rim grows smaller.
 
 @35
 player: Please, stop! I'll whistle it back, I'll finish the note, just stop!
@@ -129,7 +129,7 @@ withers: Hush, now. I'll be back for you in the morning.
 
 @37
 backdrop 0
-story: You wake in your old bed at home in a cold sweat, and the clock on the shelf says ten to six.
+story: You wake in your old bed at home, soaked through, and the clock on the shelf says ten to six.
 
 # The last chill: the whistle, here, at home.
 @38 close
