@@ -44,14 +44,14 @@ Sophia: Touch my fries and you die! Now sit, and tell me everything: how's the f
 
 @12 choice
 player: Everything? Where do I even start?
-option A: My family's fine. Getting out is a relief, though.
-option B: Lonely. I missed you, and that laugh of yours.
+option A: Fine. My uncle's a checkers shark, though.
+option B: Crowded, and still lonely. I missed that laugh of yours.
 
 @13 reply
 if choice A
-player: My family's fine, but my uncle has beaten me at checkers eleven times. Getting out is a huge relief.
+player: Fine, but my uncle has beaten me at checkers eleven times. Getting out is a huge relief.
 if choice B
-player: Lonely. I missed you, and that laugh of yours, the one with the little snort at the end.
+player: Crowded, and somehow still lonely. I missed you, and that laugh of yours, the one with the little snort.
 
 @14
 if choice A
@@ -78,22 +78,22 @@ Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out
 story: She holds out her phone: a big stone fireplace, with snow piled halfway up the window beside it.
 
 @21
-Sophia: Look at that fireplace! I'm toasting a whole bag of marshmallows in it, and you can have ONE.
+Sophia: Marshmallow season! I'm toasting a whole bag in that thing, and you can have ONE.
 
 @22
 story: Before you can answer, she snatches your phone off the table and frowns at the screen.
 
 @23
-player: Hey! What are you doing with my phone?
+player: Hey! I was using that to hide from my uncle!
 
 @24
 Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
 
 @25
-player: Great. Now the whole internet can watch my uncle beat me at checkers.
+player: Great. Now the whole internet can watch me eat turkey sandwiches.
 
 @26
-Sophia: Nobody wants your checkers, babe. Chris posts pancakes, Lily posts literally everything, and there: you're in!
+Sophia: Nobody wants your sandwiches, babe. Chris posts pancakes, Lily posts literally everything, and there: you're in!
 
 @27
 player: Zero followers. I've never felt so popular.
@@ -108,7 +108,7 @@ player: Fine, but if I blink, we're taking another one.
 Sophia: Deal! Everybody say "ski trip"!
 
 @31
-story: Click: your hair is a mess, Sophia is mid-laugh, and it's perfect.
+story: Click: you blinked, Sophia is mid-laugh, and it's perfect anyway.
 
 @32
 Sophia: Now post it, before you spend an hour on the caption!

@@ -15,7 +15,7 @@ story: Fifty minutes later, your bed is buried under every outfit you own, and n
 player: Sophia texted: dress to impress. So what do I wear tonight?
 option A: My usual jeans and a nice jacket.
 option B: The daring shirt. It's New Year's!
-option C: That cozy knitted top. It's freezing out.
+option C: That cozy knit sweater. It's freezing out.
 
 @3 reply
 player: Verdict: it works, and I'm committed. Second verdict: I'm late, and Sophia will bring it up all next year.
@@ -72,7 +72,7 @@ story: Sophia slaps a sticky menu down on the table and taps the drinks page twi
 Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
 
 @17
-Chris: Sparkling cider for me, I'm on the road at six. And nachos, because nobody should toast on an empty stomach, especially Sophia.
+Chris: Sparkling cider for me, I'm on the road at six. And nachos, because nobody should toast on an empty stomach.
 
 @18
 player: Make it two ciders: I'm the designated driver, and I want the fancy glass.
@@ -96,14 +96,14 @@ Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and
 player: "KEEP TO THE RED POSTS." Why is that the only one that's shouting?
 
 @25
-Chris: It's probably so nobody wanders off into the trees after dark. Every pine looks the same at night, trust me.
+Chris: It's probably so nobody wanders off into the trees after dark. Every pine looks the same at night, and I mean every one.
 
 @26
 music bgm_party
 story: You're still thinking about that one-star review when Sophia hauls you onto the dance floor and leaves Chris guarding the nachos.
 
 @27
-Sophia: This is my SONG! Come on, babe, show me those moves!
+Sophia: This is my SONG! Come on, babe, dance like it's the last night of the year!
 
 @28
 story: The bass thumps through the floor, and Sophia spins you around until the lights blur.
@@ -112,7 +112,7 @@ story: The bass thumps through the floor, and Sophia spins you around until the 
 if sophia_love = 0
 story: You and Sophia dance like you did when you were eleven, all elbows and laughing, then wave Chris over.
 if sophia_love > 0
-story: Sophia catches both your hands and pulls you in, cheek to cheek, and for one song it's only you two.
+story: Sophia catches both your hands and spins you in close, and for one song it's only you two.
 
 @30
 Chris: Room for one more? Fair warning: I dance a lot better on a snowboard.

@@ -40,7 +40,7 @@ player: Sorry, I want those mountain curves behind us before dark. Have a granol
 if choice A
 story: You pull in at a little country diner with a hand-painted sign and a bell that jingles over the door.
 if choice B
-Sophia: Fine, but I'm eating every last one of your snacks, and I'm not sharing.
+Sophia: Fine, but I'm eating every last one of your snacks, and you're not getting the good ones back.
 
 @9
 if choice A
@@ -131,7 +131,7 @@ groundskeeper: It was forty-one winters ago. I came here the winter after, so I 
 groundskeeper: There was a boy called Danny, ten years old. His mother knitted him a red wool hat, so she could spot him in the snow.
 
 @36
-Sophia: Oh no, please tell me this one has a happy ending.
+Sophia: Oh no. Please tell me this one ends with everybody eating pie.
 
 @37
 groundskeeper: His father worked the mine, and whistled him home for supper. Three notes, and Danny finished the third from wherever he was.
@@ -140,7 +140,7 @@ groundskeeper: His father worked the mine, and whistled him home for supper. Thr
 groundskeeper: Then one evening, the third of January, he went out... and he didn't come home.
 
 @39
-groundskeeper: The men searched nine days and followed his tracks to the boarded shaft. Then the snow came down and covered everything.
+groundskeeper: The men followed his tracks as far as the boarded shaft, and then the snow came down. Nine days they searched, and found nothing.
 
 @40
 Sophia: Wait, the third? Today's the first!
@@ -167,7 +167,7 @@ Sophia: So was it him? Was it really Danny?
 groundskeeper: I don't say it was, and I don't say it wasn't. The path to your cabin is marked with red posts: keep to them.
 
 @48
-Chris: We will, ma'am. Come on, you two, let's get up there before the light goes.
+Chris: We will, ma'am. So that's why the posts were shouting: come on, you two, before the light goes.
 
 @49
 story: At the door you glance back. She has come out from behind the desk, and she's watching you.

@@ -103,7 +103,7 @@ Anna: Slopes first thing tomorrow, and nobody is dragging me down anything calle
 Adam: And after skiing, we party. I didn't pack a disco ball for nothing, champ.
 
 @31
-Sophia: Skiing, a party AND a ghost hunt? Best trip ever, and I call the shower first!
+Sophia: A party AND a ghost hunt? I call the shower first, and I call looking for that whistle second!
 
 @32
 story: The chili vanishes in minutes, and so does Sophia, who swore on the road to do every dish.
@@ -120,12 +120,12 @@ Sophia: Hey, you. Be honest, what do you think of this place?
 
 @36 choice
 story: Sophia leans on the doorframe, waiting for your verdict. What do you say?
-option A: I love it. It's perfect.
+option A: I love it. Don't tell anyone I said so.
 option B: It's all right. I keep thinking about that story.
 
 @37 reply
 if choice A
-player: I love it: the snow, the fire, all six of us under one roof. It's perfect.
+player: I love it: the snow, the fire, all six of us under one roof. Don't tell anyone I said so.
 if choice B
 player: It's all right. I just can't stop thinking about the grounds keeper's story.
 
@@ -198,7 +198,7 @@ if choice B
 story: You never find the words. You lean in, he meets you halfway, and you kiss while the fire crackles low beside you.
 
 @53
-player: Chris, look: there's a light, way up on the mountain. Who'd be up there at this hour?
+player: Chris, don't turn around too fast: there's a light, way up on the mountain.
 
 @54 close
 

@@ -61,7 +61,7 @@ Anna: And I'll take your other side. Nothing to see but elbows.
 
 @17
 backdrop 8
-story: Half an hour later the six of you crunch down the red posts to the lodge, and the rental shop swallows you in a fog of wet wool.
+story: Half an hour later the rental shop at the lodge swallows the six of you in a fog of wet wool.
 
 @18
 Adam: I asked the rental guy for boots that fit, and he said, "Shoe-r thing." I think I'm in love.
@@ -106,7 +106,7 @@ Adam: Twelve followers, small but loyal. Three of them are my mom.
 Anna: Thirty-eight, and I know every one of them. Somehow that's worse.
 
 @30
-player: Chris? You've gone suspiciously quiet over there.
+player: Chris? You promised Lily pancake talk, and you've gone suspiciously quiet.
 
 @31
 Chris: I only post pancakes. This morning's stack is already my best post of the year.
@@ -116,7 +116,7 @@ story: Then the chair goes quiet. Below, a rusted headframe leans over a boarded
 
 @33
 backdrop 13
-Lily: Oh my God, it's SO high! Nobody move, nobody breathe, I live up here now.
+Lily: We flew right over the MINE, and now it's SO high! Nobody move, nobody breathe, I live up here now.
 
 @34
 Adam: Look at me, Lil, not the edge. I'm the most boring view on this whole mountain.

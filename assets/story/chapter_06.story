@@ -12,7 +12,7 @@ backdrop 14
 story: You wake on your back in the dark, and the pain arrives a second later.
 
 @1
-story: Under you is a heap of old snow, packed hard. It broke your fall.
+story: Under you is a heap of old snow, packed hard as a mattress. It broke your fall.
 
 @2
 story: Three body-lengths overhead, a ragged hole lets in a little grey light. That's where you came in.
@@ -100,7 +100,7 @@ Sophia: Chris, you're sweet, but this isn't the moment. Help me find my goof.
 
 @26
 if choice A
-player_chris: We'll find your best friend, Sophia. I promise you that.
+player_chris: Hey. Your goof is tougher than both of us, and we'll be up there in five minutes.
 if choice B
 player_chris: Sorry, that one's on me. You looked so worried that it felt right, and I read it wrong.
 

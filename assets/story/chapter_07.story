@@ -11,7 +11,7 @@ backdrop 13
 story: You kneel at the edge and look down the hole. Three body-lengths below, a heap of old snow still holds the shape of your fall.
 
 @1
-Sophia: First I'm hugging you, then I'm yelling at you, then I'm eating everything at the lodge. Hold STILL!
+Sophia: I SAID away from the edge! Hug first, yelling later, then I'm eating everything at the lodge!
 
 @2
 player: Sorry, sorry. But nobody back home will believe this without a picture.
@@ -62,7 +62,7 @@ story: A quarter of an hour later, all six of you are packed into a booth at the
 player: Hot cocoa for me, please. I'd like to feel my fingers again by dinner.
 
 @17
-Sophia: Make that six cocoas, two baskets of fries and the pancake stack. Don't look at me like that, I nearly lost my best friend!
+Sophia: Make that six cocoas, two baskets of fries and the pancake stack. Don't look at me like that: SOMEBODY skipped brunch!
 
 @18
 Chris: See that crack down the middle of my board? That's from hauling you out, and I'm never getting it fixed.
@@ -77,7 +77,7 @@ player: Nobody laugh, okay? Down in the mine, far along a tunnel with old rails,
 Sophia: Wait, LIT lanterns? I know what I said up there, but after the fries we're going to look!
 
 @22
-player: I don't know, Sophia. I shouted down that tunnel, and nobody answered.
+player: I shouted down that tunnel, nobody answered, and I'd like to keep it that way.
 
 @23
 Anna: Nobody lights lanterns in a mine shut for forty-two years. It was your phone on wet rock, plus shock.

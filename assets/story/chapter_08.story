@@ -21,12 +21,12 @@ Sophia: Found them, under your bed! The others want to go out tonight, so how ar
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
-option A: Rested, actually. Bring on tonight!
+option A: Rested and totally fine! Bring on tonight!
 option B: Half of me's still in that dream. Easy night.
 
 @5 reply
 if choice A
-player: Rested, actually, and starving. Count me in for tonight.
+player: Rested, totally fine, and starving. Count me in for tonight.
 if choice B
 player: Half of me's still in that dream. I'll come tonight, but I'm taking it easy.
 
@@ -44,10 +44,10 @@ Lily: You're UP! Come here, hug, I'm sticky with marshmallow and I don't care!
 Lily: So, tonight: there's a bar by the lodge called the Powder Keg, and it has a DANCE FLOOR.
 
 @10
-player: A bar called the Powder Keg, on a haunted mountain. What could go wrong?
+player: A bar called the Powder Keg, on a haunted mountain. Bold choice.
 
 @11
-Adam: Relax, it's going to be a blast, champ.
+Adam: Relax, champ. Worst case, we go out with a bang.
 
 @12
 Chris: Dinner at the diner at six, then we walk over: it's two minutes, and the cars stay parked.
@@ -87,13 +87,13 @@ Anna: They're my two closest friends. If they're a thing, where does that leave 
 @23 choice
 story: She says it to the snow instead of to you. How do you answer her?
 option A: I don't think so. And you're not losing anyone.
-option B: You'd never be left over. Not if you were with me.
+option B: You'd never be left over. Not if we were together.
 
 @24 reply
 if choice A
 player: I don't think anything's going on, Anna... and even if it is, you're not losing anyone.
 if choice B
-player: You'd never be anybody's leftover, Anna. Not if you were with me.
+player: Left over? Anna, if we were together, I wouldn't have a thought to spare for anyone else.
 
 @25
 if choice A
@@ -103,7 +103,7 @@ Anna: Smooth, and who knew you had that in you? I'll pretend it didn't work on m
 
 # Shared by both answers: Anna puts her armor back on.
 @26
-player: Come here and smile. I need proof that you were nice to me for once.
+player: Come here and smile. I need proof you let somebody be nice to you for once.
 
 @27
 followers
@@ -143,7 +143,7 @@ Anna: The guy who named the fireplace has a vision. Can't wait.
 Lily: Draw me with a CROWN! And a unicorn, Adam, and make it SPARKLE!
 
 @36
-Chris: I'll get a big plate of fries for the table. Somebody has to protect our dinners from Sophia.
+Chris: Fries for the table, and I'm judging the kitchen. Somebody has to protect our dinners from Sophia.
 
 @37
 story: The food arrives, and for a while the only sounds are forks and the squeak of Adam's crayons.
@@ -156,7 +156,7 @@ followers
 story: Everyone squeezes in behind the placemat, Sophia doing her best enormous mouth, and you post the picture.
 
 @40
-Sophia: Babe, you're at {followers} followers! Last week you had zero, and I'm so proud I could cry.
+Sophia: Babe, {followers} followers! Five days ago you had zero, and now you're a menace.
 
 @41
 Anna: Just so everyone knows, the picture with me did better.
