@@ -36,7 +36,7 @@ Sophia: Me! And I'm picking my partner, so will you dance with me, {name}?
 player: Save me a spot out there. I need a drink before anyone sees me dance.
 
 @7
-story: Sophia drags Lily off under the disco ball, and you squeeze up to the bar with the others.
+story: Sophia drags Lily off under the disco ball, pointing back at you: later. You squeeze up to the bar with the others.
 
 # The cold note carried over from dinner.
 @8
@@ -70,7 +70,7 @@ Lily: And to NO MORE HOLES! I love you all, and I'm going to cry into my second 
 Sophia: Photo! Everybody squeeze in, and if anybody blinks, we're taking another one!
 
 @15
-story: Six faces crush together in the glitter of the disco ball, and you post the picture to Glimmer.
+story: Six faces crush together in the glitter of the disco ball, and you start typing a caption for Glimmer.
 
 @16
 followers
@@ -86,7 +86,7 @@ story: Then the DJ turns the lights down low, and people start drifting onto the
 Adam: Lights down, champ. In my professional opinion, that's what we call a window.
 
 @20
-story: Across the table, Chris is grinning at the dance floor, and Sophia is drumming on the table to the beat.
+story: Across the booth, Chris is grinning at the dance floor, and Sophia is drumming on the table to the beat.
 
 @21 choice
 story: The floor is filling up fast. Who do you ask to dance?
@@ -95,7 +95,7 @@ option B: Sophia. I've wanted this dance all night.
 
 @22 reply
 if choice A
-player: Chris, dance with me? I promise I'll only step on your feet a little.
+player: Chris, dance with me, before I lose my nerve? I'll only step on your feet a little.
 if choice B
 player: Sophia, dance with me? I've wanted to ask all night, and you can lead.
 
@@ -134,7 +134,7 @@ story: The song turns slow, and Sophia stops singing. Since kindergarten, you ha
 
 @28
 if choice A
-player: You know what? You dance exactly like you board.
+player: You told me you dance better on a snowboard. You lied.
 if choice B
 player: You know what? You still sing every single word wrong.
 
@@ -146,9 +146,9 @@ story: Sophia gives up on the lyrics and kisses you, right on the last chorus.
 
 @30
 if choice A
-Chris: I'm really glad we're spending this break together. Best dance of my life, too.
+Chris: I'm really glad we're spending this break together. Maybe I just needed the right partner.
 if choice B
-Sophia: I'm SO glad we're spending this break together, babe. Since kindergarten, and THAT was our first real dance!
+Sophia: I'm SO glad we're spending this break together, babe! Now you owe me this dance every New Year's, forever!
 
 # Shared again: true with either partner, and whatever was ordered at the bar.
 @31
@@ -182,7 +182,7 @@ Anna: Their song. They've had it for about eleven seconds.
 player: Come on, Anna. Group dance, and nobody gets left at the booth tonight.
 
 @41
-Lily: Wait, it's TWO? Who stole all my hours, give them BACK!
+Lily: ANNA'S DANCING! Wait, it's TWO, who stole all my hours?
 
 @42
 Adam: Last call, legends. Lil had her last call about three calls ago.

@@ -26,7 +26,7 @@ story: You go first with your phone's light, picking out the red posts one by on
 story: Sophia keeps pace beside you, working through a paper boat of fries she talked out of the bartender at closing.
 
 @5
-Adam: Stay with me, Lil. Left foot, right foot, you're a natural, champ.
+Adam: Stay with me, Lil. Left foot, right foot, you're a natural.
 
 @6
 Lily: I love you guys SO much. Even the posts, ESPECIALLY that one.
@@ -55,7 +55,7 @@ story: Up ahead, a light is coming down the path towards you. It sways a little 
 story: It's an oil lamp with a glass chimney. Behind it, in a long dark coat, is the old woman from the front desk.
 
 @13
-groundskeeper: You heard it too, then... You'll be the six from the cabin on the ridge.
+groundskeeper: You heard it too, then... You'll be the six from the cabin on the ridge, out late.
 
 @14
 Anna: Says the person walking the woods at two in the morning.
@@ -67,7 +67,7 @@ groundskeeper: On the nights around the anniversary, I walk the red posts. Someb
 player: Looking for what? The boy?
 
 @17
-story: She lifts the lamp and looks at each of you in turn: Lily asleep on her feet, Sophia with a fry halfway to her mouth.
+story: She lifts the lamp and looks at each of you in turn: Lily swaying on her feet, Sophia with a fry halfway to her mouth.
 
 @18
 groundskeeper: Not the boy. Every year somebody wants to see that shaft for themselves, and I'd sooner find them first.

@@ -77,7 +77,7 @@ story: Half an hour later you trudge down between the red posts, Lily in sunglas
 
 @21
 backdrop 15
-Anna: Smell that? Real coffee, and I am not too proud to cry about it.
+Anna: Smell that? Real coffee: I could weep, but I won't.
 
 @22 choice
 story: The chalkboard over the counter lists more drinks than a ski lodge has any right to. What do you order?
@@ -129,7 +129,7 @@ Sophia: Look at that, {followers} followers already! I've got 1,204, and it took
 Adam: I'm still on twelve. But my mom says she's opening a fourth account.
 
 @35
-Sophia: Drink up, everyone! The tram leaves at ten, and the café at the top does waffles.
+Sophia: Drink up! Tram at ten, and if we miss it, I'm eating Adam.
 
 @36
 backdrop 8

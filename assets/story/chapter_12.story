@@ -48,7 +48,7 @@ Sophia: Nobody guards an empty hole! Whatever's down there, I want to SEE it!
 Lily: Sophia, NO! We are not going back up there, I'll lie down in the snow and refuse!
 
 @13
-Chris: Lily's got a point, Sophia. He knew where to put those stakes, and every one sits right where the snow turns bad.
+Chris: He knew exactly where to put those stakes, Sophia. Every one sits right where the snow turns bad.
 
 @14
 Adam: For real, though, legends? A guy guards a hole that hard, maybe we let him keep it.
@@ -113,22 +113,22 @@ groundskeeper: It ought to be blocked off entirely. Boards were cheaper than con
 
 @31
 if choice A
-player: Well, he's up there now, and friendly is not the word. He looked at us like something stuck to his boot.
+player: He's up there now, and he's not friendly. He looked at me like he already knew my face.
 if choice B
 player: Seal it, and nobody else falls in. Speaking as somebody who did.
 
 @32
 if choice A
-groundskeeper: On the mountain, himself? Then I hope I meet him at last... six years of letters, and not one answer.
+groundskeeper: On the mountain, himself? Then I'd like a word with him at last.
 if choice B
-groundskeeper: It's shut for a reason. That mountain is hollow under the snow... and it doesn't warn you twice.
+groundskeeper: Then keep off it till somebody seals it. That mountain is hollow under the snow... and it doesn't warn you twice.
 
 # Shared by both answers from here on.
 @33
 player: Last night you said nobody's been down there in years. Do you still think so?
 
 @34
-groundskeeper: Nobody living... Somebody always goes looking, though, so tonight I'll walk the posts till morning.
+groundskeeper: Nobody living... Tonight I'll walk the posts till morning.
 
 @35
 player: Thank you, Martha. I'll watch for your lamp.

@@ -42,7 +42,7 @@ story: You end up on the bench squeezed between Chris and Sophia, while Lily cli
 
 # The one cold note on the mountain: seen from far off, and only by the player.
 @10
-story: Far off past the big rock, the dark figure is still at the rope, hours later, exactly where you left him.
+story: Far off past the big rock, the old man, small and dark at this distance, is still at the rope, exactly where you left him.
 
 # The lead with the higher romance score, Chris on a tie. A hand held must read as
 # friendship or as more; the other lead, on the player's other side, says nothing.
@@ -81,11 +81,11 @@ Lily: Oh thank GOD, me too! It's the only run up here where the ground stays nic
 if choice B
 Anna: Same. Brave I can do, but a black run is just stupid with a view.
 if choice C
-Sophia: YES, babe! I've loved black runs since I was a kid, so try to keep up!
+Sophia: YES, babe! Like when we were ten, except this time try to keep up!
 
 # Shared by all three runs from here on: no pitch, no speed, no gear.
 @17
-story: All the way down, the snow hisses gold under the low sun, and for a while you forget all about the mine.
+story: All the way down, the snow hisses gold under the low sun, and your shadow races ahead of you, long as a pine.
 
 @18
 story: You all meet at the bottom, red-cheeked and shouting over each other, and this time nobody fell into anything.
@@ -153,17 +153,17 @@ story: You leave nothing on the pillow for the other four, not one word, and you
 Sophia: Psst, it's me, in three sweaters and two hats. Ready when you are.
 
 @38
-player: Okay: past the lodge, up the blue run, and back down that hole. Last time, I wasn't sure I'd ever get out.
+player: Okay: down past the lodge, up the blue run, back down that hole. He said nobody ever comes.
 
 @39
-player: I still want to know who lights those lanterns, I really do. My knees just haven't signed up yet.
+player: I still want to know who lights those lanterns. My knees just haven't signed up yet.
 
 @40
 Sophia: Then I'll go first, and your knees can follow me. I've got you, babe, the whole way.
 
 @41
 backdrop 10
-Sophia: Shh, Adam's snoring right through the wall, so we're clear. Step where I step.
+Sophia: Shh, Adam's snoring right through his window, so we're clear. Step where I step.
 
 @42
 player: Sophia, wait. There's a lamp down the path, coming up between the posts.

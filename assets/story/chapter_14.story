@@ -18,7 +18,7 @@ Sophia: Blue pole thirty-two! My legs quit about three poles ago, but the rest o
 player: Whisper, remember? Martha's walking the posts tonight, and sound carries for miles up here.
 
 @3
-Sophia: Sorry, sorry, whispering! I filled the thermos right to the top, and I've only drunk most of it.
+Sophia: Sorry, sorry, whispering! The thermos is still half full, and I've only drunk most of it.
 
 @4
 player: I'll take whatever's left, I can't feel my face. Be honest, though: are we completely crazy?
@@ -125,7 +125,7 @@ story: A shovel leans on a heap of earth sifted fine as flour, as if someone wer
 story: Nailed to a beam, a calendar page: January, the third circled so hard the pencil went through.
 
 @31
-Sophia: A stool, a thermos, the third circled. Somebody sits down here waiting for tonight.
+Sophia: A stool and a thermos. Babe, somebody sits down here and waits.
 
 @32
 story: Then a light swings out of a side tunnel, back the way you came. Footsteps come with it, slow and heavy, sure of every stone.
@@ -140,7 +140,7 @@ story: You squeeze in behind the old timbers, and Sophia's fingers lock around y
 withers: Stand still, whoever you are. I can hear you breathing.
 
 @36
-Sophia: It's him. The man from the hole.
+Sophia: He didn't even look down. He knows every stone in the dark.
 
 @37
 Sophia: One more step, and we run. Don't let go.
@@ -179,7 +179,7 @@ story: Running blind, you never see the edge. The ground is simply not there any
 if choice A
 story: You land in a tangle on loose earth, Sophia gasping beside you. You try to stand, and one ankle folds under you.
 if choice B
-story: Sophia comes sliding out of the dark and lands beside you. You try to stand, and one ankle gives.
+story: Her tunnel bends back into yours, and Sophia slides out of the dark beside you. You try to stand, and one ankle gives.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46

@@ -28,7 +28,7 @@ Sophia: I'm okay! Hey, up there, we're stuck, and my best friend is hurt!
 withers: I told you to keep off my land. I told you to your faces.
 
 @5
-player: You wrote that comment, didn't you? "You shouldn't have gone down there."
+player: "You shouldn't have gone down there." That comment was yours.
 
 @6
 withers: Half the valley had seen that picture of yours. This mine kills people, and I couldn't have them coming down after you.
@@ -57,16 +57,16 @@ Sophia: Wait, the boy from the story? Danny was YOUR son?
 withers: The valley made a ghost of him. He was a boy who whistled everywhere he went and never once wiped his boots.
 
 @14
-withers: His mother kept his room just as he left it, thirty-four years. Ellen died seven winters ago, still waiting for him to come home.
+withers: His mother kept his things just as he left them, thirty-four years. Ellen died seven winters ago, still waiting for him to come home.
 
 @15
 Sophia: Oh, Mr. Withers. And you've been down here looking for him, all on your own?
 
 @16
-withers: After Ellen went, I bought the mine land through a lawyer, under a company name. A company can keep a whole mountain private, and nobody asks it why.
+withers: After Ellen went, I bought the mine land under a company name. A company can keep a mountain private, and nobody asks why.
 
 @17
-player: That old crew photo at the Powder Keg, the miners with their lamps. You're in it, aren't you?
+player: There's a crew photo at the Powder Keg, young men with lamps, the winter before the mine shut.
 
 @18
 withers: Third from the left. That was me.
@@ -75,10 +75,10 @@ withers: Third from the left. That was me.
 withers: I dug these tunnels till the autumn they shut. Any light you've seen up here was mine, and I leave the lanterns burning for him.
 
 @20
-player: And the whistle tonight, and every year on the anniversary. That was you?
+player: We've heard that whistle since the night we came up. Was that you, every time?
 
 @21
-withers: Every year I climb up and whistle him home: two notes, and half the third. Then I stop, and wait for him to finish it.
+withers: Only ever on the third. Two notes and half the third, and then I wait for him to finish it.
 
 # Repeated in chapter 17. {name} opens the second sentence.
 @22
@@ -140,10 +140,10 @@ story: He climbs down and sits beside his boy, one hand on the earth. After a lo
 @40
 backdrop 9
 sound sfx_sirens
-story: Before dawn, sirens come winding up the road to the lodge, and a rescue team heads up the mountain with ropes and a sled.
+story: Sirens are still winding up the road to the lodge when the rescuers bring you down on a sled, your ankle strapped, in the last of the dark.
 
 @41
-story: The rescuers bring you down on a sled in the last of the dark. Two of them stay below with Danny, because Mr. Withers asked them to.
+story: Two of them stayed below with Danny, because Mr. Withers asked them to.
 
 # Martha and the owner she has written to for six years meet at last.
 @42

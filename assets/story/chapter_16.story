@@ -66,7 +66,7 @@ Adam: Full confession before we go, champ: I was scared out of my mind all week.
 
 # Anna's worry pays off: she saw it first, and she is fine.
 @15
-Anna: We know. Also, Lily hasn't let go of your hand since we came downstairs.
+Anna: We know. Also, Lily keeps grabbing your hand when she thinks we're not looking.
 
 @16
 Anna: Called it, by the way. And I'm fine, actually: somebody on this trip was nice to me once.
@@ -87,7 +87,7 @@ player: Too late, that counted. Drive safe, and keep to the red posts all the wa
 story: The three of them go down between the red posts, Adam and Lily hand in hand, Anna a step ahead with the car keys.
 
 @22
-Sophia: And then there were two. This cabin is WAY too quiet without Adam's puns.
+Sophia: Just us, babe. This cabin is WAY too quiet without Adam's puns.
 
 @23
 player: Too quiet everywhere. I keep listening for three notes, and they don't come.
@@ -125,7 +125,7 @@ backdrop 2
 story: At the first gas station in the valley, Sophia raids the snack aisle while you call home, like you promised.
 
 @32
-player: Hi, it's me. Yes, that was us on the news, and yes, I'm fine, and tonight you get everything.
+player: Hi, it's me, from the road this time. Yes, the ankle's fine, and tonight you get the whole story.
 
 # Come back next year: true whether or not she asked it on the first night.
 @33

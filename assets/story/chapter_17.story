@@ -64,7 +64,7 @@ Sophia: Mr. Withers... what did you DO to him?
 withers: I walked him up to the old shaft in the dark and put him in behind the boarded gate. Then I snapped the padlock shut.
 
 @17
-player: You locked your own son in a mine? He was ten years old!
+player: You locked him in the dark. Over a LAMP?
 
 @18
 withers: One night, to teach him. I meant to come back for him in the morning.
@@ -76,20 +76,20 @@ withers: Nine days the men searched, and I searched beside them. Every day I wal
 player: And the whistle, every year? Why does it always stop in the middle?
 
 @21
-withers: Two notes and half the third, and then I listen. If he ever finishes it, I'll know he's got out.
+withers: Two notes and half the third, and then I listen. Forty years, and he's never once answered.
 
 # Repeated from chapter 15, {name} opening the second sentence.
 @22
 Sophia: Oh, no. {name}, his son is still down here.
 
 @23
-withers: He is. Ellen kept his room thirty-four years, and I never once told her.
+withers: He is. Ellen kept his things thirty-four years, and I never once told her.
 
 @24
 withers: When she died, I bought the mine land, so nobody would ever find him. Then you two came along.
 
 @25
-player: He kept asking me to find his dad. He was asking for YOU!
+player: He kept asking me to find his mom and dad. He was asking for YOU!
 
 @26
 story: The old man doesn't answer. He sets his lamp down on the rim and picks up a shovel.
@@ -118,7 +118,7 @@ player: It's him. It's Danny.
 withers: Say hello, then. He's waited a long time for company.
 
 @34
-story: Cold earth thumps down over your legs, and Sophia's voice stops. The lamplight at the rim grows smaller.
+story: Cold earth thumps down over your legs, and Sophia's voice stops.
 
 @35
 player: Please, stop! I'll whistle it back, I'll finish the note, just stop!
