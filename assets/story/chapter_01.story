@@ -31,7 +31,7 @@ story: By the fourth day of turkey sandwiches, you would trade your uncle for a 
 
 @8
 backdrop 1
-story: On the twenty-eighth you call Sophia, and by eight you're outside Rusty's, its neon sign still missing the R.
+story: On the twenty-eighth you call Sophia, and by eight you're outside Rusty's, the neon sign still missing its R.
 
 @9
 Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither of them is yours.
@@ -49,7 +49,7 @@ option B: Crowded, and still lonely. I missed that laugh of yours.
 
 @13 reply
 if choice A
-player: Fine, but my uncle has beaten me at checkers eleven times. Getting out is a huge relief.
+player: Fine, but my uncle has beaten me at checkers eleven times. I need out before it's twelve.
 if choice B
 player: Crowded, and somehow still lonely. I missed you, and that laugh of yours, the one with the little snort.
 
@@ -81,10 +81,10 @@ story: She holds out her phone: a big stone fireplace, with snow piled halfway u
 Sophia: Marshmallow season! I'm toasting a whole bag in that thing, and you can have ONE.
 
 @22
-story: Before you can answer, she snatches your phone off the table and frowns at the screen.
+story: Before you can answer, she snatches your phone off the table and scrolls, appalled.
 
 @23
-player: Hey! I was using that to hide from my uncle!
+player: Hey! That's my only shield against the family group chat!
 
 @24
 Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
@@ -93,13 +93,13 @@ Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
 player: Great. Now the whole internet can watch me eat turkey sandwiches.
 
 @26
-Sophia: Nobody wants your sandwiches, babe. Chris posts pancakes, Lily posts literally everything, and there: you're in!
+Sophia: Nobody wants your sandwiches. Chris posts pancakes, Lily posts literally everything, and there: you're in!
 
 @27
 player: Zero followers. I've never felt so popular.
 
 @28
-Sophia: That's why your first post is us! Squeeze in, babe: chin up, fries out.
+Sophia: That's why your first post is us! Squeeze in: chin up, fries out.
 
 @29
 player: Fine, but if I blink, we're taking another one.

@@ -34,7 +34,7 @@ backdrop 1
 story: Rusty's is packed and loud. Sophia is waving both arms from her corner table, and she isn't alone.
 
 @7
-Sophia: Finally, and you DID dress to impress! I nearly sent a search party, but look who I found instead!
+Sophia: Finally, and outfit approved! I nearly sent a search party, but look who I found instead!
 
 @8
 player: Wait, is that Chris? What's he doing in our town?
@@ -46,7 +46,7 @@ Sophia: Surprise! He drove in this afternoon, and he's on our couch tonight.
 player: Chris! You have no idea how good it is to see a face I'm not related to.
 
 @11
-Chris: Hey, {name}! No way I was letting you two ring in the New Year without me.
+Chris: Hey, {name}! Two hours on icy roads, and I'd do it again for these nachos.
 
 @12 choice
 player: Be cool. What do I say to that?
@@ -87,7 +87,7 @@ story: Somebody at the bar has started the countdown two hours early and keeps l
 Sophia: Right, the plan! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
 
 @22
-Chris: I'll be gone before anyone's awake. Somebody has to get there first and claim the good beds.
+Chris: I'll be on the road before anyone's up. The good beds are mine, and I'll fight Adam for them.
 
 @23
 Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and look at this one, in capital letters.
@@ -103,10 +103,10 @@ music bgm_party
 story: You're still thinking about that one-star review when Sophia hauls you onto the dance floor and leaves Chris guarding the nachos.
 
 @27
-Sophia: This is my SONG! Come on, babe, dance like it's the last night of the year!
+Sophia: This is my SONG! Come on, dance like your uncle's watching!
 
 @28
-story: The bass thumps through the floor, and Sophia spins you around until the lights blur.
+story: The bass thumps through the floor, and Sophia drags you into the thick of it.
 
 @29
 if sophia_love = 0
@@ -127,7 +127,7 @@ if chris_love > 0
 story: Chris takes you by the hips, conga-style, and the two of you weave across the floor, close and gloriously off the beat.
 
 @33
-Sophia: You two, it's almost midnight! The countdown's starting!
+Sophia: You two, it's almost midnight, and the countdown guy is finally on track!
 
 @34
 story: The whole bar counts down from ten, and on HAPPY NEW YEAR, Sophia and Chris crash into you from both sides.

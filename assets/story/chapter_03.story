@@ -67,7 +67,7 @@ backdrop 9
 story: You park beside Chris's car, and your boots crunch across the packed snow to the lodge.
 
 @15
-Chris: There you are! I was starting to think you'd taken a wrong turn into the next state.
+Chris: There you are! I've read every ski brochure in that lobby twice.
 
 @16
 player: Blame my co-pilot: every single song she picked was a power ballad.
@@ -167,7 +167,7 @@ Sophia: So was it him? Was it really Danny?
 groundskeeper: I don't say it was, and I don't say it wasn't. The path to your cabin is marked with red posts: keep to them.
 
 @48
-Chris: We will, ma'am. So that's why the posts were shouting: come on, you two, before the light goes.
+Chris: We will, ma'am. Come on, you two, before the light goes.
 
 @49
 story: At the door you glance back. She has come out from behind the desk, and she's watching you.

@@ -44,7 +44,7 @@ Anna: Let me guess: the lady at the desk gave you the speech too?
 player: Yep, the whole speech. She didn't want to let go of the key.
 
 @12
-Sophia: And it's in two nights! Tell me that's not the most exciting thing you've ever heard.
+Sophia: And it's in two nights! I'm bringing snacks for the ghost.
 
 @13
 Adam: Relax, the only thing whistling tonight is the kettle. And me, a world-class whistler.
@@ -116,7 +116,7 @@ backdrop 12
 story: Upstairs, you've just reached your door at the end of the hall when Sophia pads along in fuzzy socks, her hair still wet.
 
 @35
-Sophia: Hey, you. Be honest, what do you think of this place?
+Sophia: Hey, you. Verdict time: what do you think of this place?
 
 @36 choice
 story: Sophia leans on the doorframe, waiting for your verdict. What do you say?
@@ -166,7 +166,7 @@ player: Night. I'm way too wired to sleep, so I'll go sit by the fire for a bit.
 
 @45
 backdrop 11
-story: Downstairs, you've barely sat down by the low fire when Chris drops onto the couch beside you with two mugs of cocoa.
+story: Downstairs, you're watching the low fire when Chris drops onto the couch beside you with two mugs of cocoa.
 
 @46
 player: You read my mind. Can't sleep either?
@@ -183,19 +183,19 @@ Chris: I'll take it. Somebody has to keep an eye on the one who asks the ghost q
 @50 choice
 story: The fire pops, and Chris is smiling at you over his mug. What do you do?
 option A: Tell me Adam behaved on the drive.
-option B: Lean in and kiss Chris.
+option B: Lean in close and tell him with a kiss.
 
 @51 reply
 if choice A
 player: So, how was your day? Tell me Adam behaved on the drive.
 if choice B
-player: Chris? Can I tell you something... without it being weird?
+player: Chris? Can I tell you something, up close?
 
 @52
 if choice A
 story: Chris laughs into his mug: Adam behaved perfectly, right up until he locked himself in a gas-station restroom for twenty minutes.
 if choice B
-story: You never find the words. You lean in, he meets you halfway, and you kiss while the fire crackles low beside you.
+story: You lean in before the words come, he meets you halfway, and you kiss while the fire crackles low beside you.
 
 @53
 player: Chris, don't turn around too fast: there's a light, way up on the mountain.

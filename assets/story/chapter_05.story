@@ -109,7 +109,7 @@ Anna: Thirty-eight, and I know every one of them. Somehow that's worse.
 player: Chris? You promised Lily pancake talk, and you've gone suspiciously quiet.
 
 @31
-Chris: I only post pancakes. This morning's stack is already my best post of the year.
+Chris: Pancake talk, coming up: blueberry is a fruit, so technically I made you all salad.
 
 @32
 story: Then the chair goes quiet. Below, a rusted headframe leans over a boarded shaft, and the sign on its fence says DANGER: OLD WORKINGS.
@@ -164,7 +164,7 @@ option B: Ease left, slow and careful. Don't panic.
 
 @48 reply
 if choice A
-story: You hurl yourself right, and the rock flashes past. You tumble far off the run into a stand of pines.
+story: You hurl yourself right, and the rock flashes past. You tumble off the run into the pines just beyond it.
 if choice B
 story: You lean left, and the rock slides past an inch from your elbow. At last you scrape to a stop, a little off the run.
 

@@ -12,10 +12,10 @@ backdrop 14
 story: You wake on your back in the dark, and the pain arrives a second later.
 
 @1
-story: Under you is a heap of old snow, packed hard as a mattress. It broke your fall.
+story: Under you is a heap of old snow, packed firm as a gym mat. It broke your fall.
 
 @2
-story: Three body-lengths overhead, a ragged hole lets in a little grey light. That's where you came in.
+story: Three body-lengths overhead, a ragged hole lets in a little gray light. That's where you came in.
 
 @3
 story: You move your fingers, then your feet. Stiff and sore, but every one of them answers.
@@ -72,7 +72,7 @@ story: Anna zips her jacket in one pull. She grabs Lily: they'll find the ski pa
 Sophia: Chris, {name} has never sent me to voicemail, not since we got phones. Something's WRONG!
 
 @20
-player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam on the one right behind us.
+player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam follows once he's told Anna where we've gone.
 
 @21
 backdrop 8
@@ -138,7 +138,7 @@ story: You shout down the tunnel, and nobody answers. All you can hear is your o
 Chris: {name}! Can you hear me down there?
 
 @37
-story: You look up. Two shapes lean out over the grey hole, black against the sky.
+story: You look up. Two shapes lean out over the gray hole, black against the sky.
 
 @38
 player: Chris! I'm down here, and nothing's broken, I think!
@@ -156,7 +156,7 @@ story: A third shape joins them, gasping for breath: Adam, off the very next cha
 Chris: I'm laying my board across the hole so the edge doesn't cave in on you. Grab the rope when it reaches you.
 
 @43
-story: A rope swings down out of the grey: jackets knotted sleeve to sleeve, with ski straps buckled on the end.
+story: A rope swings down out of the gray: jackets knotted sleeve to sleeve, with ski straps buckled on the end.
 
 @44
 Adam: Wrap it round your wrists, champ. We pull on three, or on two if I panic.

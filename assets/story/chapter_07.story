@@ -8,10 +8,10 @@ music bgm_calm_night
 
 @0
 backdrop 13
-story: You kneel at the edge and look down the hole. Three body-lengths below, a heap of old snow still holds the shape of your fall.
+story: When your legs work again, you crawl back and look down the hole. Three body-lengths below, a heap of old snow still holds the shape of your fall.
 
 @1
-Sophia: I SAID away from the edge! Hug first, yelling later, then I'm eating everything at the lodge!
+Sophia: I SAID away from the edge! Yelling first, hug later, then I'm eating everything at the lodge!
 
 @2
 player: Sorry, sorry. But nobody back home will believe this without a picture.
@@ -37,7 +37,7 @@ story: You hold up the picture. Lily looks from the screen to the real hole besi
 Lily: How DEEP is that? No, don't tell me, I do not want to know.
 
 @9
-Lily: The patrol guy says it's an air shaft from the old mine, shut forty-two YEARS. They're coming up to flag it!
+Lily: The patrol guy says it's an AIR SHAFT, from a mine shut forty-two YEARS, and he said it like that's NORMAL!
 
 @10
 Adam: Fine by me, Lil, they can have it. I mostly held Chris's ankles and screamed.
@@ -167,7 +167,7 @@ player: Sophia. What did you just say?
 
 @48
 backdrop 14
-story: Sophia only hums, half under the bed. Then, from under the floor: "Please, I think I'm the one who's lost."
+story: Then, from under the floor, small and close: "Please, I think I'm the one who's lost."
 
 @49 close
 

@@ -7,7 +7,7 @@ music bgm_calm_night
 
 @0
 backdrop 12
-story: You lie still in the late-afternoon sun, wide awake. Under the floor there's nothing now, only Sophia humming.
+story: You lie still in the late-afternoon sun. The floor is quiet now; only Sophia hums, half under your bed.
 
 @1
 player: Breathe. I'm awake, this is a cabin, and floors don't talk.
@@ -50,7 +50,7 @@ player: A bar called the Powder Keg, on a haunted mountain. Bold choice.
 Adam: Relax, champ. Worst case, we go out with a bang.
 
 @12
-Chris: Dinner at the diner at six, then we walk over: it's two minutes, and the cars stay parked.
+Chris: Diner at six, then we walk over: it's two minutes, and the cars stay parked.
 
 @13
 Anna: So much for "stay indoors." Red posts only, and nobody falls down any holes.
@@ -93,7 +93,7 @@ option B: You'd never be left over. Not if we were together.
 if choice A
 player: I don't think anything's going on, Anna... and even if it is, you're not losing anyone.
 if choice B
-player: Left over? Anna, if we were together, I wouldn't have a thought to spare for anyone else.
+player: Leave you? Anna, if we were together, I wouldn't have a thought to spare for anyone else.
 
 @25
 if choice A
@@ -143,10 +143,10 @@ Anna: The guy who named the fireplace has a vision. Can't wait.
 Lily: Draw me with a CROWN! And a unicorn, Adam, and make it SPARKLE!
 
 @36
-Chris: Fries for the table, and I'm judging the kitchen. Somebody has to protect our dinners from Sophia.
+Chris: Fries for the table, and I'm judging the kitchen. The fries are a decoy for Sophia.
 
 @37
-story: The food arrives, and for a while the only sounds are forks and the squeak of Adam's crayons.
+story: The food arrives, and for a while the only sounds are forks, Adam's crayons and, once, the wind trying the door.
 
 @38
 story: Then Adam unveils his masterpiece: Lily in a crown on a unicorn, and Sophia drawn as one enormous mouth.

@@ -54,7 +54,7 @@ Adam: A legend's order! One, though, champ, and then water, or Lily carries YOU 
 if choice B
 Chris: Good call. The winter ale here tastes like somebody brewed it in a gingerbread house.
 if choice C
-player: Iced water for me, please. After the day I've had, I'm taking it slow tonight.
+player: Iced water for me. I've already fallen into one hole this week.
 
 # From here on, every line must hold after a shot, a beer or iced water.
 @11
@@ -104,7 +104,7 @@ player: Sophia, dance with me? I've wanted to ask all night, and you can lead.
 # Frame 25: the lead who was not chosen is happy for the player, never jealous.
 @23
 if choice A
-Chris: I was hoping you'd ask. Let's go, before I lose my nerve too.
+Chris: I was hoping you'd ask. Come on, before the song changes its mind.
 if choice B
 Sophia: Finally! I was about to drag you out there myself!
 
@@ -136,7 +136,7 @@ story: The song turns slow, and Sophia stops singing. Since kindergarten, you ha
 if choice A
 player: You told me you dance better on a snowboard. You lied.
 if choice B
-player: You know what? You still sing every single word wrong.
+player: You know what? You sang every single word wrong.
 
 @29
 if choice A

@@ -104,7 +104,7 @@ groundskeeper: It's the third now... When dark comes again, it will be the night
 story: She lowers the lamp until its light lies on the red post beside your boot.
 
 @29
-groundskeeper: Keep to the posts. And tonight... stay indoors, whatever you hear.
+groundskeeper: Keep to the posts. And when dark comes... stay indoors, whatever you hear.
 
 @30
 story: Then she goes on down the path, and her light shrinks between the pines until it's gone.

@@ -33,7 +33,7 @@ story: When Dad whistles me home, I always whistle the last note back. I've whis
 @7
 music bgm_possible
 backdrop 12
-story: You wake to grey light at the window, your heart still hammering.
+story: You wake to gray light at the window, your heart still hammering.
 
 @8
 story: Last time he was lost. This time he said trapped, and the word won't let go of you.
@@ -73,7 +73,7 @@ Anna: Coffee at the lodge first. Whatever that machine makes, it isn't coffee.
 Lily: Fine, but nobody says the word TONIGHT. The lady with the lamp said it like the ghost had booked a table.
 
 @20
-story: Half an hour later you trudge down between the red posts, Lily in sunglasses under a grey sky.
+story: Half an hour later you trudge down between the red posts, Lily in sunglasses under a gray sky.
 
 @21
 backdrop 15
@@ -106,7 +106,7 @@ Lily: Why is everybody SO LOUD? Even the word "cinnamon" is loud.
 Anna: You had to be carried home, Lily. The cinnamon is not the problem.
 
 @28
-Adam: In her defence, Lil was the best dancer in the whole building. The floor just disagreed.
+Adam: In her defense, Lil was the best dancer in the whole building. The floor just disagreed.
 
 @29
 Anna: You'd know. You never left her side.
@@ -160,7 +160,7 @@ player: And he talks like somebody's grandpa: "awful sorry to bother you." What 
 player: He's trapped down there. He said when his dad whistles him home, he always whistles the last note back.
 
 @45
-Chris: You fell down a mine yesterday, so of course your head's still down there. Let's all go and look at that hole in daylight.
+Chris: You fell down a mine yesterday, so of course your head's still down there. Daylight, six of us, well back from the edge: then it's just a hole again.
 
 @46
 Adam: I'll guard the waffles up top. It's a sacred duty, champ.

@@ -109,7 +109,7 @@ player: Why isn't that mine shaft closed off? Anybody could fall in, and trust m
 if choice A
 groundskeeper: The land was sold six years ago, to a company in the city... I write to them every autumn, and I've never met a soul.
 if choice B
-groundskeeper: It ought to be blocked off entirely. Boards were cheaper than concrete, forty years back... and boards rot.
+groundskeeper: It ought to be blocked off entirely. Boards were cheaper than concrete, the autumn the mine shut... and boards rot.
 
 @31
 if choice A
@@ -131,7 +131,7 @@ player: Last night you said nobody's been down there in years. Do you still thin
 groundskeeper: Nobody living... Tonight I'll walk the posts till morning.
 
 @35
-player: Thank you, Martha. I'll watch for your lamp.
+player: Thank you, Martha. If you see a light up there tonight, it isn't yours, is it?
 
 # The player and Sophia alone. Warm in a way that holds for friends and for more.
 @36

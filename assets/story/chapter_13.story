@@ -12,7 +12,7 @@ backdrop 15
 story: You and Sophia slide back into the diner booth with your secret, trying very hard to look like two people without one.
 
 @1
-player: Last full day, everybody. Squeeze in: I want proof that we were all here.
+player: Squeeze in, everybody: I want proof we were all here, holes and all.
 
 @2
 followers
@@ -28,7 +28,7 @@ Anna: Real life again tomorrow. I'll miss this, so don't quote me.
 Sophia: Then today has to be PERFECT, babe: one more run, a huge dinner and the fire!
 
 @6
-Chris: One more run works for me. I'll rent a board, since mine is retired with honours.
+Chris: One more run works for me. I'll rent a board, since mine is retired with honors.
 
 @7
 Adam: Champ, this morning your bruises voted no slopes. They've been outvoted, five to one.
@@ -85,14 +85,14 @@ Sophia: YES, babe! Like when we were ten, except this time try to keep up!
 
 # Shared by all three runs from here on: no pitch, no speed, no gear.
 @17
-story: All the way down, the snow hisses gold under the low sun, and your shadow races ahead of you, long as a pine.
+story: All the way down, the snow hisses gold under the low sun, and your shadow stretches ahead of you, long as a pine.
 
 @18
-story: You all meet at the bottom, red-cheeked and shouting over each other, and this time nobody fell into anything.
+story: You all meet at the bottom, red-cheeked and shouting, and nobody fell into anything. High on the peak behind you, one small light is already lit.
 
 @19
 backdrop 15
-Sophia: One last double cheeseburger, please! Oh, and a big thermos of cocoa to go, for... cabin reasons.
+Sophia: Double cheeseburger, please! Oh, and a big thermos of cocoa to go, for... cabin reasons.
 
 @20
 Chris: Cocoa reasons are the best reasons. Tonight it's the fire, the last of the marshmallows, and nobody goes anywhere.
@@ -136,7 +136,7 @@ Anna: Good trip. Best one I've had, hole included.
 Chris: Pancakes at eight, checkout at ten. Don't stay up too late, you two.
 
 @33
-story: A last door clicks shut upstairs, and the only sound left is the fire settling in the grate.
+story: The doors click shut upstairs, and the only sound left is the fire settling in the grate.
 
 @34
 player: Eleven o'clock, at my door. Wear everything you own.

@@ -18,7 +18,7 @@ Sophia: Blue pole thirty-two! My legs quit about three poles ago, but the rest o
 player: Whisper, remember? Martha's walking the posts tonight, and sound carries for miles up here.
 
 @3
-Sophia: Sorry, sorry, whispering! The thermos is still half full, and I've only drunk most of it.
+Sophia: Sorry, sorry, whispering! The thermos is half full, if you round up a lot.
 
 @4
 player: I'll take whatever's left, I can't feel my face. Be honest, though: are we completely crazy?
@@ -86,9 +86,9 @@ player: No, let me go first: I've been down there before. Stay close behind me, 
 # Told two ways: who goes down the rope first.
 @21
 if choice A
-story: Sophia swings over the edge, and the rope creaks against the pine. Her light sinks into the dark, smaller and smaller, and then it stops.
+story: Sophia swings over the edge. Her light sinks into the dark, smaller and smaller, and then it stops.
 if choice B
-story: You lower yourself over the edge, boots scraping on ice, hand under hand, until the hole above you is a small grey coin of moonlight.
+story: You lower yourself over the edge, boots scraping on ice, hand under hand, until the hole above you is a small gray coin of moonlight.
 
 @22
 if choice A
@@ -140,7 +140,7 @@ story: You squeeze in behind the old timbers, and Sophia's fingers lock around y
 withers: Stand still, whoever you are. I can hear you breathing.
 
 @36
-Sophia: He didn't even look down. He knows every stone in the dark.
+Sophia: His stool. He's the one who waits.
 
 @37
 Sophia: One more step, and we run. Don't let go.
@@ -179,7 +179,7 @@ story: Running blind, you never see the edge. The ground is simply not there any
 if choice A
 story: You land in a tangle on loose earth, Sophia gasping beside you. You try to stand, and one ankle folds under you.
 if choice B
-story: Her tunnel bends back into yours, and Sophia slides out of the dark beside you. You try to stand, and one ankle gives.
+story: Her tunnel bends back into yours, and a heartbeat later Sophia comes sliding down the same collapse. You try to stand, and one ankle gives.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46

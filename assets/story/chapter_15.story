@@ -14,7 +14,7 @@ backdrop 14
 story: Dirt patters down around you, then stops. You're at the bottom of a hole twice your height, walled in loose, cold earth.
 
 @1
-story: The lamp lowers over the rim, close enough to show his face: the old man from the hole, breathing hard.
+story: The lamp lowers over the rim, close enough to show his face: the old man from the rope, breathing hard.
 
 # Repeated in chapter 17.
 @2
@@ -72,13 +72,13 @@ player: There's a crew photo at the Powder Keg, young men with lamps, the winter
 withers: Third from the left. That was me.
 
 @19
-withers: I dug these tunnels till the autumn they shut. Any light you've seen up here was mine, and I leave the lanterns burning for him.
+withers: Any light you've seen up here was mine. I leave the lanterns burning for him.
 
 @20
 player: We've heard that whistle since the night we came up. Was that you, every time?
 
 @21
-withers: Only ever on the third. Two notes and half the third, and then I wait for him to finish it.
+withers: Only ever the night he went missing. Two notes and half the third, and then I wait for him to finish it.
 
 # Repeated in chapter 17. {name} opens the second sentence.
 @22
@@ -135,7 +135,7 @@ player: It's him. It's Danny.
 withers: Your mother always said she could spot you anywhere in that hat. There you are, son.
 
 @39
-story: He climbs down and sits beside his boy, one hand on the earth. After a long time, he takes a radio from his coat and calls the rescue team.
+story: He climbs down beside you and sits by his boy, one hand on the earth, for a long time.
 
 @40
 backdrop 9
@@ -143,7 +143,7 @@ sound sfx_sirens
 story: Sirens are still winding up the road to the lodge when the rescuers bring you down on a sled, your ankle strapped, in the last of the dark.
 
 @41
-story: Two of them stayed below with Danny, because Mr. Withers asked them to.
+story: At last he radioed for the rescue team, and two of them stayed below with Danny, because he asked.
 
 # Martha and the owner she has written to for six years meet at last.
 @42
@@ -185,7 +185,7 @@ player: You said "let's go look." You always say that, and this time you were ri
 Sophia: I'm always right, babe. It's just usually about dessert.
 
 @54
-story: Mr. Withers gets up from Martha's table and comes over to your booth, turning his cap round and round.
+story: Mr. Withers stands, turning his cap round and round, and looks down at the two of you.
 
 @55
 withers: I was awful hard on you two, harder than you deserved. Thank you for bringing my boy home.

@@ -45,7 +45,7 @@ player: Dig for what? What are you looking for down here?
 withers: My boy.
 
 @11
-withers: Danny Withers, ten years old. I'm his father, and every winter I dig him a little deeper.
+withers: Danny Withers, ten years old. I'm his father, and every winter I dig him a little deeper into the mountain.
 
 # Repeated from chapter 15.
 @12
@@ -61,7 +61,7 @@ withers: He took my old miner's lamp that night, and I shouted at him. Shouting 
 Sophia: Mr. Withers... what did you DO to him?
 
 @16
-withers: I walked him up to the old shaft in the dark and put him in behind the boarded gate. Then I snapped the padlock shut.
+withers: I walked him up to the old shaft in the dark and put him in behind the boards. Then I snapped the padlock on the hasp.
 
 @17
 player: You locked him in the dark. Over a LAMP?
@@ -89,7 +89,7 @@ withers: He is. Ellen kept his things thirty-four years, and I never once told h
 withers: When she died, I bought the mine land, so nobody would ever find him. Then you two came along.
 
 @25
-player: He kept asking me to find his mom and dad. He was asking for YOU!
+player: He kept asking me to find his mom and dad. He was asking me to find you.
 
 @26
 story: The old man doesn't answer. He sets his lamp down on the rim and picks up a shovel.
