@@ -31,7 +31,7 @@ story: By the fourth day of turkey sandwiches, you would trade your uncle for a 
 
 @8
 backdrop 1
-story: On the twenty-eighth you call Sophia, and by eight you're outside Rusty's, the neon sign still missing its R.
+story: On the twenty-eighth you call Sophia, and by eight you're under Rusty's neon sign, still missing its R.
 
 @9
 Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither of them is yours.
@@ -75,7 +75,7 @@ player: All six of us, on student budgets? Where, a tent?
 Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out in the woods, which is a feature.
 
 @20
-story: She holds out her phone: a big stone fireplace, with snow piled halfway up the window beside it.
+story: She holds out her phone: a stone fireplace, and through the window beside it, one small light high on a dark mountain.
 
 @21
 Sophia: Marshmallow season! I'm toasting a whole bag in that thing, and you can have ONE.
@@ -84,7 +84,7 @@ Sophia: Marshmallow season! I'm toasting a whole bag in that thing, and you can 
 story: Before you can answer, she snatches your phone off the table and scrolls, appalled.
 
 @23
-player: Hey! That's my only shield against the family group chat!
+player: Hey! There are forty unread messages from my aunt in there!
 
 @24
 Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
@@ -105,7 +105,7 @@ Sophia: That's why your first post is us! Squeeze in: chin up, fries out.
 player: Fine, but if I blink, we're taking another one.
 
 @30
-Sophia: Deal! Everybody say "ski trip"!
+Sophia: Deal! Everybody say "Sophia is always right"!
 
 @31
 story: Click: you blinked, Sophia is mid-laugh, and it's perfect anyway.
@@ -128,7 +128,7 @@ Sophia: Nobody is that fast! Love you, goof, and drive safe: the roads are awful
 
 @37
 backdrop 0
-story: At home you tell your parents about the trip, and they make you promise to call every single day.
+story: At home you tell your parents about the trip, and they make you promise to call every single day. Your mom makes you say it twice.
 
 @38
 story: In bed you scroll the cabin's reviews: five stars, five stars, five stars. Then one star, and five words: "Don't walk out after dark."

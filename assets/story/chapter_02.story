@@ -46,7 +46,7 @@ Sophia: Surprise! He drove in this afternoon, and he's on our couch tonight.
 player: Chris! You have no idea how good it is to see a face I'm not related to.
 
 @11
-Chris: Hey, {name}! Two hours on icy roads, and I'd do it again for these nachos.
+Chris: Hey, {name}! Two hours on icy roads, and Sophia promised me nachos, so worth it.
 
 @12 choice
 player: Be cool. What do I say to that?
@@ -96,17 +96,17 @@ Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and
 player: "KEEP TO THE RED POSTS." Why is that the only one that's shouting?
 
 @25
-Chris: It's probably so nobody wanders off into the trees after dark. Every pine looks the same at night, and I mean every one.
+Chris: Probably so nobody wanders into the trees after dark. Every pine looks the same at night, and the snow fills in your tracks.
 
 @26
 music bgm_party
 story: You're still thinking about that one-star review when Sophia hauls you onto the dance floor and leaves Chris guarding the nachos.
 
 @27
-Sophia: This is my SONG! Come on, dance like your uncle's watching!
+Sophia: This is my SONG! Come on, dance like you just beat your uncle at checkers!
 
 @28
-story: The bass thumps through the floor, and Sophia drags you into the thick of it.
+story: The bass thumps through the floor, and Sophia dances like she's fighting off bees.
 
 @29
 if sophia_love = 0
@@ -122,7 +122,7 @@ story: At the bar, the countdown guy loses count again, somewhere around thirty.
 
 @32
 if chris_love = 0
-story: Chris dances behind you at a friendly distance, doing his very best robot.
+story: Chris dances beside you at a friendly distance, doing his very best robot.
 if chris_love > 0
 story: Chris takes you by the hips, conga-style, and the two of you weave across the floor, close and gloriously off the beat.
 
@@ -142,7 +142,7 @@ player: Happy New Year! Cider up: to you two, and to four days in that cabin.
 Sophia: Cheers! Now take me home, babe, before I fall asleep in the nachos.
 
 @38
-story: You leave long before the party winds down, and drive Sophia and Chris home through empty, glittering streets.
+story: You drive Sophia and Chris home through empty streets, and between songs the radio warns of heavy snow in the mountains.
 
 @39
 Chris: Thanks for the ride. I'll try not to snore loud enough to wake Sophia's parents.

@@ -32,7 +32,7 @@ option B: No stopping. I want the mountain roads done by dark.
 
 @7 reply
 if choice A
-player: Fine, you win, I could eat too, but only at a real diner with real pancakes.
+player: Okay, okay, we stop. I could eat too, as long as there are real pancakes.
 if choice B
 player: Sorry, I want those mountain curves behind us before dark. Have a granola bar.
 
@@ -40,7 +40,7 @@ player: Sorry, I want those mountain curves behind us before dark. Have a granol
 if choice A
 story: You pull in at a little country diner with a hand-painted sign and a bell that jingles over the door.
 if choice B
-Sophia: Fine, but I'm eating every last one of your snacks, and you're not getting the good ones back.
+Sophia: Fine, but your snacks are mine now, starting with the good ones.
 
 @9
 if choice A
@@ -70,10 +70,10 @@ story: You park beside Chris's car, and your boots crunch across the packed snow
 Chris: There you are! I've read every ski brochure in that lobby twice.
 
 @16
-player: Blame my co-pilot: every single song she picked was a power ballad.
+player: Blame my co-pilot: seven hours, and every single song was a power ballad.
 
 @17
-Sophia: Chris! Did you claim us the good beds like you promised?
+Sophia: Chris! Did you fight Adam for the good beds like you said?
 
 @18
 Chris: Anna and Lily beat me to them, and Adam's up at the cabin too. I waited down here so you two wouldn't get lost.

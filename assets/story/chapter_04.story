@@ -119,7 +119,7 @@ story: Upstairs, you've just reached your door at the end of the hall when Sophi
 Sophia: Hey, you. Verdict time: what do you think of this place?
 
 @36 choice
-story: Sophia leans on the doorframe, waiting for your verdict. What do you say?
+story: Sophia leans on the doorframe, dripping on the floorboards. What do you say?
 option A: I love it. Don't tell anyone I said so.
 option B: It's all right. I keep thinking about that story.
 
@@ -162,7 +162,7 @@ story: She steps closer, you lean in, and you kiss her: soft and careful, and lo
 Sophia: Night, you. I'm going to be grinning at the ceiling for an hour.
 
 @44
-player: Night. I'm way too wired to sleep, so I'll go sit by the fire for a bit.
+player: Night. I'm too wired to sleep, so I'm going to stare at the fire until today makes sense.
 
 @45
 backdrop 11
@@ -183,7 +183,7 @@ Chris: I'll take it. Somebody has to keep an eye on the one who asks the ghost q
 @50 choice
 story: The fire pops, and Chris is smiling at you over his mug. What do you do?
 option A: Tell me Adam behaved on the drive.
-option B: Lean in close and tell him with a kiss.
+option B: Lean in. Some things are easier said up close.
 
 @51 reply
 if choice A

@@ -8,7 +8,7 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake warm, to sunlight on the ceiling. Last night comes back in pieces, and the last piece is the light on the mountain.
+story: You wake warm, to sunlight on the ceiling. Last night comes back in pieces: the hallway, the fire, and last of all the light on the mountain.
 
 @1
 story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
@@ -109,7 +109,7 @@ Anna: Thirty-eight, and I know every one of them. Somehow that's worse.
 player: Chris? You promised Lily pancake talk, and you've gone suspiciously quiet.
 
 @31
-Chris: Pancake talk, coming up: blueberry is a fruit, so technically I made you all salad.
+Chris: Pancake talk, coming up: hot pan, lots of patience, and eyes on me, Lily.
 
 @32
 story: Then the chair goes quiet. Below, a rusted headframe leans over a boarded shaft, and the sign on its fence says DANGER: OLD WORKINGS.
@@ -159,7 +159,7 @@ story: A blue marker pole flicks past, close. You wait for the next one, and it 
 
 @47 choice
 story: Something dark rises out of the white, dead ahead: a rock, big as a car. Which way do you dodge?
-option A: Right! Throw everything I've got into it!
+option A: Hard right! Throw everything into it!
 option B: Ease left, slow and careful. Don't panic.
 
 @48 reply

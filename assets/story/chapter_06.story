@@ -60,7 +60,7 @@ Anna: We've been down twenty minutes. That run takes ten, even for Adam.
 Lily: Oh my God. This is exactly how the ghost story STARTS!
 
 @16
-story: By the empty chair, the plate Sophia ordered has stopped steaming.
+story: By the empty chair, the sixth plate has stopped steaming.
 
 @17
 Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?

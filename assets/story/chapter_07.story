@@ -8,10 +8,10 @@ music bgm_calm_night
 
 @0
 backdrop 13
-story: When your legs work again, you crawl back and look down the hole. Three body-lengths below, a heap of old snow still holds the shape of your fall.
+story: When your legs work again, you crawl back to the edge. Far below, the snow still holds the shape of your fall.
 
 @1
-Sophia: I SAID away from the edge! Yelling first, hug later, then I'm eating everything at the lodge!
+Sophia: I SAID away from the edge! Hug first, yelling now, then I'm eating everything at the lodge!
 
 @2
 player: Sorry, sorry. But nobody back home will believe this without a picture.
@@ -40,7 +40,7 @@ Lily: How DEEP is that? No, don't tell me, I do not want to know.
 Lily: The patrol guy says it's an AIR SHAFT, from a mine shut forty-two YEARS, and he said it like that's NORMAL!
 
 @10
-Adam: Fine by me, Lil, they can have it. I mostly held Chris's ankles and screamed.
+Adam: Normal's overrated, Lil. I mostly held Chris's ankles and screamed.
 
 @11
 Chris: Cocoa at the lodge, my treat. You're shaking, and if I'm honest, so am I.
@@ -56,7 +56,7 @@ story: Halfway to the lift you look back. Snow is already sifting over the hole,
 
 @15
 backdrop 15
-story: A quarter of an hour later, all six of you are packed into a booth at the lodge diner, ordering drinks.
+story: A quarter of an hour later, all six of you are packed into a booth at the lodge diner, still in your boots.
 
 @16
 player: Hot cocoa for me, please. I'd like to feel my fingers again by dinner.
@@ -167,7 +167,7 @@ player: Sophia. What did you just say?
 
 @48
 backdrop 14
-story: Then, from under the floor, small and close: "Please, I think I'm the one who's lost."
+story: Sophia doesn't look up. From under the floor, small and close: "Please, I think I'm the one who's lost."
 
 @49 close
 

@@ -17,7 +17,7 @@ player: Breathe. I'm awake, this is a cabin, and floors don't talk.
 story: Once your heart slows, you grab your phone to look up the boy who went missing. On the cabin's one bar, the page just spins and spins.
 
 @3
-Sophia: Found them, under your bed! The others want to go out tonight, so how are you feeling?
+Sophia: Found them! I said GLOVES, goof, and everyone's going out tonight: how are you feeling?
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
@@ -67,7 +67,7 @@ story: You call home from the porch. Your mom asks if you've fallen over yet, an
 
 @17
 backdrop 9
-story: The six of you follow the red posts down in the dusk. Near the bottom, Anna falls into step beside you, hands deep in her pockets.
+story: Near the bottom of the red posts, in the dusk, Anna falls into step beside you, hands deep in her pockets.
 
 @18
 Anna: {name}. Hang back a second?
@@ -79,7 +79,7 @@ player: Uh oh. That's your serious face.
 Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
-player: Adam and Lily? You really think so?
+player: Adam and Lily? Is that what's been bugging you?
 
 @22
 Anna: They're my two closest friends. If they're a thing, where does that leave me?
@@ -103,7 +103,7 @@ Anna: Smooth, and who knew you had that in you? I'll pretend it didn't work on m
 
 # Shared by both answers: Anna puts her armor back on.
 @26
-player: Come here and smile. I need proof you let somebody be nice to you for once.
+player: Smile for me. I need proof you let somebody be nice to you for once.
 
 @27
 followers
@@ -143,7 +143,7 @@ Anna: The guy who named the fireplace has a vision. Can't wait.
 Lily: Draw me with a CROWN! And a unicorn, Adam, and make it SPARKLE!
 
 @36
-Chris: Fries for the table, and I'm judging the kitchen. The fries are a decoy for Sophia.
+Chris: Fries for the table, please. They're a decoy, so Sophia leaves our plates alone.
 
 @37
 story: The food arrives, and for a while the only sounds are forks, Adam's crayons and, once, the wind trying the door.
