@@ -36,7 +36,7 @@ Sophia: Me! And I'm picking my partner, so will you dance with me, {name}?
 player: Save me a spot out there. I need a drink before anyone sees me dance.
 
 @7
-story: Sophia drags Lily off under the disco ball, pointing back at you: later. You squeeze up to the bar with the others.
+story: Sophia drags Lily off under the disco ball, already singing, and you squeeze up to the bar with the others.
 
 # The cold note carried over from dinner.
 @8
@@ -116,9 +116,9 @@ story: Sophia grabs your hand and tows you into the crowd, elbows first, all the
 
 @25
 if choice A
-story: Back at the booth, Sophia is laughing with Lily, and both of them whoop at you over the music.
+story: Over at the booth, Sophia is laughing with Lily, and both of them whoop at you over the music.
 if choice B
-story: Back at the booth, Chris is laughing with Lily, and both of them whoop at you over the music.
+story: Over at the booth, Chris is laughing with Lily, and both of them whoop at you over the music.
 
 @26
 if choice A
@@ -146,9 +146,9 @@ story: Sophia gives up on the lyrics and kisses you, right on the last chorus.
 
 @30
 if choice A
-Chris: I'm really glad we're spending this break together. Maybe I just needed the right partner.
+Chris: I'm glad we're spending this break together. Turns out I dance fine off a board; I just needed the right partner.
 if choice B
-Sophia: I'm SO glad we're spending this break together, babe! Now you owe me this dance every New Year's, forever!
+Sophia: I'm SO glad we're spending this break together! Since KINDERGARTEN, babe, and we never did that?
 
 # Shared again: true with either partner, and whatever was ordered at the bar.
 @31
@@ -176,7 +176,7 @@ Chris: Count me in. I'll cook on the boat, as long as somebody else steers it.
 Adam: Lil, this one's our song now. Don't argue, just dance with me.
 
 @39
-Anna: Their song. They've had it for about eleven seconds.
+Anna: Their song. They've had it eleven seconds, and I already know the words.
 
 @40
 player: Come on, Anna. Group dance, and nobody gets left at the booth tonight.

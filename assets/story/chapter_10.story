@@ -178,7 +178,7 @@ option B: Thanks. Knowing you're close helps.
 if choice A
 player: Actually... would you stay? Here, tonight, with me.
 if choice B
-player: Thanks, really: knowing you're that close helps more than you'd think. Good night.
+player: Thanks, really: knowing you're there helps more than you'd think. Good night.
 
 @46
 if temp_love = 0 and choice A
@@ -192,9 +192,9 @@ Sophia: Anytime, you goof. Now sleep, or I'm coming back to sing you a lullaby, 
 
 @47
 if temp_love = 0 and choice A
-player: I'm sure. I'd really like the company tonight.
+player: I'm sure. The dark's a lot smaller with you in it.
 if temp_love = 0 and choice B
-player: Deal. It's our last full day tomorrow, and I want to be awake for all of it.
+player: Deal. Our last full day's already started, and I want to be awake for all of it.
 if temp_love = 1 and choice A
 player: Really sure. I'd like the company, and there's nobody I'd rather have.
 if temp_love = 1 and choice B

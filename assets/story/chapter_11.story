@@ -58,7 +58,7 @@ story: A hand rises out of the coats, gives a feeble thumbs-up and flops back do
 Chris: She'll live. Water, dry toast, and nobody says the words "Powder Keg" before noon.
 
 @15
-player: No slopes for me today, though. My bruises have bruises.
+player: No slopes for me today, though. I can hear my knees from here.
 
 @16
 story: Sophia pushes her last piece of toast across the table to you. Nobody at this table has ever seen her do that.
@@ -151,7 +151,7 @@ Lily: AGAIN? Wait, there was a FIRST time?
 Sophia: Start from the beginning, and don't you dare leave anything out.
 
 @42
-player: Twice now. Yesterday he asked me to find his mom and dad.
+player: Twice. He wants his mom and dad, and yesterday I heard him when I was wide awake.
 
 @43
 player: And he talks like somebody's grandpa: "awful sorry to bother you." What kid says that?
@@ -160,7 +160,7 @@ player: And he talks like somebody's grandpa: "awful sorry to bother you." What 
 player: He's trapped down there. He said when his dad whistles him home, he always whistles the last note back.
 
 @45
-Chris: You fell down a mine yesterday, so of course your head's still down there. Daylight, six of us, well back from the edge: then it's just a hole again.
+Chris: You fell down a mine yesterday, so your head's still down there. In daylight, it's just a hole.
 
 @46
 Adam: I'll guard the waffles up top. It's a sacred duty, champ.

@@ -71,7 +71,7 @@ player: Everyone's facing the camera except one man at the boards. He's turned a
 Lily: Stop it, that's SO creepy! Close it, close it, I'm never sleeping again!
 
 @20
-Chris: Not one name in the whole paragraph, not even the boy's. I guess the rest costs money.
+Chris: Not one name, not even the boy's. But it's dated the thirteenth: nine days, like she said.
 
 @21
 story: You find the grounds keeper alone at the front desk, filling a brass lamp with oil, a drop at a time.
@@ -131,7 +131,7 @@ player: Last night you said nobody's been down there in years. Do you still thin
 groundskeeper: Nobody living... Tonight I'll walk the posts till morning.
 
 @35
-player: Thank you, Martha. If you see a light up there tonight, it isn't yours, is it?
+player: Thank you, Martha. The light we saw up there our first night... that wasn't your lamp, was it?
 
 # The player and Sophia alone. Warm in a way that holds for friends and for more.
 @36

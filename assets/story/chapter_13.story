@@ -88,7 +88,7 @@ Sophia: YES, babe! Like when we were ten, except this time try to keep up!
 story: All the way down, the snow hisses gold under the low sun, and your shadow stretches ahead of you, long as a pine.
 
 @18
-story: You all meet at the bottom, red-cheeked and shouting, and nobody fell into anything. High on the peak behind you, one small light is already lit.
+story: At the bottom you look back. High on the peak, one small light is already lit.
 
 @19
 backdrop 15

@@ -12,7 +12,7 @@ backdrop 3
 story: Past one in the morning, the full moon is so bright on the snow that you climb without your lights, your breath smoking ahead of you.
 
 @1
-Sophia: Blue pole thirty-two! My legs quit about three poles ago, but the rest of me is having a great time.
+Sophia: Blue pole thirty-two! My legs quit twenty poles ago, but the rest of me is having a great time.
 
 @2
 player: Whisper, remember? Martha's walking the posts tonight, and sound carries for miles up here.
@@ -67,7 +67,7 @@ player: Tie it twice, then. And one picture first, so if this goes wrong, everyo
 
 @17
 followers
-story: You snap the two of you at the rope by moonlight, pale and grinning, the black hole behind you, and post it to Glimmer: "Round two."
+story: You snap the two of you at the rope by moonlight, pale and trying to grin, the black hole behind you, and post it to Glimmer: "Round two."
 
 @18
 Sophia: Me first, I'm the better climber! Besides, you already did the hole thing, babe, so it's my turn.
@@ -92,7 +92,7 @@ story: You lower yourself over the edge, boots scraping on ice, hand under hand,
 
 @22
 if choice A
-player: Sophia, is that your light waving? Hold on, I'm coming down now!
+player: Sophia, there, your light, waving! Hold on, I'm coming down!
 if choice B
 player: I'm down, I'm on the snow, and it holds! Come on down, Sophia, I've got you.
 
@@ -140,7 +140,7 @@ story: You squeeze in behind the old timbers, and Sophia's fingers lock around y
 withers: Stand still, whoever you are. I can hear you breathing.
 
 @36
-Sophia: His stool. He's the one who waits.
+Sophia: He came out behind us, babe. He's between us and the rope.
 
 @37
 Sophia: One more step, and we run. Don't let go.

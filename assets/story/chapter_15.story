@@ -91,7 +91,7 @@ withers: Somewhere, yes. I've dug every fallen gallery I know of, and the mounta
 withers: He took my old miner's lamp that night, and I shouted at him for it. The last thing I ever said to my boy, and it was about a lamp.
 
 @25
-player: I've dreamed about him. He keeps saying he's awful sorry to bother me.
+player: I've dreamed about him. He's awful sorry to bother me, and he always whistles the last note back.
 
 @26
 story: The lamp trembles over the rim. For a long moment the old man doesn't seem to breathe.
@@ -140,15 +140,15 @@ story: He climbs down beside you and sits by his boy, one hand on the earth, for
 @40
 backdrop 9
 sound sfx_sirens
-story: Sirens are still winding up the road to the lodge when the rescuers bring you down on a sled, your ankle strapped, in the last of the dark.
+story: Sirens wind up the road to the lodge as the rescuers bring you down on a sled, your ankle strapped, in the last of the dark.
 
 @41
-story: At last he radioed for the rescue team, and two of them stayed below with Danny, because he asked.
+story: It was his radio that called them. Two of them stay below with Danny, because he asked.
 
 # Martha and the owner she has written to for six years meet at last.
 @42
 backdrop 15
-groundskeeper: Cocoa for all three of you. So it was you, Mr. Withers, calling him all these forty winters.
+groundskeeper: Cocoa for all three of you. So it was you... forty winters I've heard you calling him.
 
 @43
 story: She sets a third mug in front of him, and his hands close around it. For a while the two of them just sit.
@@ -191,7 +191,7 @@ story: Mr. Withers stands, turning his cap round and round, and looks down at th
 withers: I was awful hard on you two, harder than you deserved. Thank you for bringing my boy home.
 
 @56
-withers: He was under the one floor I never trusted. Now I can put the shovel down, and be at peace.
+withers: He was under the one floor I never trusted. I can put the shovel down now, and be at peace at last.
 
 @57
 player: He isn't lost anymore, Mr. Withers. I think that's all he ever wanted.

@@ -125,7 +125,7 @@ backdrop 2
 story: At the first gas station in the valley, Sophia raids the snack aisle while you call home, like you promised.
 
 @32
-player: Hi, it's me, from the road this time. Yes, the ankle's fine, and tonight you get the whole story.
+player: Hi, it's me, from the road this time. I'm fine, mostly, and tonight you get the whole story.
 
 # Come back next year: true whether or not she asked it on the first night.
 @33

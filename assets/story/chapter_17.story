@@ -61,10 +61,10 @@ withers: He took my old miner's lamp that night, and I shouted at him. Shouting 
 Sophia: Mr. Withers... what did you DO to him?
 
 @16
-withers: I walked him up to the old shaft in the dark and put him in behind the boards. Then I snapped the padlock on the hasp.
+withers: I walked him up to the old shaft in the dark and put him in behind the boards, down here. Then I snapped the padlock on the hasp.
 
 @17
-player: You locked him in the dark. Over a LAMP?
+player: You locked him in the dark. Over a lamp?
 
 @18
 withers: One night, to teach him. I meant to come back for him in the morning.
