@@ -33,7 +33,7 @@ Sophia: Me! And I'm picking my partner, so will you dance with me, {name}?
 
 # Shared by both versions of frame 5.
 @6
-player: Save me a spot out there. I need a drink before anyone sees me dance.
+player: Save me a dance, okay? I need a drink before anyone sees me try.
 
 @7
 story: Sophia drags Lily off under the disco ball, already singing, and you squeeze up to the bar with the others.
@@ -148,7 +148,7 @@ story: Sophia gives up on the lyrics and kisses you, right on the last chorus.
 if choice A
 Chris: I'm glad we're spending this break together. Turns out I dance fine off a board; I just needed the right partner.
 if choice B
-Sophia: I'm SO glad we're spending this break together! Since KINDERGARTEN, babe, and we never did that?
+Sophia: I'm SO glad we're spending this break together! Kindergarten me would be SCREAMING right now.
 
 # Shared again: true with either partner, and whatever was ordered at the bar.
 @31
@@ -173,7 +173,7 @@ story: The spring plan grows with every round: a weekend, then a beach house, th
 Chris: Count me in. I'll cook on the boat, as long as somebody else steers it.
 
 @38
-Adam: Lil, this one's our song now. Don't argue, just dance with me.
+Adam: Lil, this one's our song now. No puns, I swear. Just dance with me.
 
 @39
 Anna: Their song. They've had it eleven seconds, and I already know the words.
@@ -189,7 +189,7 @@ Adam: Last call, legends. Lil had her last call about three calls ago.
 
 # The Hollister crew photograph: a plant only. Nobody explains it.
 @43
-story: By the coat hooks hangs an old photo of young men with lamps. Its yellowed label reads HOLLISTER CREW, LAST WINTER BEFORE CLOSING.
+story: By the coat hooks hangs an old photo of young miners, every one holding a lamp. Its label reads HOLLISTER CREW, LAST WINTER BEFORE CLOSING.
 
 @44
 player: Danny's dad worked the mine, right? He could be in this picture.

@@ -29,7 +29,7 @@ story: Sophia keeps pace beside you, working through a paper boat of fries she t
 Adam: Stay with me, Lil. Left foot, right foot, you're a natural.
 
 @6
-Lily: I love you guys SO much. Even the posts, ESPECIALLY that one.
+Lily: I love you ALL SO much. Even the posts, ESPECIALLY that one.
 
 @7
 Chris: Love you too, Lily. Twenty more posts, and you get a couch and a big glass of water.
@@ -92,7 +92,7 @@ player: Down there, along a tunnel, lanterns were burning on hooks. Who goes dow
 groundskeeper: Nobody has been down there for years... The land is private, and the old shaft is boarded over.
 
 @25
-player: I know what I saw. Three or four of them, and the flames didn't even flicker.
+player: I know what I saw. And whoever lit them wasn't scared of the dark.
 
 @26
 story: She looks past you, up at the dark shoulder of the mountain, and holds the lamp a little tighter.

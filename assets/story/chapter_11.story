@@ -148,16 +148,16 @@ player: Sort of, Lily. I dreamed about the boy again last night.
 Lily: AGAIN? Wait, there was a FIRST time?
 
 @41
-Sophia: Start from the beginning, and don't you dare leave anything out.
+Sophia: Babe! Start from the beginning, and don't you dare leave out ONE thing!
 
 @42
-player: Twice. He wants his mom and dad, and yesterday I heard him when I was wide awake.
+player: Twice. And yesterday I heard him when I was wide awake.
 
 @43
 player: And he talks like somebody's grandpa: "awful sorry to bother you." What kid says that?
 
 @44
-player: He's trapped down there. He said when his dad whistles him home, he always whistles the last note back.
+player: He's trapped. And when his dad whistles, he always whistles the last note back.
 
 @45
 Chris: You fell down a mine yesterday, so your head's still down there. In daylight, it's just a hole.

@@ -131,7 +131,7 @@ player: Last night you said nobody's been down there in years. Do you still thin
 groundskeeper: Nobody living... Tonight I'll walk the posts till morning.
 
 @35
-player: Thank you, Martha. The light we saw up there our first night... that wasn't your lamp, was it?
+player: Thank you, Martha. And from your face, that light on the mountain wasn't your lamp either.
 
 # The player and Sophia alone. Warm in a way that holds for friends and for more.
 @36
@@ -141,7 +141,7 @@ story: Sophia is alone at the lobby window, her breath fogging the glass, her ey
 Sophia: It's our last night here, and it's THE night! Let's go look.
 
 @38
-player: A sign, an angry man, and Martha out with a lamp at two in the morning. That's a lot of keep-out for one hole.
+player: A sign, an angry man, and the lady with the lamp out at two in the morning. That's a lot of keep-out for one hole.
 
 @39
 Sophia: And a little boy keeps asking you for help! He isn't asking them, babe, he's asking you.

@@ -12,7 +12,7 @@ backdrop 15
 story: You and Sophia slide back into the diner booth with your secret, trying very hard to look like two people without one.
 
 @1
-player: Squeeze in, everybody: I want proof we were all here, holes and all.
+player: Squeeze in, everybody: last full day, and I want proof we were all here.
 
 @2
 followers
@@ -147,13 +147,13 @@ backdrop 12
 story: On the quilt: rope from the woodshed, two headlamps, Sophia's thermos, spare gloves for two.
 
 @36
-story: You leave nothing on the pillow for the other four, not one word, and you hate it.
+story: You don't leave the others a note, not one word, and you hate it.
 
 @37
 Sophia: Psst, it's me, in three sweaters and two hats. Ready when you are.
 
 @38
-player: Okay: down past the lodge, up the blue run, back down that hole. He said nobody ever comes.
+player: Okay: down past the lodge, up the blue run, back down that hole. Tell me this is a good idea.
 
 @39
 player: I still want to know who lights those lanterns. My knees just haven't signed up yet.
@@ -169,7 +169,7 @@ Sophia: Shh, Adam's snoring right through his window, so we're clear. Step where
 player: Sophia, wait. There's a lamp down the path, coming up between the posts.
 
 @43
-Sophia: That's Martha, walking the posts. So tonight we don't keep to them: let's go.
+Sophia: That's the lady with the lamp, walking the posts. So tonight we don't keep to them: let's go.
 
 # The red posts are left for the first time: the guardian of the path passes them by.
 @44

@@ -155,7 +155,7 @@ story: You run: away from him, away from the rope, on along the rails into the d
 withers: Stop! Not that way!
 
 @41
-story: Your breath tears at your throat. Behind you his boots pound, and his lamp throws your shadows out ahead of you.
+story: Behind you his boots pound, and his lamp throws your shadows out ahead of you.
 
 @42 choice
 story: The tunnel splits ahead into two black mouths, and the lamp is gaining. Which way do you run?

@@ -66,7 +66,7 @@ Sophia: Oh, Mr. Withers. And you've been down here looking for him, all on your 
 withers: After Ellen went, I bought the mine land under a company name. A company can keep a mountain private, and nobody asks why.
 
 @17
-player: There's a crew photo at the Powder Keg, young men with lamps, the winter before the mine shut.
+player: That crew photo at the Powder Keg, the winter before the mine shut. You're in it, aren't you?
 
 @18
 withers: Third from the left. That was me.
@@ -91,7 +91,7 @@ withers: Somewhere, yes. I've dug every fallen gallery I know of, and the mounta
 withers: He took my old miner's lamp that night, and I shouted at him for it. The last thing I ever said to my boy, and it was about a lamp.
 
 @25
-player: I've dreamed about him. He's awful sorry to bother me, and he always whistles the last note back.
+player: I've dreamed about him. He says he's awful sorry to bother me, but he can't find his mom and dad.
 
 @26
 story: The lamp trembles over the rim. For a long moment the old man doesn't seem to breathe.
@@ -140,10 +140,10 @@ story: He climbs down beside you and sits by his boy, one hand on the earth, for
 @40
 backdrop 9
 sound sfx_sirens
-story: Sirens wind up the road to the lodge as the rescuers bring you down on a sled, your ankle strapped, in the last of the dark.
+story: Below, sirens wail up to the lodge as the rescuers bring you down on a sled in the last of the dark, your ankle strapped.
 
 @41
-story: It was his radio that called them. Two of them stay below with Danny, because he asked.
+story: It was his radio that called them. Two of them stay below with Danny, because Mr. Withers asked them to.
 
 # Martha and the owner she has written to for six years meet at last.
 @42
@@ -169,7 +169,7 @@ player: I'm sorry we left you behind. We found him, though: we found Danny.
 Anna: I knew that yawn was fake. I'm furious, and I'm glad you're alive, so don't make me say it twice.
 
 @49
-Sophia: Group hug, all six of us, and nobody lets go. Not this time.
+Sophia: Group hug, you absolute goofs! All six of us, and nobody lets go, not this time.
 
 @50
 story: By eight the parking lot is full of news vans, their dishes turned up at the mountain like sunflowers.

@@ -61,7 +61,7 @@ withers: He took my old miner's lamp that night, and I shouted at him. Shouting 
 Sophia: Mr. Withers... what did you DO to him?
 
 @16
-withers: I walked him up to the old shaft in the dark and put him in behind the boards, down here. Then I snapped the padlock on the hasp.
+withers: I walked him up to the old shaft in the dark and shut him in behind the boards. Then I snapped the padlock on the hasp.
 
 @17
 player: You locked him in the dark. Over a lamp?
@@ -129,7 +129,7 @@ withers: Hush, now. I'll be back for you in the morning.
 
 @37
 backdrop 0
-story: You wake in your old bed at home, soaked through, and the clock on the shelf says ten to six.
+story: A week home, and you wake in your old bed soaked through. The clock on the shelf says ten to six.
 
 # The last chill: the whistle, here, at home.
 @38 close
