@@ -173,7 +173,7 @@ story: The spring plan grows with every round: a weekend, then a beach house, th
 Chris: Count me in. I'll cook on the boat, as long as somebody else steers it.
 
 @38
-Adam: Lil, this one's our song now. No puns, I swear. Just dance with me.
+Adam: Lil, this one's our song now, and no puns, I swear. Just dance with me.
 
 @39
 Anna: Their song. They've had it eleven seconds, and I already know the words.
