@@ -27,7 +27,7 @@ story: Your old room hasn't changed, right down to the bed that squeaks when you
 story: Christmas comes and goes, and every night after dinner your uncle beats you at checkers.
 
 @7
-story: By the fourth day of turkey sandwiches, you would trade your uncle for a night out.
+story: By the fourth day of turkey sandwiches, you would sell your soul for a basket of fries.
 
 @8
 backdrop 1
@@ -55,7 +55,7 @@ player: Crowded, and somehow still lonely. I missed you, and that laugh of yours
 
 @14
 if choice A
-Sophia: Eleven? He's cheating, babe, and I need out too: I've shoveled snow every day since I got home.
+Sophia: Eleven? He's cheating, babe: next time bring me, and I'll eat his kings.
 if choice B
 Sophia: I do NOT snort! But keep talking like that, babe, and I might even share my fries.
 
@@ -118,7 +118,7 @@ followers
 story: You caption it "Hostage situation, send fries" and post it, and the first like lands before you can put the phone down.
 
 @34
-Sophia: Famous already, and rude! New Year's Eve, same table, and don't you dare be late.
+Sophia: One like and you're famous, and now I'm a kidnapper? New Year's Eve, same table, and don't you dare be late.
 
 @35
 player: Me, late? I'll be here before your first basket is gone.

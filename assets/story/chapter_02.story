@@ -46,10 +46,10 @@ Sophia: Surprise! He drove in this afternoon, and he's on our couch tonight.
 player: Chris! You have no idea how good it is to see a face I'm not related to.
 
 @11
-Chris: Hey, {name}! Two hours on icy roads, and Sophia promised me nachos, so worth it.
+Chris: Hey, {name}! Two hours on icy roads, but Sophia promised me nachos, so I'd call that a fair trade.
 
 @12 choice
-player: Be cool. What do I say to that?
+player: Two hours on ice, for nachos. What do I say to that?
 option A: I'm really glad you came, Chris.
 option B: Admit it. You missed me.
 
@@ -87,7 +87,7 @@ story: Somebody at the bar has started the countdown two hours early and keeps l
 Sophia: Right, the plan! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
 
 @22
-Chris: I'll be on the road before anyone's up. The good beds are mine, and I'll fight Adam for them.
+Chris: Fair warning: if I beat you up there, the good beds are mine, and I'll fight Adam for them.
 
 @23
 Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and look at this one, in capital letters.
@@ -103,7 +103,7 @@ music bgm_party
 story: You're still thinking about that one-star review when Sophia hauls you onto the dance floor and leaves Chris guarding the nachos.
 
 @27
-Sophia: This is my SONG! Come on, dance like you just beat your uncle at checkers!
+Sophia: This is my SONG! Come on, dance like you just escaped a week of turkey sandwiches!
 
 @28
 story: The bass thumps through the floor, and Sophia dances like she's fighting off bees.

@@ -45,7 +45,7 @@ Sophia: Fine, but your snacks are mine now, starting with the good ones.
 @9
 if choice A
 followers
-player: Checkered tablecloths and pie in a glass case! Quick, a picture before Sophia eats the menu.
+player: Checkered tablecloths and pie in a glass case! Quick, a picture before you eat the menu.
 if choice B
 story: Sophia sulks at the window for twenty miles, then falls asleep with a granola wrapper stuck to her cheek.
 
@@ -70,7 +70,7 @@ story: You park beside Chris's car, and your boots crunch across the packed snow
 Chris: There you are! I've read every ski brochure in that lobby twice.
 
 @16
-player: Blame my co-pilot: seven hours, and every single song was a power ballad.
+player: Blame my co-pilot. She rated every gas station we passed out of ten.
 
 @17
 Sophia: Chris! Did you fight Adam for the good beds like you said?

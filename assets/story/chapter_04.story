@@ -106,7 +106,7 @@ Adam: And after skiing, we party. I didn't pack a disco ball for nothing, champ.
 Sophia: A party AND a ghost hunt? I call the shower first, and I call looking for that whistle second!
 
 @32
-story: The chili vanishes in minutes, and so does Sophia, who swore on the road to do every dish.
+story: The chili vanishes in minutes, and so does Sophia, just as somebody says the word "dishes".
 
 @33
 story: You follow the others up to bed, then stop halfway up the stairs to listen. The wind has dropped, and nothing moves outside.
@@ -133,7 +133,7 @@ player: It's all right. I just can't stop thinking about the grounds keeper's st
 if choice A
 Sophia: Right?! We have to come back next year, same cabin, same six of us, promise?
 if choice B
-Sophia: Same, babe. Why would she make that up, unless it's true and we should go LOOK?
+Sophia: Same, babe. Why would she make that up, unless it's true and we should go look?
 
 @39 choice
 story: The hallway is quiet, and she's standing very close. What do you do?
@@ -175,7 +175,7 @@ player: You read my mind. Can't sleep either?
 Chris: Nah, first night in a new place, my brain won't switch off. I put marshmallows in yours, by the way.
 
 @48
-player: You're a good person, Chris. A terrible influence on my diet, but a good person.
+player: Marshmallows at midnight. You're a menace, Chris, and I mean that kindly.
 
 @49
 Chris: I'll take it. Somebody has to keep an eye on the one who asks the ghost questions.
@@ -198,7 +198,7 @@ if choice B
 story: You lean in before the words come, he meets you halfway, and you kiss while the fire crackles low beside you.
 
 @53
-player: Chris, don't turn around too fast: there's a light, way up on the mountain.
+player: Chris, look past the fire. That light from the listing photo is real, so who's up there at this hour?
 
 @54 close
 

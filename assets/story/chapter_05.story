@@ -8,7 +8,7 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake warm, to sunlight on the ceiling. Last night comes back in pieces: the hallway, the fire, and last of all the light on the mountain.
+story: You wake to sunlight on the ceiling. Last night comes back in pieces, and last of all the light on the mountain.
 
 @1
 story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
@@ -106,7 +106,7 @@ Adam: Twelve followers, small but loyal. Three of them are my mom.
 Anna: Thirty-eight, and I know every one of them. Somehow that's worse.
 
 @30
-player: Chris? You promised Lily pancake talk, and you've gone suspiciously quiet.
+player: Chris? You promised Lily pancake talk, and her knuckles are white.
 
 @31
 Chris: Pancake talk, coming up: hot pan, lots of patience, and eyes on me, Lily.

@@ -48,7 +48,7 @@ story: Down at the lodge diner, the brunch Sophia ordered for six is steaming, a
 Sophia: Straight to voicemail, the TENTH time! Has anybody seen {name}?
 
 @12
-player_chris: Not since the whiteout. I thought I heard a shout right behind me, but nobody panic yet.
+player_chris: Not since the whiteout. Everybody was shouting in that, but nobody panic yet.
 
 @13
 Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
@@ -66,7 +66,7 @@ story: By the empty chair, the sixth plate has stopped steaming.
 Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 
 @18
-story: Anna zips her jacket in one pull. She grabs Lily: they'll find the ski patrol.
+story: Anna zips her jacket in one pull, grabs Lily by the sleeve and heads for the ski patrol.
 
 @19
 Sophia: Chris, {name} has never sent me to voicemail, not since we got phones. Something's WRONG!
@@ -169,7 +169,7 @@ backdrop 13
 player: Thank you, all three of you. I owe you fries for the rest of my life.
 
 @47
-Sophia: Come HERE, babe! Away from the EDGE, nobody's going back down that hole!
+Sophia: Come here, babe! Away from the edge, nobody's going back down that hole!
 
 @48
 player: Don't let go yet. I'm still shaking, and it isn't only the cold.

@@ -11,7 +11,7 @@ backdrop 13
 story: When your legs work again, you crawl back to the edge. Far below, the snow still holds the shape of your fall.
 
 @1
-Sophia: I SAID away from the edge! Hug first, yelling now, then I'm eating everything at the lodge!
+Sophia: I said away from the edge! Hug first, yelling now, then I'm eating everything at the lodge!
 
 @2
 player: Sorry, sorry. But nobody back home will believe this without a picture.
@@ -59,7 +59,7 @@ backdrop 15
 story: A quarter of an hour later, all six of you are packed into a booth at the lodge diner, still in your boots.
 
 @16
-player: Hot cocoa for me, please. I'd like to feel my fingers again by dinner.
+player: One cocoa, please, with enough marshmallows to hide under.
 
 @17
 Sophia: Make that six cocoas, two baskets of fries and the pancake stack. Don't look at me like that: SOMEBODY skipped brunch!
@@ -74,19 +74,19 @@ story: You watch a marshmallow sink into your cocoa. Tell them what you saw down
 player: Nobody laugh, okay? Down in the mine, far along a tunnel with old rails, there were lanterns burning on hooks.
 
 @21
-Sophia: Wait, LIT lanterns? I know what I said up there, but after the fries we're going to look!
+Sophia: Wait, lit lanterns? I know what I said up there, but after the fries we're going to look!
 
 @22
-player: I shouted down that tunnel, nobody answered, and I'd like to keep it that way.
+player: My light was off when I saw them. I shouted, nobody answered, and I'd like to keep it that way.
 
 @23
-Anna: Nobody lights lanterns in a mine shut for forty-two years. It was your phone on wet rock, plus shock.
+Anna: Nobody lights lanterns in a mine shut for forty-two years. It was your eyes making light in the dark: shock does that.
 
 @24
 Lily: Or it was GHOSTS, Anna! Ghost miners with little ghost lanterns, and now they know what we look like!
 
 @25
-Adam: Cool, cool cool cool. Can somebody else sit facing the mountain?
+Adam: Great, so the mine has a night shift. Can somebody else sit facing the mountain?
 
 @26
 Chris: Could it be a maintenance crew? Somebody must check on those old tunnels now and then.

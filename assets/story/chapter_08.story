@@ -26,7 +26,7 @@ option B: Half of me's still in that dream. Easy night.
 
 @5 reply
 if choice A
-player: Rested, totally fine, and starving. Count me in for tonight.
+player: Rested, totally fine, and starving. Whatever that was, it can't follow me onto a dance floor.
 if choice B
 player: Half of me's still in that dream. I'll come tonight, but I'm taking it easy.
 
@@ -44,7 +44,7 @@ Lily: You're UP! Come here, hug, I'm sticky with marshmallow and I don't care!
 Lily: So, tonight: there's a bar by the lodge called the Powder Keg, and it has a DANCE FLOOR.
 
 @10
-player: A bar called the Powder Keg, on a haunted mountain. Bold choice.
+player: A bar called the Powder Keg, right next to an old mine. Bold choice.
 
 @11
 Adam: Relax, champ. Worst case, we go out with a bang.
@@ -79,7 +79,7 @@ player: Uh oh. That's your serious face.
 Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
-player: Adam and Lily? Is that what's been bugging you?
+player: So that's what's been bugging you. Adam and Lily.
 
 @22
 Anna: They're my two closest friends. If they're a thing, where does that leave me?
@@ -93,7 +93,7 @@ option B: You'd never be left over. Not if we were together.
 if choice A
 player: I don't think anything's going on, Anna... and even if it is, you're not losing anyone.
 if choice B
-player: Leave you? Anna, if we were together, I wouldn't have a thought to spare for anyone else.
+player: Left over? Anna, if we were together, I wouldn't have a thought to spare for anyone else.
 
 @25
 if choice A
