@@ -24,7 +24,7 @@ story: Your first semester of college is over, and your mom still writes your na
 story: Your old room hasn't changed, right down to the bed that squeaks when you so much as think.
 
 @6
-story: Christmas comes and goes, and every night after dinner your uncle beats you at checkers.
+story: Every night since Christmas, right after dinner, your uncle beats you at checkers.
 
 @7
 story: By the fourth day of turkey sandwiches, you would sell your soul for a basket of fries.
@@ -72,7 +72,7 @@ Sophia: A ski trip on New Year's Day, with the whole dorm crew! Chris, Anna, Lil
 player: All six of us, on student budgets? Where, a tent?
 
 @19
-Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out in the woods, which is a feature.
+Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out in the woods: cozy, babe, not creepy.
 
 @20
 story: She holds out her phone: a stone fireplace, and through the window beside it, one small light high on a dark mountain.
@@ -111,14 +111,14 @@ Sophia: Deal! Everybody say "Sophia is always right"!
 story: Click: you blinked, Sophia is mid-laugh, and it's perfect anyway.
 
 @32
-Sophia: Now post it, before you spend an hour on the caption!
+Sophia: Now post it, before you write three captions and delete all of them!
 
 @33
 followers
 story: You caption it "Hostage situation, send fries" and post it, and the first like lands before you can put the phone down.
 
 @34
-Sophia: One like and you're famous, and now I'm a kidnapper? New Year's Eve, same table, and don't you dare be late.
+Sophia: Me, a kidnapper? Rude, but fine: New Year's Eve, same table, and don't you dare be late.
 
 @35
 player: Me, late? I'll be here before your first basket is gone.

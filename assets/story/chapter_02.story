@@ -22,7 +22,7 @@ player: Verdict: it works, and I'm committed. Second verdict: I'm late, and Soph
 
 @4
 followers
-story: You snap a quick picture in the mirror and post it on your way out the door.
+story: You post a mirror picture on your way out, and Sophia likes it before you reach the car.
 
 @5
 backdrop 2
@@ -34,13 +34,13 @@ backdrop 1
 story: Rusty's is packed and loud. Sophia is waving both arms from her corner table, and she isn't alone.
 
 @7
-Sophia: Finally, and outfit approved! I nearly sent a search party, but look who I found instead!
+Sophia: Finally, and outfit approved, barely! I nearly sent a search party, but look who I found instead!
 
 @8
 player: Wait, is that Chris? What's he doing in our town?
 
 @9
-Sophia: Surprise! He drove in this afternoon, and he's on our couch tonight.
+Sophia: Surprise! He drove in this afternoon, and he's on my parents' couch tonight.
 
 @10
 player: Chris! You have no idea how good it is to see a face I'm not related to.
@@ -49,24 +49,24 @@ player: Chris! You have no idea how good it is to see a face I'm not related to.
 Chris: Hey, {name}! Two hours on icy roads, but Sophia promised me nachos, so I'd call that a fair trade.
 
 @12 choice
-player: Two hours on ice, for nachos. What do I say to that?
+player: Chris, here, in our town. What do I even say?
 option A: I'm really glad you came, Chris.
 option B: Admit it. You missed me.
 
 @13 reply
 if choice A
-player: I'm really glad you came. Home has been way too quiet without the dorm crew.
+player: I'm really glad you came. Home has been way too much family and not enough dorm crew.
 if choice B
 player: Come on, admit it: you missed me. Nobody else rates your pancakes a perfect ten.
 
 @14
 if choice A
-Chris: Quiet's overrated. Tomorrow it's six of us in one cabin, and I've already waxed my board twice.
+Chris: Too much family's a real condition. Tomorrow it's six of us in one cabin, and I've already waxed my board twice.
 if choice B
 Chris: Maybe I did. Pancakes aren't the same without my biggest fan.
 
 @15
-story: Sophia slaps a sticky menu down on the table and taps the drinks page twice.
+story: Sophia's corner table is sticky, her coat is on three chairs, and she already knows the menu by heart.
 
 @16
 Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
@@ -106,7 +106,7 @@ story: You're still thinking about that one-star review when Sophia hauls you on
 Sophia: This is my SONG! Come on, dance like you just escaped a week of turkey sandwiches!
 
 @28
-story: The bass thumps through the floor, and Sophia dances like she's fighting off bees.
+story: Sophia dances like she's fighting off bees.
 
 @29
 if sophia_love = 0
@@ -115,7 +115,7 @@ if sophia_love > 0
 story: Sophia catches both your hands and spins you in close, and for one song it's only you two.
 
 @30
-Chris: Room for one more? Fair warning: I dance a lot better on a snowboard.
+Chris: Room for one more? I dance a lot better on a snowboard.
 
 @31
 story: At the bar, the countdown guy loses count again, somewhere around thirty.
@@ -136,7 +136,7 @@ story: The whole bar counts down from ten, and on HAPPY NEW YEAR, Sophia and Chr
 Chris: Happy New Year, you two. Driving out here was the best call I made all last year, and I made it just in time.
 
 @36
-player: Happy New Year! Cider up: to you two, and to four days in that cabin.
+player: Happy New Year! Cider up: to you two, to four days in that cabin, and to keeping to the red posts.
 
 @37
 Sophia: Cheers! Now take me home, babe, before I fall asleep in the nachos.

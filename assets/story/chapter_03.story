@@ -20,13 +20,13 @@ Sophia: ROAD TRIP! Six friends, one cabin, four whole days and zero parents!
 player: Seven hours of mountain roads with you in charge of the music. Somebody pray for me.
 
 @4
-story: All through the pine forest, Sophia sings along to every song, badly and with total commitment.
+story: All through the pine forest, Sophia sings along to every song into a granola-bar microphone.
 
 @5
 Sophia: Babe, I'm starving, and there was a diner sign back there, and I will do every dish at the cabin, I swear!
 
 @6 choice
-story: Sophia's stomach growls loud enough to hear over the radio. What do you tell her?
+story: Sophia clutches the door handle and gives you her saddest eyes. What do you tell her?
 option A: Okay, let's stop. I could eat too.
 option B: No stopping. I want the mountain roads done by dark.
 
@@ -134,13 +134,13 @@ groundskeeper: There was a boy called Danny, ten years old. His mother knitted h
 Sophia: Oh no. Please tell me this one ends with everybody eating pie.
 
 @37
-groundskeeper: His father worked the mine, and whistled him home for supper. Three notes, and Danny finished the third from wherever he was.
+groundskeeper: His father worked the mine, and whistled him home for supper. Two notes and half a third, and Danny finished it from wherever he was.
 
 @38
 groundskeeper: Then one evening, the third of January, he went out... and he didn't come home.
 
 @39
-groundskeeper: The men followed his tracks as far as the boarded shaft, and then the snow came down. Nine days they searched, and found nothing.
+groundskeeper: The men followed his tracks as far as the old mine's boarded shaft, and then the snow came down. Nine days they searched, and found nothing.
 
 @40
 Sophia: Wait, the third? Today's the first!

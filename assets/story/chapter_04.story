@@ -16,7 +16,7 @@ Chris: I'd carry your bags, but I've got four days of groceries here, and the gr
 Sophia: Be honest: who else keeps checking between the trees for a little red hat?
 
 @3
-Chris: It's a story to keep tourists off the mountain at night, and that's good advice, ghost or no ghost.
+Chris: If I see a red hat, I'll invite it for chili. Till then, eyes on the posts.
 
 @4
 backdrop 11
@@ -172,7 +172,7 @@ story: Downstairs, you're watching the low fire when Chris drops onto the couch 
 player: You read my mind. Can't sleep either?
 
 @47
-Chris: Nah, first night in a new place, my brain won't switch off. I put marshmallows in yours, by the way.
+Chris: Nah. Every time the fire pops, I catch myself counting to three, and I put marshmallows in yours.
 
 @48
 player: Marshmallows at midnight. You're a menace, Chris, and I mean that kindly.
@@ -198,7 +198,7 @@ if choice B
 story: You lean in before the words come, he meets you halfway, and you kiss while the fire crackles low beside you.
 
 @53
-player: Chris, look past the fire. That light from the listing photo is real, so who's up there at this hour?
+player: Chris, don't move, but look out that window: the light from the listing photo. Who's up there?
 
 @54 close
 

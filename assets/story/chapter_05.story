@@ -8,14 +8,14 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake to sunlight on the ceiling. Last night comes back in pieces, and last of all the light on the mountain.
+story: You wake to sunlight on the ceiling. Last night comes back one piece at a time, and last of all the light on the mountain.
 
 @1
 story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
 
 @2
 backdrop 11
-story: Downstairs, butter is sizzling. Chris swings out of the kitchen in a flowery apron, a spatula raised like a torch.
+story: Downstairs, Chris swings out of the kitchen in a flowery apron, spatula raised like a torch.
 
 @3
 Chris: Morning! The first pancake came out ugly, so I ate it, and the good ones are yours.
@@ -76,7 +76,7 @@ option B: A board. If Chris can do it, so can I.
 
 @21 reply
 if choice A
-Anna: Skis. Finally, someone on this trip with some sense.
+Anna: Smart. Skiers get fewer bruises and better cocoa.
 if choice B
 Chris: Welcome to the board crew! First lesson: falling is just sitting down with confidence.
 

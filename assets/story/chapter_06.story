@@ -48,7 +48,7 @@ story: Down at the lodge diner, the brunch Sophia ordered for six is steaming, a
 Sophia: Straight to voicemail, the TENTH time! Has anybody seen {name}?
 
 @12
-player_chris: Not since the whiteout. Everybody was shouting in that, but nobody panic yet.
+player_chris: Not since the whiteout. Let's not panic yet; nobody could see a thing up there.
 
 @13
 Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
@@ -132,7 +132,7 @@ story: You switch off your light to save the battery. Far down the rails, the da
 story: Lanterns: three, maybe four, on hooks along the wall. Not one of their flames flickers.
 
 @35
-story: You shout down the tunnel, and nobody answers. All you can hear is your own breath, coming fast.
+story: You shout down the tunnel. Your shout runs along the rails, and nothing sends it back.
 
 @36
 Chris: {name}! Can you hear me down there?

@@ -10,7 +10,7 @@ music bgm_party
 
 @0
 backdrop 16
-story: At nine the Powder Keg swallows you whole: heat, thumping bass, and a disco ball the size of a beach ball.
+story: After dinner and a detour for warmer coats, the Powder Keg swallows you whole: heat, bass, and a disco ball the size of a beach ball.
 
 @1
 Lily: A real DISCO BALL! I'm moving in, forward my mail!
@@ -97,7 +97,7 @@ option B: Sophia. I've wanted this dance all night.
 if choice A
 player: Chris, dance with me, before I lose my nerve? I'll only step on your feet a little.
 if choice B
-player: Sophia, dance with me? I've wanted to ask all night, and you can lead.
+player: Sophia, you saved me that dance, right? I'm collecting, and you can lead.
 
 # The dance, told twice: Chris (A) and Sophia (B), the same beats, each partner in their own way:
 # the close dance at 26, the slow song at 27.
@@ -106,7 +106,7 @@ player: Sophia, dance with me? I've wanted to ask all night, and you can lead.
 if choice A
 Chris: I was hoping you'd ask. Come on, before the song changes its mind.
 if choice B
-Sophia: Finally! I was about to drag you out there myself!
+Sophia: About TIME! I saved it, babe, and I was about to drag you out there myself!
 
 @24
 if choice A
@@ -124,7 +124,7 @@ story: Over at the booth, Chris is laughing with Lily, and both of them whoop at
 if choice A
 story: Chris pulls you in and dances the way he boards, loose and grinning, and he never once lets go of your hand.
 if choice B
-story: Sophia pulls you close and sings every word into your shoulder, badly and with total commitment.
+story: Sophia pulls you close and sings every word into your shoulder, most of them invented.
 
 @27
 if choice A
@@ -146,9 +146,9 @@ story: Sophia gives up on the lyrics and kisses you, right on the last chorus.
 
 @30
 if choice A
-Chris: I'm glad we're spending this break together. Turns out I dance fine off a board; I just needed the right partner.
+Chris: Turns out I dance fine off a board. I just needed the right partner.
 if choice B
-Sophia: I'm SO glad we're spending this break together! Kindergarten me would be SCREAMING right now.
+Sophia: Kindergarten me would be SCREAMING right now. Best dance of the whole break, babe!
 
 # Shared again: true with either partner, and whatever was ordered at the bar.
 @31
@@ -161,7 +161,7 @@ Lily: You two, that was a MOVIE! I'm not crying, it's the disco ball!
 Anna: Very discreet. Only the entire bar saw.
 
 @34
-Adam: A toast, legends: one hole, zero broken bones, and one excellent dance!
+Adam: A toast, legends: to the DJ. One slow song, and look at this table now.
 
 @35
 Sophia: Okay, genius idea: we do this again in the spring! Same six of us, more sun, and nobody falls into anything!
@@ -182,10 +182,10 @@ Anna: Their song. They've had it eleven seconds, and I already know the words.
 player: Come on, Anna. Group dance, and nobody gets left at the booth tonight.
 
 @41
-Lily: ANNA'S DANCING! Wait, it's TWO, who stole all my hours?
+Lily: ANNA'S DANCING! Somebody film this, she'll deny it tomorrow!
 
 @42
-Adam: Last call, legends. Lil had her last call about three calls ago.
+Adam: Two o'clock, legends, and that's last call. Lil had hers about three calls ago.
 
 # The Hollister crew photograph: a plant only. Nobody explains it.
 @43

@@ -92,7 +92,7 @@ player: Down there, along a tunnel, lanterns were burning on hooks. Who goes dow
 groundskeeper: Nobody has been down there for years... The land is private, and the old shaft is boarded over.
 
 @25
-player: I know what I saw. And whoever lit them wasn't scared of the dark.
+player: I know what I saw. Not one of those flames even flickered.
 
 @26
 story: She looks past you, up at the dark shoulder of the mountain, and holds the lamp a little tighter.
@@ -204,11 +204,11 @@ player: Please, not the singing! Look, I'm asleep already, snoring even.
 # The kiss in A is on the forehead or the cheek: true as friendship at a score of 0, or as more.
 @48
 if temp_love = 0 and choice A
-story: Chris settles in beside you and kisses your forehead, and the lamp clicks off. Sleep pulls you down into the dark.
+story: Chris settles in beside you and kisses your forehead, and the lamp clicks off. You fall asleep still listening for three notes.
 if temp_love = 0 and choice B
 story: The door clicks shut behind Chris. You turn out the lamp and lie listening for three notes until sleep pulls you down.
 if temp_love = 1 and choice A
-story: Sophia slips in beside you, cold feet and all, and kisses your cheek as the lamp clicks off. Sleep pulls you down.
+story: Sophia slips in beside you, cold feet and all, and kisses your cheek as the lamp clicks off. You fall asleep still listening for three notes.
 if temp_love = 1 and choice B
 story: Sophia pads out in her fuzzy socks. You turn out the lamp and lie listening for three notes until sleep pulls you down.
 

@@ -55,7 +55,7 @@ player: Morning. Is Lily alive under there, or should we call the ski patrol?
 story: A hand rises out of the coats, gives a feeble thumbs-up and flops back down.
 
 @14
-Chris: She'll live. Water, dry toast, and nobody says the words "Powder Keg" before noon.
+Chris: She'll live, I promise. I'm on water and dry toast duty, and nobody says "Powder Keg" before noon.
 
 @15
 player: No slopes for me today, though. I can hear my knees from here.
@@ -151,7 +151,7 @@ Lily: AGAIN? Wait, there was a FIRST time?
 Sophia: Babe! Start from the beginning, and don't you dare leave out ONE thing!
 
 @42
-player: Twice. And yesterday I heard him when I was wide awake.
+player: From the beginning, then: two dreams, and yesterday I heard him wide awake.
 
 @43
 player: And he talks like somebody's grandpa: "awful sorry to bother you." What kid says that?

@@ -115,7 +115,7 @@ groundskeeper: It ought to be blocked off entirely. Boards were cheaper than con
 if choice A
 player: He's up there now, and he's not friendly. He looked at me like he already knew my face.
 if choice B
-player: Seal it, and nobody else falls in. Speaking as somebody who did.
+player: So who's supposed to seal it? Somebody must own that hole.
 
 @32
 if choice A
@@ -131,7 +131,7 @@ player: Last night you said nobody's been down there in years. Do you still thin
 groundskeeper: Nobody living... Tonight I'll walk the posts till morning.
 
 @35
-player: Thank you, Martha. And from your face, that light on the mountain wasn't your lamp either.
+player: Thank you, Martha. Your lamp stays on the posts, so somebody else carries a light up on that peak.
 
 # The player and Sophia alone. Warm in a way that holds for friends and for more.
 @36
@@ -150,7 +150,7 @@ Sophia: And a little boy keeps asking you for help! He isn't asking them, babe, 
 player: He keeps saying nobody comes. Okay, I'm in, and you're not going up there alone.
 
 @41
-Sophia: We act normal till the others are asleep, then we slip out. If anyone whistles on that mountain tonight, I want to see who.
+Sophia: We act SO normal till they're asleep, then we sneak out! If anyone whistles on that mountain tonight, I want to see who.
 
 @42 close
 

@@ -15,7 +15,7 @@ story: Past one in the morning, the full moon is so bright on the snow that you 
 Sophia: Blue pole thirty-two! My legs quit twenty poles ago, but the rest of me is having a great time.
 
 @2
-player: Whisper, remember? Martha's walking the posts tonight, and sound carries for miles up here.
+player: Whisper, remember? The lady with the lamp is walking the posts tonight, and sound carries for miles up here.
 
 @3
 Sophia: Sorry, sorry, whispering! The thermos is half full, if you round up a lot.
@@ -92,7 +92,7 @@ story: You lower yourself over the edge, boots scraping on ice, hand under hand,
 
 @22
 if choice A
-player: Sophia, there, your light, waving! Hold on, I'm coming down!
+player: There's your light, waving! Hold on, Sophia, I'm coming down!
 if choice B
 player: I'm down, I'm on the snow, and it holds! Come on down, Sophia, I've got you.
 
@@ -109,7 +109,7 @@ Sophia: You said lanterns, and I believed you. I just didn't believe you THIS mu
 player: Whoever lit them is down here with us. Lights low, and stay on the rails.
 
 @26
-Sophia: Smell that? Lamp oil, and somebody filled these tonight.
+Sophia: Smell that? Lamp oil, and look, the glass on this one's still warm.
 
 @27
 player: Sophia, the lanterns stop here. What's past the last one?
@@ -179,7 +179,7 @@ story: Running blind, you never see the edge. The ground is simply not there any
 if choice A
 story: You land in a tangle on loose earth, Sophia gasping beside you. You try to stand, and one ankle folds under you.
 if choice B
-story: Her tunnel bends back into yours, and a heartbeat later Sophia comes sliding down the same collapse. You try to stand, and one ankle gives.
+story: A heartbeat later dirt rains down from a gap you never saw, and Sophia slides in after you. You try to stand, and one ankle gives.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46

@@ -31,7 +31,7 @@ withers: I told you to keep off my land. I told you to your faces.
 player: "You shouldn't have gone down there." That comment was yours.
 
 @6
-withers: Half the valley had seen that picture of yours. This mine kills people, and I couldn't have them coming down after you.
+withers: Half the valley had seen that picture of yours. This mine kills people, so I wrote it where every one of them would read it.
 
 # Repeated in chapter 17: 7 to 10.
 @7
@@ -69,7 +69,7 @@ withers: After Ellen went, I bought the mine land under a company name. A compan
 player: That crew photo at the Powder Keg, the winter before the mine shut. You're in it, aren't you?
 
 @18
-withers: Third from the left. That was me.
+withers: Third from the left. I knew every tunnel in this mountain, and I still couldn't find him.
 
 @19
 withers: Any light you've seen up here was mine. I leave the lanterns burning for him.
@@ -135,12 +135,12 @@ player: It's him. It's Danny.
 withers: Your mother always said she could spot you anywhere in that hat. There you are, son.
 
 @39
-story: He climbs down beside you and sits by his boy, one hand on the earth, for a long time.
+story: He climbs down beside you and sits by his boy, one hand on the earth. You don't say a word, and neither does he.
 
 @40
 backdrop 9
 sound sfx_sirens
-story: Below, sirens wail up to the lodge as the rescuers bring you down on a sled in the last of the dark, your ankle strapped.
+story: By the last of the dark, sirens are wailing at the lodge, and the rescuers are bringing you down the mountain on a sled.
 
 @41
 story: It was his radio that called them. Two of them stay below with Danny, because Mr. Withers asked them to.
@@ -163,10 +163,10 @@ Adam: Champ, you went back down that hole at night, without us? I'm so mad I can
 Chris: Lily saw "Round two" at four and screamed the cabin awake. Next time, take me along: I'm good with a rope.
 
 @47
-player: I'm sorry we left you behind. We found him, though: we found Danny.
+player: I'm sorry we left you behind. Danny was down there all along, and his dad never stopped looking.
 
 @48
-Anna: I knew that yawn was fake. I'm furious, and I'm glad you're alive, so don't make me say it twice.
+Anna: I knew that yawn was fake. I'm furious, and I'm glad it was you who found him.
 
 @49
 Sophia: Group hug, you absolute goofs! All six of us, and nobody lets go, not this time.

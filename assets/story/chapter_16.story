@@ -90,7 +90,7 @@ story: The three of them go down between the red posts, Adam and Lily hand in ha
 Sophia: Just us, babe. This cabin is WAY too quiet without Adam's puns.
 
 @23
-player: Too quiet everywhere. Not one note since that last whistle at the diner.
+player: No whistle since the diner, and nobody's called me in my sleep. I'm glad it was you down there with me.
 
 # One score alone: a nod between best friends, or a kiss.
 @24
@@ -125,7 +125,7 @@ backdrop 2
 story: At the first gas station in the valley, Sophia raids the snack aisle while you call home, like you promised.
 
 @32
-player: Hi, it's me. Yes, that was us on the news, and yes, I'm fine, mostly.
+player: Hi, it's me again, from the road this time. Yes, the ankle's fine, and no, no more holes.
 
 # Come back next year: true whether or not she asked it on the first night.
 @33

@@ -86,7 +86,7 @@ Sophia: Oh, no. {name}, his son is still down here.
 withers: He is. Ellen kept his things thirty-four years, and I never once told her.
 
 @24
-withers: When she died, I bought the mine land, so nobody would ever find him. Then you two came along.
+withers: Ellen never knew. Nobody will, after tonight.
 
 @25
 player: He kept asking me to find his mom and dad. He was asking me to find you.
@@ -121,7 +121,7 @@ withers: Say hello, then. He's waited a long time for company.
 story: Cold earth thumps down over your legs, and Sophia's voice stops.
 
 @35
-player: Please, stop! I'll whistle it back, I'll finish the note, just stop!
+player: Please, stop! I'll finish the note for him, I'll answer, please!
 
 # "One night, to teach him": the promise he never kept.
 @36
@@ -129,7 +129,7 @@ withers: Hush, now. I'll be back for you in the morning.
 
 @37
 backdrop 0
-story: A week home, and you wake in your old bed soaked through. The clock on the shelf says ten to six.
+story: A week home, and you wake in your old bed, your sheets cold with sweat. The clock on the shelf says ten to six.
 
 # The last chill: the whistle, here, at home.
 @38 close
