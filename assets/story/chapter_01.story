@@ -24,7 +24,7 @@ story: Your first semester of college is over, and your mom still writes your na
 story: Your old room hasn't changed, right down to the bed that squeaks when you so much as think.
 
 @6
-story: Every night since Christmas, right after dinner, your uncle beats you at checkers.
+story: Every night since you got home, right after dinner, your uncle beats you at checkers.
 
 @7
 story: By the fourth day of turkey sandwiches, you would sell your soul for a basket of fries.
@@ -78,7 +78,7 @@ Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out
 story: She holds out her phone: a stone fireplace, and through the window beside it, one small light high on a dark mountain.
 
 @21
-Sophia: Marshmallow season! I'm toasting a whole bag in that thing, and you can have ONE.
+Sophia: Marshmallow season! I'm toasting a whole bag in that fireplace, and you can have ONE.
 
 @22
 story: Before you can answer, she snatches your phone off the table and scrolls, appalled.

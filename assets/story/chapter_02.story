@@ -22,7 +22,7 @@ player: Verdict: it works, and I'm committed. Second verdict: I'm late, and Soph
 
 @4
 followers
-story: You post a mirror picture on your way out, and Sophia likes it before you reach the car.
+story: You post a mirror picture on your way out, and Sophia comments "BOLD" before you reach the car.
 
 @5
 backdrop 2
@@ -43,13 +43,13 @@ player: Wait, is that Chris? What's he doing in our town?
 Sophia: Surprise! He drove in this afternoon, and he's on my parents' couch tonight.
 
 @10
-player: Chris! You have no idea how good it is to see a face I'm not related to.
+player: Chris! Did Sophia take you hostage too?
 
 @11
 Chris: Hey, {name}! Two hours on icy roads, but Sophia promised me nachos, so I'd call that a fair trade.
 
 @12 choice
-player: Chris, here, in our town. What do I even say?
+player: Two hours on ice. For us, or for the nachos?
 option A: I'm really glad you came, Chris.
 option B: Admit it. You missed me.
 
@@ -66,7 +66,7 @@ if choice B
 Chris: Maybe I did. Pancakes aren't the same without my biggest fan.
 
 @15
-story: Sophia's corner table is sticky, her coat is on three chairs, and she already knows the menu by heart.
+story: Sophia's coat takes up three chairs, and she glares at anyone who eyes the fourth.
 
 @16
 Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
@@ -124,7 +124,7 @@ story: At the bar, the countdown guy loses count again, somewhere around thirty.
 if chris_love = 0
 story: Chris dances beside you at a friendly distance, doing his very best robot.
 if chris_love > 0
-story: Chris takes you by the hips, conga-style, and the two of you weave across the floor, close and gloriously off the beat.
+story: Chris hooks his hands on your shoulders, conga-style, and the two of you weave across the floor, close and gloriously off the beat.
 
 @33
 Sophia: You two, it's almost midnight, and the countdown guy is finally on track!
@@ -133,7 +133,7 @@ Sophia: You two, it's almost midnight, and the countdown guy is finally on track
 story: The whole bar counts down from ten, and on HAPPY NEW YEAR, Sophia and Chris crash into you from both sides.
 
 @35
-Chris: Happy New Year, you two. Driving out here was the best call I made all last year, and I made it just in time.
+Chris: Happy New Year. Driving out here was the best call I made all last year, and last year ended ten seconds ago.
 
 @36
 player: Happy New Year! Cider up: to you two, to four days in that cabin, and to keeping to the red posts.

@@ -32,7 +32,7 @@ Anna: Adam ate half the chips and named the fireplace. Don't ask.
 Lily: {name}! Sophia, you MADE it, and the roads looked like a DISASTER MOVIE!
 
 @8
-story: Lily launches off the blankets and hugs you both at once, squealing that she missed you SO much.
+story: Lily launches off the blankets and hugs you both at once, then Chris, groceries and all.
 
 @9
 Chris: Chili in twenty minutes, and nobody touches my stove. Adam, I'm looking at you.
@@ -169,19 +169,19 @@ backdrop 11
 story: Downstairs, you're watching the low fire when Chris drops onto the couch beside you with two mugs of cocoa.
 
 @46
-player: You read my mind. Can't sleep either?
+player: Cocoa at this hour? You're enabling me.
 
 @47
-Chris: Nah. Every time the fire pops, I catch myself counting to three, and I put marshmallows in yours.
+Chris: Nah. The fire keeps popping, and I keep waiting for a third note.
 
 @48
-player: Marshmallows at midnight. You're a menace, Chris, and I mean that kindly.
+player: Marshmallows in mine, at midnight? You're a menace, Chris, and I mean that kindly.
 
 @49
 Chris: I'll take it. Somebody has to keep an eye on the one who asks the ghost questions.
 
 @50 choice
-story: The fire pops, and Chris is smiling at you over his mug. What do you do?
+story: The cabin is quiet, and Chris is smiling at you over his mug. What do you do?
 option A: Tell me Adam behaved on the drive.
 option B: Lean in. Some things are easier said up close.
 
@@ -195,7 +195,7 @@ player: Chris? Can I tell you something, up close?
 if choice A
 story: Chris laughs into his mug: Adam behaved perfectly, right up until he locked himself in a gas-station restroom for twenty minutes.
 if choice B
-story: You lean in before the words come, he meets you halfway, and you kiss while the fire crackles low beside you.
+story: You lean in before the words come, he meets you halfway, and the cocoa goes cold between you.
 
 @53
 player: Chris, don't move, but look out that window: the light from the listing photo. Who's up there?

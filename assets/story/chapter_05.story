@@ -8,7 +8,7 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake to sunlight on the ceiling. Last night comes back one piece at a time, and last of all the light on the mountain.
+story: You wake to sunlight on the ceiling. Last night comes back one piece at a time: the hallway, the fire, and last of all the light on the mountain.
 
 @1
 story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
@@ -76,7 +76,7 @@ option B: A board. If Chris can do it, so can I.
 
 @21 reply
 if choice A
-Anna: Smart. Skiers get fewer bruises and better cocoa.
+Anna: Smart, same as me. We'll be the ones still walking tomorrow.
 if choice B
 Chris: Welcome to the board crew! First lesson: falling is just sitting down with confidence.
 
@@ -97,7 +97,7 @@ story: Before the next pylon you're up to {followers} followers, and five heads 
 Sophia: Look at you go, babe! Mine has a comma in it, but look at you go!
 
 @27
-Lily: Don't even look at mine! Who unfollows somebody over a SUNSET?
+Lily: Don't make me LOOK at my phone! Someone unfollowed me over a SUNSET!
 
 @28
 Adam: Twelve followers, small but loyal. Three of them are my mom.

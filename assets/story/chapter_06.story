@@ -69,7 +69,7 @@ Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 story: Anna zips her jacket in one pull, grabs Lily by the sleeve and heads for the ski patrol.
 
 @19
-Sophia: Chris, {name} has never sent me to voicemail, not since we got phones. Something's WRONG!
+Sophia: Chris, {name} always picks up, always, and now it's voicemail. Something's WRONG!
 
 @20
 player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam follows once he's told Anna where we've gone.
@@ -79,12 +79,12 @@ backdrop 8
 story: Chris and Sophia ride the lift up alone. Below their boots the pines slide past, heavy with snow.
 
 @22
-Sophia: That lady at the desk said the old workings are closer than they look. Chris, what if...
+Sophia: Chris, you heard her: the old workings are closer than they look. What if...
 
 @23 choice
 story: Sophia can't finish, and her hand is shaking on the safety bar. What does Chris do?
 option A: Pull her into a hug and hold on.
-option B: Kiss her gently, to comfort her.
+option B: Kiss her, gently.
 
 @24 reply
 if choice A
@@ -132,7 +132,7 @@ story: You switch off your light to save the battery. Far down the rails, the da
 story: Lanterns: three, maybe four, on hooks along the wall. Not one of their flames flickers.
 
 @35
-story: You shout down the tunnel. Your shout runs along the rails, and nothing sends it back.
+story: Somebody lit those. You shout "Hello?" down the rails, and no footsteps come.
 
 @36
 Chris: {name}! Can you hear me down there?

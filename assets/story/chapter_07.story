@@ -37,13 +37,13 @@ story: You hold up the picture. Lily looks from the screen to the real hole besi
 Lily: How DEEP is that? No, don't tell me, I do not want to know.
 
 @9
-Lily: The patrol guy says it's an AIR SHAFT, from a mine shut forty-two YEARS, and he said it like that's NORMAL!
+Lily: The patrol guy says it's an AIR SHAFT, from a mine that shut forty-two YEARS ago, and he said it like that's NORMAL!
 
 @10
-Adam: Normal's overrated, Lil. I mostly held Chris's ankles and screamed.
+Adam: Normal left early, Lil. I mostly held Chris's ankles and screamed.
 
 @11
-Chris: Cocoa at the lodge, my treat. You're shaking, and if I'm honest, so am I.
+Chris: Patrol wants a look at you at the bottom, then cocoa, my treat. You're shaking, and honestly, so am I.
 
 @12
 Sophia: And you're riding down between me and Chris. No arguments, goof.
@@ -77,10 +77,10 @@ player: Nobody laugh, okay? Down in the mine, far along a tunnel with old rails,
 Sophia: Wait, lit lanterns? I know what I said up there, but after the fries we're going to look!
 
 @22
-player: My light was off when I saw them. I shouted, nobody answered, and I'd like to keep it that way.
+player: I shouted down there, and nobody answered. I'm not going back to ask twice.
 
 @23
-Anna: Nobody lights lanterns in a mine shut for forty-two years. It was your eyes making light in the dark: shock does that.
+Anna: Nobody lights lanterns in a dead mine. Shock makes light in the dark.
 
 @24
 Lily: Or it was GHOSTS, Anna! Ghost miners with little ghost lanterns, and now they know what we look like!

@@ -14,10 +14,10 @@ player: Breathe. I'm awake, this is a cabin, and floors don't talk.
 
 # The thread from the first night: the player meant to look the story up.
 @2
-story: Once your heart slows, you grab your phone to look up the boy who went missing. On the cabin's one bar, the page just spins and spins.
+story: Once your heart slows, you try to look up the boy who went missing. On one bar, the page just spins, even with the phone pressed to the window.
 
 @3
-Sophia: Found them! I said GLOVES, goof, and everyone's going out tonight: how are you feeling?
+Sophia: Found them! I said GLOVES, goof: how are you feeling?
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
@@ -26,12 +26,12 @@ option B: Half of me's still in that dream. Easy night.
 
 @5 reply
 if choice A
-player: Rested, totally fine, and starving. Whatever that was, it can't follow me onto a dance floor.
+player: Rested, totally fine, and starving. Whatever that was, it can't follow me out tonight.
 if choice B
 player: Half of me's still in that dream. I'll come tonight, but I'm taking it easy.
 
 @6
-Sophia: Up you get! They're making plans downstairs without us, and that's basically illegal.
+Sophia: Up you get! They're planning tonight downstairs without us, and that's basically illegal.
 
 @7
 backdrop 11
@@ -79,10 +79,10 @@ player: Uh oh. That's your serious face.
 Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
-player: So that's what's been bugging you. Adam and Lily.
+player: Wait, she laughed at "Shoe-r thing." Oh no.
 
 @22
-Anna: They're my two closest friends. If they're a thing, where does that leave me?
+Anna: They're my two closest friends. If they're a thing, I'm the one left over.
 
 @23 choice
 story: She says it to the snow instead of to you. How do you answer her?
@@ -124,11 +124,11 @@ option C: The vegan garden salad. Nobody look at me.
 
 @31 reply
 if choice A
-player: The chicken pasta, please, with as much garlic bread as you're allowed to bring me.
+player: The chicken pasta, please, with all the garlic bread. Ghosts hate garlic, right?
 if choice B
 player: The steak over rice, please. I fell into a mountain today, so I've earned it.
 if choice C
-player: The vegan garden salad, please, and nobody at this table look at me like that.
+player: The vegan garden salad, please. After today, my bruises need every vitamin they can get.
 
 @32
 Sophia: Double cheeseburger for me! And babe, whatever you ordered, I'm eating half of it.
@@ -156,14 +156,14 @@ followers
 story: Everyone squeezes in behind the placemat, Sophia doing her best enormous mouth, and you post the picture.
 
 @40
-Sophia: Babe, {followers} followers! Five days ago you had zero, and now you're a menace.
+Sophia: Babe, {followers} followers! Five days ago you had zero, and now you're famous: I made a monster!
 
 @41
 Anna: Just so everyone knows, the picture with me did better.
 
 # The cold note: the first comment on the picture of the hole.
 @42
-story: In all the warmth and the noise, you very nearly forget the mine shaft. Then your phone buzzes.
+story: Adam is taping the placemat to the window when your phone buzzes.
 
 @43
 story: Someone has commented on your picture of the hole, from an account with no face and no followers: "You shouldn't have gone down there."

@@ -97,7 +97,7 @@ option B: Sophia. I've wanted this dance all night.
 if choice A
 player: Chris, dance with me, before I lose my nerve? I'll only step on your feet a little.
 if choice B
-player: Sophia, you saved me that dance, right? I'm collecting, and you can lead.
+player: Sophia, you saved me that dance, right? I've waited all night to collect.
 
 # The dance, told twice: Chris (A) and Sophia (B), the same beats, each partner in their own way:
 # the close dance at 26, the slow song at 27.
@@ -116,7 +116,7 @@ story: Sophia grabs your hand and tows you into the crowd, elbows first, all the
 
 @25
 if choice A
-story: Over at the booth, Sophia is laughing with Lily, and both of them whoop at you over the music.
+story: Over at the booth, Sophia waves off the dance you owe her and whoops at you with Lily.
 if choice B
 story: Over at the booth, Chris is laughing with Lily, and both of them whoop at you over the music.
 
@@ -136,7 +136,7 @@ story: The song turns slow, and Sophia stops singing. Since kindergarten, you ha
 if choice A
 player: You told me you dance better on a snowboard. You lied.
 if choice B
-player: You know what? You sang every single word wrong.
+player: Every song's your song, Sophia. This is the first one you've let me have.
 
 @29
 if choice A
@@ -152,7 +152,7 @@ Sophia: Kindergarten me would be SCREAMING right now. Best dance of the whole br
 
 # Shared again: true with either partner, and whatever was ordered at the bar.
 @31
-story: You float back to the booth, where a fresh round is waiting and Lily is wolf-whistling through two fingers.
+story: Back at the booth a fresh round waits, water included, and Lily is wolf-whistling through two fingers.
 
 @32
 Lily: You two, that was a MOVIE! I'm not crying, it's the disco ball!

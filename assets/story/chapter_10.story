@@ -55,7 +55,7 @@ story: Up ahead, a light is coming down the path towards you. It sways a little 
 story: It's an oil lamp with a glass chimney. Behind it, in a long dark coat, is the old woman from the front desk.
 
 @13
-groundskeeper: You heard it too, then... You'll be the six from the cabin on the ridge, out late.
+groundskeeper: You heard it too, then... I gave you that key myself, and told you to stay indoors.
 
 @14
 Anna: Says the person walking the woods at two in the morning.
@@ -135,7 +135,7 @@ player: It's locked, Lily. If the whistle wants in, it'll have to knock.
 
 @38
 backdrop 12
-story: Upstairs, your room at the end of the hall is dark, and beyond the window the ridge lies still under the moon.
+story: Upstairs you click on the bedside light. Beyond the window, the ridge lies still under the moon.
 
 @39
 sound sfx_thud

@@ -22,7 +22,7 @@ story: Will you help me, please? You're the only one who ever hears me.
 player: I'll help you, I promise. Just tell me where you are.
 
 @4
-story: I'm in the mine. I only went in a little way, and then the ground came down.
+story: I'm in the mine. I took Dad's lamp and went farther than I was allowed, and then the ground came down.
 
 @5
 story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but I can't get out.
@@ -61,7 +61,7 @@ Chris: She'll live, I promise. I'm on water and dry toast duty, and nobody says 
 player: No slopes for me today, though. I can hear my knees from here.
 
 @16
-story: Sophia pushes her last piece of toast across the table to you. Nobody at this table has ever seen her do that.
+story: Sophia pushes her last piece of toast across the table to you. In all the years since kindergarten, she has never once done that.
 
 @17
 Adam: Then we take the tram, champ. Glass box, heaters, no gear, and a café at the top.
@@ -87,9 +87,9 @@ option C: A spiced tea, nice and warm.
 
 @23 reply
 if choice A
-player: A mocha, please, with as much whipped cream as you're legally allowed to give me.
+player: A mocha, please, buried in whipped cream. I've earned it.
 if choice B
-player: A bubble tea, please, extra pearls. And nobody at this table is allowed to judge me.
+player: A bubble tea, extra pearls. It's medicinal.
 if choice C
 player: A spiced tea, please. I want something that tastes like sitting by a fire.
 
@@ -160,10 +160,10 @@ player: And he talks like somebody's grandpa: "awful sorry to bother you." What 
 player: He's trapped. And when his dad whistles, he always whistles the last note back.
 
 @45
-Chris: You fell down a mine yesterday, so your head's still down there. In daylight, it's just a hole.
+Chris: No stress: you fell down a mine yesterday, so your head's still down there. In daylight, it's just a hole.
 
 @46
-Adam: I'll guard the waffles up top. It's a sacred duty, champ.
+Adam: Cool, cool, totally normal dream. I'll guard the waffles up top, champ: sacred duty.
 
 @47
 Anna: The last note. That's the one that always stops in the middle.

@@ -71,7 +71,7 @@ player: Everyone's facing the camera except one man at the boards. He's turned a
 Lily: Stop it, that's SO creepy! Close it, close it, I'm never sleeping again!
 
 @20
-Chris: Not one name, not even the boy's. But it's dated the thirteenth: nine days, like she said.
+Chris: No names, not even the boy's. But it's dated the thirteenth, so they searched nine whole days, like she told us.
 
 @21
 story: You find the grounds keeper alone at the front desk, filling a brass lamp with oil, a drop at a time.
@@ -121,7 +121,7 @@ player: So who's supposed to seal it? Somebody must own that hole.
 if choice A
 groundskeeper: On the mountain, himself? Then I'd like a word with him at last.
 if choice B
-groundskeeper: Then keep off it till somebody seals it. That mountain is hollow under the snow... and it doesn't warn you twice.
+groundskeeper: A company in the city, and they never answer my letters. That mountain is hollow under the snow... and it doesn't warn you twice.
 
 # Shared by both answers from here on.
 @33
@@ -131,7 +131,7 @@ player: Last night you said nobody's been down there in years. Do you still thin
 groundskeeper: Nobody living... Tonight I'll walk the posts till morning.
 
 @35
-player: Thank you, Martha. Your lamp stays on the posts, so somebody else carries a light up on that peak.
+player: Your lamp keeps to the posts, Martha. So whose light is that, up on the peak?
 
 # The player and Sophia alone. Warm in a way that holds for friends and for more.
 @36
@@ -141,7 +141,7 @@ story: Sophia is alone at the lobby window, her breath fogging the glass, her ey
 Sophia: It's our last night here, and it's THE night! Let's go look.
 
 @38
-player: A sign, an angry man, and the lady with the lamp out at two in the morning. That's a lot of keep-out for one hole.
+player: A sign, an angry man, and Martha out with her lamp at two in the morning. That's a lot of keep-out for one hole.
 
 @39
 Sophia: And a little boy keeps asking you for help! He isn't asking them, babe, he's asking you.

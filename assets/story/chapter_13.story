@@ -22,7 +22,7 @@ story: Five faces crowd in around yours, Lily's cheek squashed against your ear,
 Lily: Wait, our LAST full day? Who approved that, I want to speak to a MANAGER!
 
 @4
-Anna: Real life again tomorrow. I'll miss this, so don't quote me.
+Anna: First trip I haven't counted the days. Don't quote me.
 
 @5
 Sophia: Then today has to be PERFECT, babe: one more run, a huge dinner and the fire!
@@ -118,7 +118,7 @@ Lily: I don't care if it's a canoe or a bathtub, as long as it's all six of us. 
 story: Across the flames, Sophia catches your eye and taps her wrist, once, where a watch would be.
 
 @27
-story: Beyond the window a full moon is coming up over the ridge, so bright the pines throw shadows on the snow.
+story: The full moon clears the ridge, and for the first night since you came, there isn't a breath of wind.
 
 @28
 Sophia: Wow, I'm SO sleepy all of a sudden! Isn't everybody super, super sleepy?
@@ -153,7 +153,7 @@ story: You don't leave the others a note, not one word, and you hate it.
 Sophia: Psst, it's me, in three sweaters and two hats. Ready when you are.
 
 @38
-player: Okay: down past the lodge, up the blue run, back down that hole. Tell me this is a good idea.
+player: Down past the lodge, up the blue run, back down that hole. Said out loud, it sounds worse.
 
 @39
 player: I still want to know who lights those lanterns. My knees just haven't signed up yet.
@@ -169,7 +169,7 @@ Sophia: Shh, Adam's snoring right through his window, so we're clear. Step where
 player: Sophia, wait. There's a lamp down the path, coming up between the posts.
 
 @43
-Sophia: That's the lady with the lamp, walking the posts. So tonight we don't keep to them: let's go.
+Sophia: That's Martha, walking the posts. So tonight we don't keep to them: let's go.
 
 # The red posts are left for the first time: the guardian of the path passes them by.
 @44

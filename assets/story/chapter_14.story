@@ -15,7 +15,7 @@ story: Past one in the morning, the full moon is so bright on the snow that you 
 Sophia: Blue pole thirty-two! My legs quit twenty poles ago, but the rest of me is having a great time.
 
 @2
-player: Whisper, remember? The lady with the lamp is walking the posts tonight, and sound carries for miles up here.
+player: Whisper, remember? Martha's walking the posts tonight, and sound carries for miles up here.
 
 @3
 Sophia: Sorry, sorry, whispering! The thermos is half full, if you round up a lot.
@@ -54,7 +54,7 @@ story: Nothing. The pines stand perfectly still, and cold air breathes up out of
 story: You count twenty heartbeats, waiting for the rest of that third note. It never comes.
 
 @13
-Sophia: Okay. Either that was a ghost, or somebody is down there right now, and I need to know which.
+Sophia: Babe, either that was a ghost or somebody's down there, and I HAVE to know which!
 
 @14
 player: The boy said he whistles and whistles, and nobody ever comes. Tonight, somebody's coming.
@@ -109,7 +109,7 @@ Sophia: You said lanterns, and I believed you. I just didn't believe you THIS mu
 player: Whoever lit them is down here with us. Lights low, and stay on the rails.
 
 @26
-Sophia: Smell that? Lamp oil, and look, the glass on this one's still warm.
+Sophia: Smell that? Lamp oil, and this wick's been trimmed tonight.
 
 @27
 player: Sophia, the lanterns stop here. What's past the last one?
@@ -140,10 +140,10 @@ story: You squeeze in behind the old timbers, and Sophia's fingers lock around y
 withers: Stand still, whoever you are. I can hear you breathing.
 
 @36
-Sophia: He came out behind us, babe. He's between us and the rope.
+Sophia: He's between us and the rope, babe.
 
 @37
-Sophia: One more step, and we run. Don't let go.
+Sophia: Next step he takes, we run.
 
 @38
 story: He takes the step. His lamp swings round into your faces, and a knotted hand reaches through the timbers for your arm.
@@ -173,13 +173,13 @@ story: You peel off left as Sophia darts right. At the fork the lamp hesitates f
 if choice A
 story: Then something cracks like a branch beneath your boots, and the dark takes the floor out from under you both.
 if choice B
-story: Running blind, you never see the edge. The ground is simply not there anymore, and you drop.
+story: Running blind, you never see the edge: the ground is simply gone, and you drop.
 
 @45
 if choice A
 story: You land in a tangle on loose earth, Sophia gasping beside you. You try to stand, and one ankle folds under you.
 if choice B
-story: A heartbeat later dirt rains down from a gap you never saw, and Sophia slides in after you. You try to stand, and one ankle gives.
+story: Her light swerves in ahead, her tunnel looping into yours, and she drops in after you. One ankle gives when you try to stand.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46

@@ -11,7 +11,7 @@ music bgm_beautiful_mystery
 
 @0
 backdrop 14
-story: Dirt patters down around you, then stops. You're at the bottom of a hole twice your height, walled in loose, cold earth.
+story: Dirt patters down around you, then stops. You're at the bottom of a hole a little deeper than you are tall, walled in loose, cold earth.
 
 @1
 story: The lamp lowers over the rim, close enough to show his face: the old man from the rope, breathing hard.
@@ -72,7 +72,7 @@ player: That crew photo at the Powder Keg, the winter before the mine shut. You'
 withers: Third from the left. I knew every tunnel in this mountain, and I still couldn't find him.
 
 @19
-withers: Any light you've seen up here was mine. I leave the lanterns burning for him.
+withers: That light on the mountain was my lamp at the hole, most nights. Down here, I leave the lanterns burning for him.
 
 @20
 player: We've heard that whistle since the night we came up. Was that you, every time?
@@ -140,7 +140,7 @@ story: He climbs down beside you and sits by his boy, one hand on the earth. You
 @40
 backdrop 9
 sound sfx_sirens
-story: By the last of the dark, sirens are wailing at the lodge, and the rescuers are bringing you down the mountain on a sled.
+story: By the last of the dark, you're riding down the mountain on a rescue sled, the lodge lights rising to meet you.
 
 @41
 story: It was his radio that called them. Two of them stay below with Danny, because Mr. Withers asked them to.
@@ -148,7 +148,7 @@ story: It was his radio that called them. Two of them stay below with Danny, bec
 # Martha and the owner she has written to for six years meet at last.
 @42
 backdrop 15
-groundskeeper: Cocoa for all three of you. So it was you... forty winters I've heard you calling him.
+groundskeeper: So it was you... Forty winters I've heard you calling him.
 
 @43
 story: She sets a third mug in front of him, and his hands close around it. For a while the two of them just sit.
@@ -163,7 +163,7 @@ Adam: Champ, you went back down that hole at night, without us? I'm so mad I can
 Chris: Lily saw "Round two" at four and screamed the cabin awake. Next time, take me along: I'm good with a rope.
 
 @47
-player: I'm sorry we left you behind. Danny was down there all along, and his dad never stopped looking.
+player: I'm sorry we left you behind. No note, nothing: that was wrong.
 
 @48
 Anna: I knew that yawn was fake. I'm furious, and I'm glad it was you who found him.
@@ -182,7 +182,7 @@ story: The manager comes by with a stack of waffles and a key: the cabin is your
 player: You said "let's go look." You always say that, and this time you were right.
 
 @53
-Sophia: I'm always right, babe. It's just usually about dessert.
+Sophia: I'm always right, babe. I just never wanted to be right about this.
 
 @54
 story: Mr. Withers stands, turning his cap round and round, and looks down at the two of you.

@@ -87,10 +87,10 @@ player: Too late, that counted. Drive safe, and keep to the red posts all the wa
 story: The three of them go down between the red posts, Adam and Lily hand in hand, Anna a step ahead with the car keys.
 
 @22
-Sophia: Just us, babe. This cabin is WAY too quiet without Adam's puns.
+Sophia: Just us, babe, and a sink of dishes I swore I'd do. Drive, before anyone checks!
 
 @23
-player: No whistle since the diner, and nobody's called me in my sleep. I'm glad it was you down there with me.
+player: No whistle since the diner, and the cabin's just a cabin again. I'm glad it was you down there with me.
 
 # One score alone: a nod between best friends, or a kiss.
 @24
@@ -125,7 +125,7 @@ backdrop 2
 story: At the first gas station in the valley, Sophia raids the snack aisle while you call home, like you promised.
 
 @32
-player: Hi, it's me again, from the road this time. Yes, the ankle's fine, and no, no more holes.
+player: Mom, it's me, from the road. This time I'm telling you everything, and it starts with a hole.
 
 # Come back next year: true whether or not she asked it on the first night.
 @33

@@ -70,7 +70,7 @@ player: You locked him in the dark. Over a lamp?
 withers: One night, to teach him. I meant to come back for him in the morning.
 
 @19
-withers: Nine days the men searched, and I searched beside them. Every day I walked them right past that padlock.
+withers: Nine days the men searched, and I searched beside them. By the first morning, the snow had covered my padlock.
 
 @20
 player: And the whistle, every year? Why does it always stop in the middle?
@@ -86,7 +86,7 @@ Sophia: Oh, no. {name}, his son is still down here.
 withers: He is. Ellen kept his things thirty-four years, and I never once told her.
 
 @24
-withers: Ellen never knew. Nobody will, after tonight.
+withers: The mountain keeps what I give it. Nobody will know, after tonight.
 
 @25
 player: He kept asking me to find his mom and dad. He was asking me to find you.
@@ -129,7 +129,7 @@ withers: Hush, now. I'll be back for you in the morning.
 
 @37
 backdrop 0
-story: A week home, and you wake in your old bed, your sheets cold with sweat. The clock on the shelf says ten to six.
+story: You wake in your old bed, a week later, your sheets cold with sweat. The clock on the shelf says ten to six.
 
 # The last chill: the whistle, here, at home.
 @38 close
