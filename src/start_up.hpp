@@ -17,7 +17,7 @@ namespace mw {
 struct GameData {
     SpriteTable sprites;
     StoryLibrary chapters;
-    std::vector<int> unwritten;  // chapters of the catalogue with no script yet
+    std::vector<int> unwritten;   // chapters of the catalogue with no script yet
     std::vector<Fault> warnings;  // the writer's, which never stop the game
 };
 

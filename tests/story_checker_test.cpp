@@ -443,6 +443,8 @@ const Case cases[] = {
     {2, [](Fixture& x) { x.replace("option B: Option B", "option B: {Name}"); },
      "frame 2: unknown insertion '{Name}'", "option B: {Name}"},
     {2, [](Fixture& x) { x.say(11, "Hey, {name"); }, "frame 11: unknown insertion '{'", "{name"},
+    {2, [](Fixture& x) { x.say(11, "{a}{name}{b}{c"); },
+     "frame 11: unknown insertion '{a}' ({name} and {followers} are known) and 2 more", "{a}"},
     // Bytes that are no text.
     {2, [](Fixture& x) { x.say(11, "Hey,\0 you."s); }, "a NUL byte at column", "Hey,\0 you."s},
     {2, [](Fixture& x) { x.say(12, "Caf\xC3"); }, "the byte C3 at column", "Caf\xC3"},

@@ -279,14 +279,23 @@ private:
 
     void check_text(const Frame& f, const Op& op) {
         const std::string& text = op.text;
+        std::string first_unknown;
+        int unknown = 0;
+        std::size_t close = text.find('}');  // the first '}' at or after the '{' looked at
         for (std::size_t open = text.find('{'); open != std::string::npos;
              open = text.find('{', open + 1)) {
-            std::size_t close = text.find('}', open);
-            std::string mark = text.substr(open, close == std::string::npos ? 1 : close - open + 1);
-            if (mark != "{name}" && mark != "{followers}") {
-                fault(op.source_line, frame_name(f) + ": unknown insertion '" + mark +
-                                          "' ({name} and {followers} are known)");
+            if (close != std::string::npos && close < open) close = text.find('}', open);
+            std::string_view mark = std::string_view(text).substr(
+                open, close == std::string::npos ? 1 : close - open + 1);
+            if (mark != "{name}" && mark != "{followers}" && unknown++ == 0) {
+                first_unknown = std::string(mark);
             }
+        }
+        if (unknown > 0) {
+            fault(op.source_line,
+                  frame_name(f) + ": unknown insertion '" + first_unknown +
+                      "' ({name} and {followers} are known)" +
+                      (unknown > 1 ? " and " + std::to_string(unknown - 1) + " more" : ""));
         }
         if (!fit_.measure) return;
         Store sample;

@@ -80,34 +80,53 @@ char32_t utf8_codepoint(std::string_view text, std::size_t i) {
 
 namespace {}  // namespace
 
-std::size_t fitting_prefix(std::string_view word, float width, const MeasureFn& measure) {
-    constexpr std::size_t most = max_line_chars;
+std::size_t fitting_prefix(std::string_view text, float width, const MeasureFn& measure,
+                           std::size_t* chars, std::size_t guess) {
     std::vector<std::size_t> ends;  // ends[k - 1]: the byte after the first k characters
     auto count_up_to = [&](std::size_t k) {
-        while (ends.size() < k && ends.size() < most) {
+        while (ends.size() < k && ends.size() < max_line_chars) {
             const std::size_t at = ends.empty() ? 0 : ends.back();
-            if (at >= word.size()) break;
-            ends.push_back(at + utf8_length(word, at));
+            if (at >= text.size()) break;
+            ends.push_back(at + utf8_length(text, at));
         }
         return ends.size();
     };
-    auto fits = [&](std::size_t k) { return measure(word.substr(0, ends[k - 1])) <= width; };
+    auto fits = [&](std::size_t k) { return measure(text.substr(0, ends[k - 1])) <= width; };
+    auto found = [&](std::size_t k) {
+        if (chars) *chars = k;
+        return ends[k - 1];
+    };
+    // From the guess (the length of the piece before, which the next one mostly matches), the
+    // step doubles away from it until a count fits and the next does not; halving closes in.
     std::size_t lo = 0;  // the first lo characters fit
     std::size_t hi = 0;  // the first hi characters do not
-    for (std::size_t k = 8;; k *= 2) {
-        const std::size_t n = count_up_to(k);
-        if (!fits(n)) {
-            hi = n;
-            break;
+    const std::size_t first = count_up_to(std::max<std::size_t>(guess, 1));
+    if (fits(first)) {
+        lo = first;
+        for (std::size_t step = guess > 0 ? 1 : 8;; step *= 2) {
+            const std::size_t n = count_up_to(lo + step);
+            if (n == lo) return found(lo);  // all of it fits, or as many characters as may
+            if (!fits(n)) {
+                hi = n;
+                break;
+            }
+            lo = n;
         }
-        lo = n;
-        if (n < k) return ends[n - 1];  // all of it fits, or as many characters as may
+    } else {
+        hi = first;
+        for (std::size_t step = 1; hi > step; step *= 2) {
+            if (fits(hi - step)) {
+                lo = hi - step;
+                break;
+            }
+            hi -= step;
+        }
     }
     while (hi - lo > 1) {
         const std::size_t mid = (lo + hi) / 2;
         (fits(mid) ? lo : hi) = mid;
     }
-    return lo == 0 ? ends.front() : ends[lo - 1];
+    return found(lo == 0 ? 1 : lo);
 }
 
 namespace {
@@ -148,8 +167,9 @@ void wrap_paragraph(std::string_view para, float width, const MeasureFn& measure
         // between characters, each piece measured on its own.
         if (line_width > width) {
             std::string_view rest = word;
+            std::size_t piece = 0;  // characters in the piece before
             while (lines.size() < max_lines) {
-                const std::size_t cut = fitting_prefix(rest, width, measure);
+                const std::size_t cut = fitting_prefix(rest, width, measure, &piece, piece);
                 if (cut >= rest.size()) break;
                 lines.emplace_back(rest.substr(0, cut));
                 rest.remove_prefix(cut);

@@ -22,8 +22,10 @@ std::vector<std::string> wrap_lines(
 // The byte length of the longest run of whole characters from the start of `text` that fits
 // `width` (at most 1024 characters, more than any line holds); at least one character, so that
 // every call makes progress. The work grows with the run found, never with the whole text, so a
-// word of any length is broken into lines in time proportional to it.
-std::size_t fitting_prefix(std::string_view text, float width, const MeasureFn& measure);
+// word of any length is broken into lines in time proportional to it. `chars` receives the
+// run's length in characters; a `guess` of it (the piece before's) saves most of the measuring.
+std::size_t fitting_prefix(std::string_view text, float width, const MeasureFn& measure,
+                           std::size_t* chars = nullptr, std::size_t guess = 0);
 
 // The byte length of the UTF-8 character starting at `text[i]` (1 for a damaged byte). Only
 // the well-formed sequences count as characters: an overlong form, a surrogate or a value above
