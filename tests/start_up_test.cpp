@@ -11,25 +11,15 @@
 #include "chapters/embedded_story.hpp"
 #include "desktop/child.hpp"
 #include "start_up.hpp"
+#include "test_folder.hpp"
 
 namespace mw::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class StoryFolder : public ::testing::Test {
+class StoryFolder : public TestFolder {
 protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("mw-story-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     void ship(std::string_view name) {
         for (const auto& f : embedded_story_sources()) {
             if (f.name == name) std::ofstream(dir / f.name, std::ios::binary) << f.text;
@@ -44,7 +34,6 @@ protected:
         ::alarm(0);
         return started ? "started" : errors.str();
     }
-    fs::path dir;
 };
 
 TEST_F(StoryFolder, ScriptsThatCannotBeReadAreNamedSo) {

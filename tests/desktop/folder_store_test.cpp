@@ -15,32 +15,13 @@
 #include "child.hpp"
 #include "platform/sdl/folder_file_store.hpp"
 #include "state/save_file.hpp"
+#include "test_folder.hpp"
 
 namespace mw::test {
 namespace {
 
-class FolderStore : public ::testing::Test {
+class FolderStore : public TestFolder {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("mw-save-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-    }
-    void TearDown() override {
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::filesystem::path dir;
-    std::error_code ec;
-
-    std::string text_of(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
     std::vector<std::string> names() {
         std::vector<std::string> out;
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {

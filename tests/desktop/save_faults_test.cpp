@@ -17,35 +17,14 @@
 #include "harness.hpp"
 #include "platform/sdl/folder_file_store.hpp"
 #include "state/save_file.hpp"
+#include "test_folder.hpp"
 
 namespace mw::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SaveFaults : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("mw-faults-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-};
-
-std::string text_of(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using SaveFaults = TestFolder;
 
 int temporaries_in(const fs::path& folder) {
     int n = 0;
@@ -80,8 +59,8 @@ long kills_wanted() {
 TEST_F(SaveFaults, AKillDuringASaveLeavesTheLastWholeSave) {
     // Counts shared with the writers: saves finished.
     auto* finished = static_cast<std::atomic<long>*>(::mmap(nullptr, sizeof(std::atomic<long>),
-                                                             PROT_READ | PROT_WRITE,
-                                                             MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+                                                            PROT_READ | PROT_WRITE,
+                                                            MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(finished, MAP_FAILED);
     new (finished) std::atomic<long>(0);
     std::mt19937 rng(1729);
@@ -219,7 +198,8 @@ TEST_F(SaveFaults, TheGamePlaysOnAndTheNextPossibleSaveSucceeds) {
                 const std::string log = stderr_of([&] { out = t.run(chapter_end); });
                 const int lines = static_cast<int>(std::count(log.begin(), log.end(), '\n'));
                 const bool saved = out.find("\"save\"") != std::string::npos;
-                if (o.fails && (saved || lines != 1 || log.find("cannot save") == std::string::npos)) {
+                if (o.fails &&
+                    (saved || lines != 1 || log.find("cannot save") == std::string::npos)) {
                     return "the failed save logged:\n" + log;
                 }
                 if (!o.fails && !saved) return "the save failed:\n" + log;
