@@ -122,31 +122,42 @@ void BM_ChapterTick(benchmark::State& state) {
 }
 BENCHMARK(BM_ChapterTick);
 
-// Draws the scene's frames in the desktop's own canvas on SDL's software renderer (800 x 1280),
-// one an iteration, after a first frame that loads the pictures and lays out the texts; returns
-// how long that first frame took, in milliseconds.
+// The desktop's own canvas on SDL's software renderer, 800 x 1280, for a scene's pictures.
+struct Offscreen {
+    explicit Offscreen(const ChapterScene& scene)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          canvas(std::make_unique<mw::SdlCanvas>(renderer, fonts(), scene.game->sprites(),
+                                                 std::string(mw::build::asset_dir) + "/pictures")) {
+    }
+    ~Offscreen() {
+        canvas.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<mw::SdlCanvas> canvas;
+};
+
+// Draws the scene's frames, one an iteration, after a first frame that loads the pictures and
+// lays out the texts; returns how long that first frame took, in milliseconds.
 double draw_frames(benchmark::State& state, ChapterScene& scene) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     double first_ms = 0;
     {
-        mw::SdlCanvas canvas(renderer, fonts(), scene.game->sprites(),
-                             std::string(mw::build::asset_dir) + "/pictures");
+        Offscreen screen(scene);
         const auto start = std::chrono::steady_clock::now();
-        scene.game->runtime.draw(canvas);
+        scene.game->runtime.draw(*screen.canvas);
         first_ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
         for (auto _ : state) {
-            SDL_RenderClear(renderer);
-            scene.game->runtime.draw(canvas);
-            SDL_RenderPresent(renderer);
+            SDL_RenderClear(screen.renderer);
+            scene.game->runtime.draw(*screen.canvas);
+            SDL_RenderPresent(screen.renderer);
         }
     }
     state.counters["peak_rss_MB"] = peak_rss_mb();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     return first_ms;
 }
 
@@ -173,6 +184,27 @@ void BM_DrawHugeName(benchmark::State& state) {
     state.SetLabel("target: after the first drawing each frame under 16.7 ms (one frame)");
 }
 BENCHMARK(BM_DrawHugeName)->Unit(benchmark::kMillisecond);
+
+// A hundred different lines of a megabyte each, one a frame: the canvas's cache of laid-out
+// texts holds them by count and by length, so the memory stays bounded however many there are.
+void BM_DrawManyHugeLines(benchmark::State& state) {
+    ChapterScene scene;
+    auto* chapter = scene.game->chapter_object(1);
+    {
+        Offscreen screen(scene);
+        int line = 0;
+        for (auto _ : state) {
+            if (chapter) {
+                chapter->scene_fields().dialogue =
+                    std::string(1 << 20, 'w') + " " + std::to_string(++line);
+            }
+            scene.game->runtime.draw(*screen.canvas);
+        }
+    }
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+    state.SetLabel("target: peak under 200 MB (the cache keeps at most 8 MB of texts)");
+}
+BENCHMARK(BM_DrawManyHugeLines)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void BM_BreakAWordOf100000Characters(benchmark::State& state) {
     const std::string line = "Hi " + std::string(100000, 'w') + "!";

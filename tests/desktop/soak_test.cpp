@@ -17,8 +17,8 @@ long from_env(const char* name, long short_form) {
 }
 
 TEST(Soak, RandomPlayKeepsEveryRuleAndTheSave) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("mw-soak-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("mw-soak-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const long inputs = from_env("MW_SOAK_INPUTS", 20000);
     const auto seed = static_cast<std::uint64_t>(from_env("MW_SOAK_SEED", 1));

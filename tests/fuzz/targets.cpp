@@ -78,7 +78,8 @@ void story_input(std::string_view data) {
     require(story.faults.size() <= 4 * lines + 64, "more faults than a damaged file explains");
     for (const Fault& f : story.faults) {
         require(!f.message.empty(), "a fault without a message");
-        require(f.line >= 0 && static_cast<std::size_t>(f.line) <= lines, "a fault outside the file");
+        require(f.line >= 0 && static_cast<std::size_t>(f.line) <= lines,
+                "a fault outside the file");
     }
 }
 

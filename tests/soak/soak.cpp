@@ -162,9 +162,11 @@ public:
         : dir_(dir),
           rng_(seed),
           manifest_(embedded_file("pictures/manifest.txt")),
-          stories_(load_story(embedded_story_sources(), story_text_fit(SpriteTable::parse(manifest_)))
-                       .chapters) {
-        for (const auto& entry : catalogue()) most_frame_ = std::max(most_frame_, entry.exit_frame());
+          stories_(
+              load_story(embedded_story_sources(), story_text_fit(SpriteTable::parse(manifest_)))
+                  .chapters) {
+        for (const auto& entry : catalogue())
+            most_frame_ = std::max(most_frame_, entry.exit_frame());
     }
 
     Report go(long inputs) {
@@ -195,8 +197,8 @@ private:
     // A new run continues the save, as a player back in the game would.
     void start_run() {
         run_ = std::make_unique<Run>(
-            dir_, stories_, manifest_, rng_(), [this](std::string_view saved) { check_save(saved); },
-            report_.back_restarts);
+            dir_, stories_, manifest_, rng_(),
+            [this](std::string_view saved) { check_save(saved); }, report_.back_restarts);
         for (const char* line : {"tap", "tick", "press button_continue", "tick"}) input(line);
     }
 
@@ -226,8 +228,8 @@ private:
         if (roll < 930) return input("state");
         if (roll < 945) return answer(any_answer(rng_));
         if (roll < 955) return input(roll % 2 ? "cancel" : "ok");
-        static const char* const controls[] = {"button_newgame", "button_continue",
-                                               "button_credits", "button_quit",
+        static const char* const controls[] = {"button_newgame",  "button_continue",
+                                               "button_credits",  "button_quit",
                                                "button_choice_a", "button_confirm_look"};
         return input("press " + std::string(controls[rng_() % std::size(controls)]));
     }
@@ -241,8 +243,8 @@ private:
         if (names.empty()) return input("tap");
         const std::string name = names[rng_() % names.size()];
         const Runtime& rt = run_->game->runtime;
-        const bool option = name.starts_with("button_choice_") && pending_ == 0 &&
-                            rt.overlays().empty();
+        const bool option =
+            name.starts_with("button_choice_") && pending_ == 0 && rt.overlays().empty();
         input("press " + name);
         if (!option) return;
         // The press is handled with the next tick; after it no option control may stand.
@@ -333,8 +335,8 @@ private:
 
     void fail(const std::string& what) {
         if (!report_.failure.empty()) return;
-        report_.failure = what + " after input " + std::to_string(report_.inputs) +
-                          "; the inputs before it:";
+        report_.failure =
+            what + " after input " + std::to_string(report_.inputs) + "; the inputs before it:";
         for (const auto& line : recent_) report_.failure += "\n  " + line;
     }
 

@@ -13,7 +13,7 @@ namespace mw::soak {
 
 struct Report {
     long inputs = 0;
-    long restarts = 0;      // runs that ended with the app (Escape, Quit, back on the title)
+    long restarts = 0;       // runs that ended with the app (Escape, Quit, back on the title)
     long back_restarts = 0;  // restarts of the game by the back key, within a run
     long saves = 0;          // chapter ends whose save was written
     long answers = 0;        // names given at the prompt
