@@ -78,8 +78,6 @@ char32_t utf8_codepoint(std::string_view text, std::size_t i) {
     return c;
 }
 
-namespace {}  // namespace
-
 std::size_t fitting_prefix(std::string_view text, float width, const MeasureFn& measure,
                            std::size_t* chars, std::size_t guess) {
     std::vector<std::size_t> ends;  // ends[k - 1]: the byte after the first k characters
