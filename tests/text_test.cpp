@@ -35,6 +35,14 @@ TEST(ReadQuoted, EachKindTakesItsOwnEscapes) {
         {"", Escapes::ini, std::nullopt, ""},
         {R"("" and more)", Escapes::json, "", " and more"},
         {R"("Sam" ; a comment)", Escapes::ini, "Sam", " ; a comment"},
+        // A JSON string is text: a surrogate without its partner and bytes that are not UTF-8
+        // come out as U+FFFD; an INI value keeps its bytes.
+        {R"("a\ud800b")", Escapes::json, "a\uFFFDb", ""},
+        {R"("\udc00")", Escapes::json, "\uFFFD", ""},
+        {R"("\ud83d\u0041")", Escapes::json, "\uFFFDA", ""},
+        {"\"\xC0\x80\"", Escapes::json, "\uFFFD\uFFFD", ""},
+        {"\"\xC0\x80\"", Escapes::ini, "\xC0\x80", ""},
+        {R"("\xff")", Escapes::ini, "\xff", ""},
     };
     for (const auto& c : cases) {
         std::string_view rest = "untouched";

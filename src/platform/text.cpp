@@ -1,5 +1,7 @@
 #include "platform/text.hpp"
 
+#include "platform/text_layout.hpp"
+
 namespace mw {
 
 namespace {
@@ -58,7 +60,8 @@ std::optional<std::string> read_quoted(std::string_view text, Escapes escapes,
         const char c = text[i++];
         if (c == '"') {
             if (rest) *rest = text.substr(i);
-            return out;
+            // A JSON string is Unicode text: bytes that are not UTF-8 come out replaced.
+            return json ? utf8_repaired(out) : out;
         }
         if (c != '\\') {
             out += c;
@@ -110,6 +113,8 @@ std::optional<std::string> read_quoted(std::string_view text, Escapes escapes,
                         i += 6;
                     }
                 }
+                // A surrogate left without its partner is no character.
+                if (*cp >= 0xD800 && *cp < 0xE000) *cp = 0xFFFD;
                 append_utf8(out, *cp);
                 break;
             }

@@ -31,7 +31,8 @@ std::optional<unsigned> hex_value(std::string_view digits);
 
 // The backslash escapes a quoted text may hold. Both kinds know \" \\ \n \r and \t; an INI
 // value adds \xHH (one byte), a JSON string adds \/ \b \f and \uXXXX (a character, with
-// surrogate pairs joined).
+// surrogate pairs joined). A JSON string always decodes to well-formed UTF-8: a lone surrogate
+// and each byte that starts no character become U+FFFD. An INI value keeps its bytes as they are.
 enum class Escapes { ini, json };
 
 // Reads one double-quoted text from the start of `text` and decodes its escapes; `rest`

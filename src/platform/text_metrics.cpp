@@ -85,9 +85,18 @@ float line_height(FontId font) {
 
 TextLayout lay_out(std::string_view text, const TextStyle& style) {
     TextLayout layout;
-    layout.lines = wrap_lines(text, style.wrap_width,
-                              [&](std::string_view s) { return text_width(style.font, s); });
     layout.line_spacing = style.line_spacing > 0 ? style.line_spacing : line_height(style.font);
+    const MeasureFn measure = [&](std::string_view s) { return text_width(style.font, s); };
+    // Nothing past the canvas's edges shows, so a text is laid out only as far as the canvas
+    // reaches: as many lines as its height holds, each cut at its width. A name of a million
+    // characters then costs no more to draw than one that fills the screen.
+    const auto max_lines =
+        static_cast<std::size_t>(canvas_height / std::max(layout.line_spacing, 1.0f)) + 1;
+    layout.lines = wrap_lines(text, style.wrap_width, measure, max_lines);
+    for (std::string& line : layout.lines) {
+        const std::size_t shown = line.empty() ? 0 : fitting_prefix(line, canvas_width, measure);
+        if (shown < line.size()) line.resize(shown);
+    }
     return layout;
 }
 

@@ -23,7 +23,8 @@ struct TextLayout {
     float line_spacing = 0;  // from the top of one line to the top of the next
 };
 
-// `text` broken as `style` asks: at every '#', and between words at its wrap width.
+// `text` broken as `style` asks: at every '#', and between words at its wrap width. Only what
+// can show on the canvas is laid out: no more lines than its height holds, none wider than it.
 TextLayout lay_out(std::string_view text, const TextStyle& style);
 // The box a text covers when drawn from (x, y) in `style`.
 Rect text_box(float x, float y, std::string_view text, const TextStyle& style);

@@ -121,6 +121,7 @@ void SdlCanvas::forget_texts() {
     }
     texts_.clear();
     text_order_.clear();
+    cached_text_bytes_ = 0;
     for (auto& [key, texture] : shapes_) {
         if (texture) SDL_DestroyTexture(texture);
     }
@@ -170,9 +171,13 @@ const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
         text_order_.splice(text_order_.begin(), text_order_, it->second.place);
         return it->second.value;
     }
-    while (texts_.size() >= max_cached_texts) {
+    // The cache is bounded by its count and by the length of its texts, so that long names
+    // drawn in many lines cannot fill the memory.
+    while (!texts_.empty() && (texts_.size() >= max_cached_texts ||
+                               cached_text_bytes_ + key.size() > max_cached_text_bytes)) {
         auto last = texts_.find(text_order_.back());
         if (last->second.value.texture) SDL_DestroyTexture(last->second.value.texture);
+        cached_text_bytes_ -= last->first.size();
         texts_.erase(last);
         text_order_.pop_back();
     }
@@ -217,6 +222,7 @@ const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
         if (s) SDL_FreeSurface(s);
     }
     text_order_.push_front(key);
+    cached_text_bytes_ += key.size();
     auto [it, inserted] = texts_.emplace(std::move(key), Cached{result, text_order_.begin()});
     return it->second.value;
 }

@@ -44,6 +44,7 @@ public:
     void forget_texts();
 
     static constexpr std::size_t max_cached_texts = 256;
+    static constexpr std::size_t max_cached_text_bytes = 8u << 20;
 
 private:
     struct TextTexture {
@@ -73,6 +74,7 @@ private:
         std::list<TextKey>::iterator place;
     };
     std::unordered_map<TextKey, Cached> texts_;
+    std::size_t cached_text_bytes_ = 0;  // the length of the cached texts' keys
 };
 
 }  // namespace mw
