@@ -78,7 +78,7 @@ Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out
 story: She holds out her phone: a stone fireplace, and through the window beside it, one small light high on a dark mountain.
 
 @21
-Sophia: Marshmallow season! I'm toasting a whole bag in that fireplace, and you can have ONE.
+Sophia: See? Fireplace, snow, and zero neighbors for miles: marshmallow heaven, babe!
 
 @22
 story: Before you can answer, she snatches your phone off the table and scrolls, appalled.

@@ -66,7 +66,7 @@ if choice B
 Chris: Maybe I did. Pancakes aren't the same without my biggest fan.
 
 @15
-story: Sophia's coat takes up three chairs, and she glares at anyone who eyes the fourth.
+story: Sophia has already stolen Chris's scarf, and he hasn't noticed.
 
 @16
 Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
@@ -84,13 +84,13 @@ story: The drinks arrive with a mountain of nachos, and Sophia claims it before 
 story: Somebody at the bar has started the countdown two hours early and keeps losing count around forty.
 
 @21
-Sophia: Right, the plan! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
+Sophia: Right, the plan, and I made a chart! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
 
 @22
 Chris: Fair warning: if I beat you up there, the good beds are mine, and I'll fight Adam for them.
 
 @23
-Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and look at this one, in capital letters.
+Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and this one, in capitals, like it's yelling at ME.
 
 @24
 player: "KEEP TO THE RED POSTS." Why is that the only one that's shouting?
@@ -110,7 +110,7 @@ story: Sophia dances like she's fighting off bees.
 
 @29
 if sophia_love = 0
-story: You and Sophia dance like you did when you were eleven, all elbows and laughing, then wave Chris over.
+story: You and Sophia dance like you did when you were eleven, all elbows and laughing, until Chris wanders over from the nachos.
 if sophia_love > 0
 story: Sophia catches both your hands and spins you in close, and for one song it's only you two.
 
@@ -145,7 +145,7 @@ Sophia: Cheers! Now take me home, babe, before I fall asleep in the nachos.
 story: You drive Sophia and Chris home through empty streets, and between songs the radio warns of heavy snow in the mountains.
 
 @39
-Chris: Thanks for the ride. I'll try not to snore loud enough to wake Sophia's parents.
+Chris: Thanks for the ride. If you hear a car at six, that's me, not a burglar.
 
 @40
 Sophia: Night, babe! Eight sharp, and tomorrow we find out why the red posts are shouting!

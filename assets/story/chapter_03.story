@@ -57,7 +57,7 @@ story: Hours later the road climbs out of the trees, and there it is: the mounta
 player: I take back every complaint: that view is worth every hour of your singing.
 
 @12
-Sophia: Told you! Best idea I've ever had, somebody frame it.
+Sophia: Told you: genius idea! The trampoline park is officially forgiven.
 
 @13
 story: The sun is already touching the peak as you take the last switchbacks down to the lodge.
@@ -70,7 +70,7 @@ story: You park beside Chris's car, and your boots crunch across the packed snow
 Chris: There you are! I've read every ski brochure in that lobby twice.
 
 @16
-player: Blame my co-pilot. She rated every gas station we passed out of ten.
+player: Blame my co-pilot: she sang along to every song, and most of the ads.
 
 @17
 Sophia: Chris! Did you fight Adam for the good beds like you said?

@@ -13,7 +13,7 @@ story: You, Sophia and Chris follow the red posts up through the pines to a cabi
 Chris: I'd carry your bags, but I've got four days of groceries here, and the groceries come first.
 
 @2
-Sophia: Be honest: who else keeps checking between the trees for a little red hat?
+Sophia: Okay, be honest, babe! Who else keeps checking the trees for a little red hat?
 
 @3
 Chris: If I see a red hat, I'll invite it for chili. Till then, eyes on the posts.
@@ -162,7 +162,7 @@ story: She steps closer, you lean in, and you kiss her: soft and careful, and lo
 Sophia: Night, you. I'm going to be grinning at the ceiling for an hour.
 
 @44
-player: Night. I'm too wired to sleep, so I'm going to stare at the fire until today makes sense.
+player: Night. I'm way too wired to sleep.
 
 @45
 backdrop 11
@@ -175,10 +175,10 @@ player: Cocoa at this hour? You're enabling me.
 Chris: Nah. The fire keeps popping, and I keep waiting for a third note.
 
 @48
-player: Marshmallows in mine, at midnight? You're a menace, Chris, and I mean that kindly.
+player: Me too. Every time it pops, I hold my breath for the rest.
 
 @49
-Chris: I'll take it. Somebody has to keep an eye on the one who asks the ghost questions.
+Chris: Then we'll hold it together. Somebody has to keep an eye on the one who asks the ghost questions.
 
 @50 choice
 story: The cabin is quiet, and Chris is smiling at you over his mug. What do you do?
@@ -198,7 +198,7 @@ if choice B
 story: You lean in before the words come, he meets you halfway, and the cocoa goes cold between you.
 
 @53
-player: Chris, don't move, but look out that window: the light from the listing photo. Who's up there?
+player: Chris, that light up by the peak was in the cabin photo too. Who's up there?
 
 @54 close
 

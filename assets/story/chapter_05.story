@@ -8,7 +8,7 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake to sunlight on the ceiling. Last night comes back one piece at a time: the hallway, the fire, and last of all the light on the mountain.
+story: You wake to sunlight on the ceiling, and last of all you remember the light on the mountain.
 
 @1
 story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
@@ -97,7 +97,7 @@ story: Before the next pylon you're up to {followers} followers, and five heads 
 Sophia: Look at you go, babe! Mine has a comma in it, but look at you go!
 
 @27
-Lily: Don't make me LOOK at my phone! Someone unfollowed me over a SUNSET!
+Lily: Phones are DOWN, and I am NOT looking DOWN! Tell me my number when we land!
 
 @28
 Adam: Twelve followers, small but loyal. Three of them are my mom.

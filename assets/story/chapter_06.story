@@ -69,7 +69,7 @@ Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 story: Anna zips her jacket in one pull, grabs Lily by the sleeve and heads for the ski patrol.
 
 @19
-Sophia: Chris, {name} always picks up, always, and now it's voicemail. Something's WRONG!
+Sophia: Chris, I heard {name} shout up there, just once, and then NOTHING. Something's WRONG!
 
 @20
 player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam follows once he's told Anna where we've gone.
@@ -102,7 +102,7 @@ Sophia: Chris, you're sweet, but this isn't the moment. Help me find my goof.
 if choice A
 player_chris: Hey. Your goof is tougher than both of us, and we'll be up there in five minutes.
 if choice B
-player_chris: Sorry, that one's on me. You looked so worried that it felt right, and I read it wrong.
+player_chris: Sorry, that one's on me. Wrong moment, and I knew it a second too late.
 
 @27
 backdrop 13

@@ -8,7 +8,7 @@ music bgm_calm_night
 
 @0
 backdrop 13
-story: When your legs work again, you crawl back to the edge. Far below, the snow still holds the shape of your fall.
+story: Ten minutes and one of Sophia's hugs later, you inch back toward the edge. Far below, the snow still holds the shape of your fall.
 
 @1
 Sophia: I said away from the edge! Hug first, yelling now, then I'm eating everything at the lodge!
@@ -80,7 +80,7 @@ Sophia: Wait, lit lanterns? I know what I said up there, but after the fries we'
 player: I shouted down there, and nobody answered. I'm not going back to ask twice.
 
 @23
-Anna: Nobody lights lanterns in a dead mine. Shock makes light in the dark.
+Anna: Nobody lights lanterns in a dead mine. You hit your head, and heads see things.
 
 @24
 Lily: Or it was GHOSTS, Anna! Ghost miners with little ghost lanterns, and now they know what we look like!

@@ -17,7 +17,7 @@ player: Breathe. I'm awake, this is a cabin, and floors don't talk.
 story: Once your heart slows, you try to look up the boy who went missing. On one bar, the page just spins, even with the phone pressed to the window.
 
 @3
-Sophia: Found them! I said GLOVES, goof: how are you feeling?
+Sophia: Found them, under your bed! Babe, you look like you saw a ghost: how are you feeling?
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
@@ -59,7 +59,7 @@ Anna: So much for "stay indoors." Red posts only, and nobody falls down any hole
 Sophia: And babe, your mom texted ME, because SOMEBODY didn't call last night! Call her before she and my mom start a group chat.
 
 @15
-Lily: You call your mom every DAY? That's the CUTEST thing I've ever heard.
+Lily: You PROMISED your mom a call every day? That's the CUTEST thing I've ever heard.
 
 # The promise from home: the player calls and leaves out the fall.
 @16
@@ -124,11 +124,11 @@ option C: The vegan garden salad. Nobody look at me.
 
 @31 reply
 if choice A
-player: The chicken pasta, please, with all the garlic bread. Ghosts hate garlic, right?
+player: The chicken pasta, please, with all the garlic bread. It works on vampires, so why not ghosts?
 if choice B
 player: The steak over rice, please. I fell into a mountain today, so I've earned it.
 if choice C
-player: The vegan garden salad, please. After today, my bruises need every vitamin they can get.
+player: The vegan garden salad, please. Nobody look at me: my bruises need vitamins.
 
 @32
 Sophia: Double cheeseburger for me! And babe, whatever you ordered, I'm eating half of it.
