@@ -646,6 +646,7 @@ MW.dialog = {
     e.text.textContent = text.replace(/#/g, "\n");
     e.input.hidden = kind !== "prompt";
     e.cancel.hidden = kind !== "prompt";
+    e.form.className = kind;
     e.form.hidden = false;
     this.place();
     return e.input;
