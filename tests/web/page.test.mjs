@@ -108,6 +108,42 @@ test("the canvas's backing store is its CSS size times the pixel ratio, upright 
   assert.deepEqual(page.problems, []);
 });
 
+const notches = [
+  { name: "upright, a notch above and a bar below", viewport: [390, 844], insets: { top: 47, bottom: 34 } },
+  { name: "turned, the notch at a side", viewport: [844, 390], insets: { left: 47, right: 47, bottom: 21 } },
+];
+for (const { name, viewport, insets } of notches) {
+  test(`the game keeps inside the safe area, the canvas under all of the screen: ${name}`, async () => {
+    const page = await env.phonePage({ viewport: { width: viewport[0], height: viewport[1] } });
+    const cdp = await page.context().newCDPSession(page);
+    const all = { top: 0, right: 0, bottom: 0, left: 0, ...insets };
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: all });
+    await h.openGame(page, env.server.url);
+    const { view, backing } = await page.evaluate(() => ({
+      view: MW.canvas.view,
+      backing: [MW.canvas.element.width, MW.canvas.element.height],
+    }));
+    assert.deepEqual(backing, [viewport[0] * 3, viewport[1] * 3]);
+    const safe = {
+      left: all.left * 3,
+      top: all.top * 3,
+      right: (viewport[0] - all.right) * 3,
+      bottom: (viewport[1] - all.bottom) * 3,
+    };
+    const game = { left: view.x, top: view.y, right: view.x + 800 * view.scale, bottom: view.y + 1280 * view.scale };
+    assert.ok(game.left >= safe.left && game.top >= safe.top, JSON.stringify({ game, safe }));
+    assert.ok(game.right <= safe.right + 0.5 && game.bottom <= safe.bottom + 0.5, JSON.stringify({ game, safe }));
+    // It fills the safe area one way, and is centred in it.
+    const fills = Math.abs(game.right - game.left - (safe.right - safe.left)) < 1 ||
+      Math.abs(game.bottom - game.top - (safe.bottom - safe.top)) < 1;
+    assert.ok(fills, JSON.stringify({ game, safe }));
+    assert.ok(Math.abs(game.left - safe.left - (safe.right - game.right)) <= 1);
+    // And a tap lands where the game drew.
+    await h.tapCanvas(page, 400, 640);
+    await h.waitForScreen(page, "myroom_mainmenu");
+  });
+}
+
 test("a still dialogue frame is drawn once, however many frames pass", async () => {
   const page = await env.phonePage();
   await toChapter(page);

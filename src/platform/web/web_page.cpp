@@ -87,10 +87,9 @@ void WebPage::start() {
 
 void WebPage::schedule() {
     if (still_frames_ < still_frames_to_rest) {
-        animation_frame_ = emscripten_request_animation_frame(
+        emscripten_request_animation_frame(
             [](double now, void* self) -> EM_BOOL {
                 auto& page = *static_cast<WebPage*>(self);
-                page.animation_frame_ = 0;
                 if (page.frame(now)) page.schedule();
                 return EM_FALSE;
             },

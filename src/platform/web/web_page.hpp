@@ -69,7 +69,6 @@ private:
     double last_ms_ = -1;
     bool held_ = false;
     int still_frames_ = 0;
-    long animation_frame_ = 0;           // the animation frame asked for, if any
     long rest_timer_ = 0;                // the look-in asked for while resting, if any
     const Overlay* followed_ = nullptr;  // the overlay on top when last looked
     bool dialog_ = false;                // whether an in-page dialog shows for it
