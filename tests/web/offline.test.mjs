@@ -28,14 +28,18 @@ const installed = (page) =>
     return { names, sizes, controlled: navigator.serviceWorker.controller !== null };
   });
 
-test("after the first visit the game plays offline, every chapter's pictures and its music with it", async () => {
+test("the page installs, and after the first visit plays offline, every chapter's pictures and music with it", async () => {
   const page = await env.phonePage();
   await h.openGame(page, env.server.url);
   const first = await installed(page);
   assert.equal(first.names.length, 1);
   assert.ok(first.sizes[0] > 50, `the cache holds ${first.sizes[0]} files`);
-  const manifest = await page.evaluate(async () => (await (await fetch("manifest.webmanifest")).json()).icons);
-  assert.ok(manifest.some((icon) => icon.sizes === "512x512"));
+  // Installable: the browser finds nothing against it but the test's private browsing context.
+  const cdp = await page.context().newCDPSession(page);
+  const { errors } = await cdp.send("Page.getAppManifest");
+  assert.deepEqual(errors, []);
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== "in-incognito"), []);
 
   await page.context().setOffline(true);
   await page.reload();
