@@ -70,5 +70,45 @@ TEST(HexValue, DigitsOfEitherCaseAndNothingElse) {
     for (const auto& c : cases) EXPECT_EQ(hex_value(c.digits), c.value) << c.digits;
 }
 
+// Decimals read the same in every build: the plain forms, and nothing a save or a command
+// should not hold.
+TEST(ParseDecimal, PlainDecimalsAndNothingElse) {
+    const struct {
+        std::string text;
+        std::optional<double> value;
+    } cases[] = {
+        {"0", 0.0},
+        {"42", 42.0},
+        {"-7", -7.0},
+        {"3.25", 3.25},
+        {"-0.5", -0.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"2.5E-1", 0.25},
+        {"1e+2", 100.0},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1e-400", std::nullopt},
+        {"12abc", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parse_decimal(c.text), c.value) << c.text;
+        EXPECT_EQ(parse_whole<double>(c.text), c.value) << c.text;
+    }
+    EXPECT_EQ(parse_whole<float>("412.5"), 412.5f);
+}
+
 }  // namespace
 }  // namespace mw

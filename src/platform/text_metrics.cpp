@@ -1,6 +1,7 @@
 #include "platform/text_metrics.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/glyph_tables.hpp"
 #include "platform/text_layout.hpp"
@@ -83,6 +84,10 @@ float line_height(FontId font) {
     return static_cast<float>(glyphs::table(font).line_height);
 }
 
+float line_ascent(FontId font) {
+    return static_cast<float>(glyphs::table(font).ascent);
+}
+
 TextLayout lay_out(std::string_view text, const TextStyle& style) {
     TextLayout layout;
     layout.line_spacing = style.line_spacing > 0 ? style.line_spacing : line_height(style.font);
@@ -108,6 +113,22 @@ Rect text_box(float x, float y, std::string_view text, const TextStyle& style) {
     const float height =
         layout.line_spacing * static_cast<float>(layout.lines.size() - 1) + line_height(style.font);
     return {x, y, width, height};
+}
+
+std::string text_cache_key(std::string_view text, const TextStyle& style) {
+    std::string key;
+    key.reserve(text.size() + 48);
+    key += static_cast<char>('0' + static_cast<int>(style.font));
+    key += std::to_string(style.wrap_width) + "/" + std::to_string(style.line_spacing) + "/";
+    for (const Color& c : {style.colors.top_left, style.colors.top_right, style.colors.bottom_right,
+                           style.colors.bottom_left}) {
+        key += static_cast<char>(c.r);
+        key += static_cast<char>(c.g);
+        key += static_cast<char>(c.b);
+    }
+    key += '/';
+    key.append(text);
+    return key;
 }
 
 float Canvas::text_width(FontId font, std::string_view text) {

@@ -58,22 +58,6 @@ float rounded_coverage(float px, float py, float w, float h, float r) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
 
-std::string text_key(std::string_view text, const TextStyle& style) {
-    std::string key;
-    key.reserve(text.size() + 48);
-    key += static_cast<char>('0' + static_cast<int>(style.font));
-    key += std::to_string(style.wrap_width) + "/" + std::to_string(style.line_spacing) + "/";
-    for (const Color& c : {style.colors.top_left, style.colors.top_right, style.colors.bottom_right,
-                           style.colors.bottom_left}) {
-        key += static_cast<char>(c.r);
-        key += static_cast<char>(c.g);
-        key += static_cast<char>(c.b);
-    }
-    key += '/';
-    key.append(text);
-    return key;
-}
-
 // Tints white text by its four corner colours, blended bilinearly across the whole block.
 void bake_corners(SDL_Surface* block, const Corners& c) {
     SDL_LockSurface(block);
@@ -166,7 +150,7 @@ void SdlCanvas::draw_picture(std::string_view sprite, int frame, float x, float 
 
 const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
                                                       const TextStyle& style) {
-    TextKey key = text_key(text, style);
+    TextKey key = text_cache_key(text, style);
     if (auto it = texts_.find(key); it != texts_.end()) {
         text_order_.splice(text_order_.begin(), text_order_, it->second.place);
         return it->second.value;
