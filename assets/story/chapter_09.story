@@ -130,7 +130,7 @@ story: Sophia pulls you close and sings every word into your shoulder, most of t
 if choice A
 story: The song turns slow, and Chris stops showing off. Up close, he's as steady as his voice was, calling down that hole to you.
 if choice B
-story: The song turns slow, and Sophia stops singing. Since kindergarten, you have never once known her this quiet.
+story: The song turns slow, and Sophia stops singing. For once in her life, she has nothing to say.
 
 @28
 if choice A
@@ -142,7 +142,7 @@ player: Every song's your song, Sophia. This is the first one you've let me have
 if choice A
 story: Chris laughs, low and close, and kisses you as the last chorus fades.
 if choice B
-story: Sophia gives up on the lyrics and kisses you, right on the last chorus.
+story: Sophia lifts her head from your shoulder and kisses you, right on the last chorus.
 
 @30
 if choice A

@@ -61,7 +61,7 @@ Chris: She'll live, I promise. I'm on water and dry toast duty, and nobody says 
 player: No slopes for me today, though. I can hear my knees from here.
 
 @16
-story: Sophia pushes her last piece of toast across the table to you. In all the years since kindergarten, she has never once done that.
+story: Sophia slides her last piece of toast across to you without a word, and that scares you more than the dream.
 
 @17
 Adam: Then we take the tram, champ. Glass box, heaters, no gear, and a café at the top.

@@ -131,11 +131,11 @@ player: Last night you said nobody's been down there in years. Do you still thin
 groundskeeper: Nobody living... Tonight I'll walk the posts till morning.
 
 @35
-player: Your lamp keeps to the posts, Martha. So whose light is that, up on the peak?
+player: Your lamp keeps to the posts, Martha. So whose light did we see high on the mountain, our first night?
 
 # The player and Sophia alone. Warm in a way that holds for friends and for more.
 @36
-story: Sophia is alone at the lobby window, her breath fogging the glass, her eyes on the peak.
+story: Martha only turns the wick down. Across the lobby, Sophia waits alone at the window, her breath fogging the glass.
 
 @37
 Sophia: It's our last night here, and it's THE night! Let's go look.

@@ -118,7 +118,7 @@ Lily: I don't care if it's a canoe or a bathtub, as long as it's all six of us. 
 story: Across the flames, Sophia catches your eye and taps her wrist, once, where a watch would be.
 
 @27
-story: The full moon clears the ridge, and for the first night since you came, there isn't a breath of wind.
+story: The full moon clears the ridge, and tonight there isn't a breath of wind.
 
 @28
 Sophia: Wow, I'm SO sleepy all of a sudden! Isn't everybody super, super sleepy?

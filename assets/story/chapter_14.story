@@ -29,7 +29,7 @@ Sophia: Totally crazy. But a little boy asked you for help, babe, and I'm not le
 # One score alone: a friend's pat on the back, or a kiss. Nothing after this assumes either.
 @6
 if sophia_love <= 0
-story: She pats you on the back, twice, the way she has since kindergarten, and marches on ahead.
+story: She pats you on the back, twice, like a coach sending you in, and marches on ahead.
 if sophia_love >= 1
 story: She takes your hand, smiles, and kisses you, quick and warm, her nose cold against your cheek.
 
@@ -109,7 +109,7 @@ Sophia: You said lanterns, and I believed you. I just didn't believe you THIS mu
 player: Whoever lit them is down here with us. Lights low, and stay on the rails.
 
 @26
-Sophia: Smell that? Lamp oil, and this wick's been trimmed tonight.
+Sophia: Babe, this one's still dripping oil. Somebody filled it, like, an hour ago!
 
 @27
 player: Sophia, the lanterns stop here. What's past the last one?

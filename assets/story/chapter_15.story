@@ -66,13 +66,13 @@ Sophia: Oh, Mr. Withers. And you've been down here looking for him, all on your 
 withers: After Ellen went, I bought the mine land under a company name. A company can keep a mountain private, and nobody asks why.
 
 @17
-player: That crew photo at the Powder Keg, the winter before the mine shut. You're in it, aren't you?
+player: You said you knew this mine. You're one of those young miners in the photo by the coat hooks.
 
 @18
 withers: Third from the left. I knew every tunnel in this mountain, and I still couldn't find him.
 
 @19
-withers: That light on the mountain was my lamp at the hole, most nights. Down here, I leave the lanterns burning for him.
+withers: That light on the mountain was my lamp, going up most nights. Down here, I leave the lanterns burning for him.
 
 @20
 player: We've heard that whistle since the night we came up. Was that you, every time?
@@ -151,7 +151,7 @@ backdrop 15
 groundskeeper: So it was you... Forty winters I've heard you calling him.
 
 @43
-story: She sets a third mug in front of him, and his hands close around it. For a while the two of them just sit.
+story: She sets a mug of cocoa in front of him, and his hands close around it. For a while the two of them just sit.
 
 @44
 Lily: Oh my GOD, you're ALIVE! Nobody move, I'm hugging you both until spring!
@@ -194,7 +194,7 @@ withers: I was awful hard on you two, harder than you deserved. Thank you for br
 withers: He was under the one floor I never trusted. I can put the shovel down now, and be at peace at last.
 
 @57
-player: He isn't lost anymore, Mr. Withers. I think that's all he ever wanted.
+player: He told me he was the one who was lost, Mr. Withers. He isn't anymore.
 
 # He has whistled his last: the whistle that closes the chapter is nobody we can see.
 @58

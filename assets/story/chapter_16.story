@@ -125,7 +125,7 @@ backdrop 2
 story: At the first gas station in the valley, Sophia raids the snack aisle while you call home, like you promised.
 
 @32
-player: Mom, it's me, from the road. This time I'm telling you everything, and it starts with a hole.
+player: Mom, it's me. I owe you two calls, so I'm telling you everything, and it starts with a hole.
 
 # Come back next year: true whether or not she asked it on the first night.
 @33
