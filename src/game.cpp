@@ -4,6 +4,7 @@
 #include "platform/dialogs.hpp"
 #include "screens/screens.hpp"
 #include "story/chapter_runner.hpp"
+#include "story/reading_aids.hpp"
 
 namespace mw {
 
@@ -13,11 +14,18 @@ Game::Game(Services services_in, Settings settings_in, StoryLibrary stories_in,
       services(services_in),
       settings(std::move(settings_in)),
       stories(std::move(stories_in)),
-      announcements_(services.announcer) {
+      announcements_(services.announcer),
+      player_settings_(load_settings(services.files)) {
     story_events.listen(announcements_);
+    story_events.listen(history);
+    apply_levels();
     register_screens();
     runtime.set_global_keys([this](Key key) { global_key(key); });
     runtime.set_quit_hook([this] { note("quit"); });
+}
+
+Game::~Game() {
+    runtime.remove_all();
 }
 
 void Game::register_screens() {
@@ -26,6 +34,7 @@ void Game::register_screens() {
         if (!entry) continue;
         runtime.add_screen(entry->screen(), [this, entry, &script = script] {
             runtime.create<ChapterObject>(*this, script, entry->setup());
+            add_reading_aids(*this);
         });
     }
     register_menu_screens(*this);
@@ -39,8 +48,20 @@ void Game::start() {
 
 void Game::restart() {
     runtime.remove_all();
+    history.clear();
     note("restart");
     start();
+}
+
+void Game::change_settings(const PlayerSettings& settings) {
+    if (settings == player_settings_) return;
+    player_settings_ = settings;
+    apply_levels();
+    save_settings(player_settings_, services.files);
+}
+
+void Game::apply_levels() {
+    services.audio.set_levels(player_settings_.music_level(), player_settings_.sound_level());
 }
 
 void Game::end_app() {

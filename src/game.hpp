@@ -4,6 +4,8 @@
 // Each test and each backend builds its own Game; nothing here is global. Game start
 // initialises the ad service and sets `store` to its game-start values; the back key removes the
 // banner and restarts from the title screen, whose own handling of the key ends the app instead.
+// The player's settings are read from `settings.ini` when the game is made, and written there
+// whenever one changes; the history of lines lasts until a restart.
 #pragma once
 
 #include <functional>
@@ -14,8 +16,10 @@
 #include "platform/runtime.hpp"
 #include "platform/services.hpp"
 #include "platform/sprites.hpp"
+#include "state/player_settings.hpp"
 #include "state/store.hpp"
 #include "story/announcements.hpp"
+#include "story/history.hpp"
 #include "story/script.hpp"
 #include "story/story_events.hpp"
 
@@ -45,6 +49,8 @@ inline constexpr std::string_view first_screen = "myroom_title";
 class Game {
 public:
     Game(Services services, Settings settings, StoryLibrary stories, SpriteTable sprites);
+    // The screen's elements go first: they may hold on to any other part of the game.
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -59,8 +65,15 @@ public:
     Services services;
     const Settings settings;
     const StoryLibrary stories;
-    // What the chapters report; the announcer is always one of its listeners.
+    // What the chapters report; the announcer and the history are always among its listeners.
     StoryEvents story_events;
+    History history;
+
+    const PlayerSettings& player_settings() const { return player_settings_; }
+    // Puts new settings in force: the audio's levels at once, the text size and auto-advance
+    // from the next frame on. A change is written to `settings.ini`; the same settings again
+    // write nothing.
+    void change_settings(const PlayerSettings& settings);
 
     const SpriteTable& sprites() const { return runtime.sprites(); }
 
@@ -77,7 +90,10 @@ private:
         if (on_event) on_event(std::move(event));
     }
 
+    void apply_levels();
+
     Announcements announcements_;
+    PlayerSettings player_settings_;
 };
 
 }  // namespace mw

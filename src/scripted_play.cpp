@@ -8,7 +8,11 @@
 #include "platform/json.hpp"
 #include "platform/text.hpp"
 #include "state/fields.hpp"
+#include "state/player_settings.hpp"
 #include "story/chapter_runner.hpp"
+#include "story/history_panel.hpp"
+#include "story/reading_aids.hpp"
+#include "story/settings_panel.hpp"
 
 namespace mw {
 
@@ -23,7 +27,47 @@ std::optional<Key> key_named(std::string_view name) {
     if (name == "escape") return Key::escape;
     if (name == "backspace" || name == "back") return Key::back;
     if (name == "enter") return Key::enter;
+    if (name == "up") return Key::up;
+    if (name == "down") return Key::down;
+    if (name == "pageup") return Key::page_up;
+    if (name == "pagedown") return Key::page_down;
+    if (name == "home") return Key::home;
+    if (name == "end") return Key::end;
     return std::nullopt;
+}
+
+std::string settings_json(const PlayerSettings& s) {
+    std::string out = "{";
+    for (const SettingInfo& row : setting_rows()) {
+        out += (out.size() > 1 ? ", " : "") + json::quote(row.name) + ": ";
+        out += row.words.empty() ? setting_text(row, s) : json::quote(setting_text(row, s));
+    }
+    return out + "}";
+}
+
+std::string history_json(const History& history) {
+    std::string out = "[";
+    for (const HistoryEntry& e : history.entries()) {
+        out += (out.size() > 1 ? ", " : "") + std::string("{\"speaker\": ") +
+               json::quote(e.speaker) + ", \"name\": " + json::quote(e.name) +
+               ", \"text\": " + json::quote(e.text) +
+               ", \"taken\": " + (e.taken ? "true" : "false") + "}";
+    }
+    return out + "]";
+}
+
+std::string panel_json(const OverlayStack& overlays) {
+    if (const auto* history = overlays.top_as<HistoryPanel>()) {
+        std::string rows;
+        for (const std::string& r : history->shown_rows()) {
+            rows += (rows.empty() ? "" : ", ") + json::quote(r);
+        }
+        return "{\"kind\": \"history\", \"scroll\": " + json::number(history->scroll()) +
+               ", \"most_scroll\": " + json::number(history->most_scroll()) + ", \"rows\": [" +
+               rows + "]}";
+    }
+    if (overlays.top_as<SettingsPanel>()) return "{\"kind\": \"settings\"}";
+    return "null";
 }
 
 // The record as one JSON object, its fields in the record's order.
@@ -94,6 +138,9 @@ std::string ScriptedPlay::state_line() {
     }
     const auto* message = rt.overlays().find<MessageBox>();
     out += ", \"message\": " + (message ? json::quote(message->text()) : std::string("null"));
+    out += ", \"panel\": " + panel_json(rt.overlays());
+    out += ", \"settings\": " + settings_json(game_.player_settings());
+    out += ", \"history\": " + history_json(game_.history);
     out += ", \"lines\": [";
     for (std::size_t i = 0; i < shown_.lines.size(); ++i) {
         const ShownLine& l = shown_.lines[i];
@@ -192,7 +239,10 @@ std::string ScriptedPlay::command(std::string_view name, std::string_view args) 
     }
     if (name == "key") {
         auto key = key_named(args);
-        if (!key) return error("unknown key " + std::string(args) + " (a, escape or backspace)");
+        if (!key) {
+            return error("unknown key " + std::string(args) +
+                         " (a, escape, backspace, enter, up, down, pageup, pagedown, home, end)");
+        }
         rt.post(InputEvent::key_press(*key));
         return {};
     }
@@ -214,6 +264,33 @@ std::string ScriptedPlay::command(std::string_view name, std::string_view args) 
         auto* message = rt.overlays().top_as<MessageBox>();
         if (!message) return error("no message box is open");
         message->dismiss();
+        return {};
+    }
+    if (name == "drag" || name == "wheel") {
+        auto v = parse_whole<float>(args);
+        if (!v) return error(std::string(name) + " takes a number (down, or away, is positive)");
+        rt.post(name == "drag" ? InputEvent::drag_by(*v) : InputEvent::wheel_turn(*v));
+        return {};
+    }
+    if (name == "close") {
+        auto* settings = rt.overlays().top_as<SettingsPanel>();
+        auto* history = rt.overlays().top_as<HistoryPanel>();
+        if (!settings && !history) return error("no panel is open");
+        settings ? settings->dismiss() : history->dismiss();
+        return {};
+    }
+    if (name == "set-setting") {
+        const std::size_t space = args.find(' ');
+        PlayerSettings changed = game_.player_settings();
+        const std::string_view value =
+            space == std::string_view::npos ? std::string_view{} : trim(args.substr(space));
+        if (auto why = set_setting(changed, args.substr(0, space), value)) return error(*why);
+        game_.change_settings(changed);
+        return {};
+    }
+    if (name == "open" && (args == "settings" || args == "history")) {
+        // The panels open over whatever screen stands, as their controls open them.
+        args == "settings" ? open_settings(game_) : open_history(game_);
         return {};
     }
     if (name == "open") {

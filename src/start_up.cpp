@@ -86,6 +86,11 @@ TextFit story_text_fit(const SpriteTable& sprites) {
     if (const auto* button = sprites.frame(choice_button_sprite, 0)) {
         fit.caption_width = static_cast<float>(button->width) - layout::caption_dx * 2;
     }
+    fit.large_measure = [](std::string_view s) { return text_width(FontId::dialogue_large, s); };
+    fit.large_caption_width = fit.caption_width;
+    if (const auto* button = sprites.frame(layout::large_text.choice_sprite, 0)) {
+        fit.large_caption_width = static_cast<float>(button->width) - layout::caption_dx * 2;
+    }
     return fit;
 }
 

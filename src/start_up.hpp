@@ -30,8 +30,8 @@ struct GameData {
 std::optional<GameData> load_game_data(const std::optional<std::filesystem::path>& story_dir,
                                        std::ostream& errors);
 
-// What the checker holds lines and captions to: the core's own measure of the dialogue font,
-// and the room a caption has inside the choice button of `sprites`.
+// What the checker holds lines and captions to: the core's own measure of the dialogue font at
+// both text sizes, and the room a caption has inside the choice buttons of `sprites`.
 TextFit story_text_fit(const SpriteTable& sprites);
 
 }  // namespace mw

@@ -75,7 +75,8 @@ int main() {
         mw_js_fail(errors.str().c_str());
         return 1;
     }
-    for (mw::FontId font : {mw::FontId::dialogue, mw::FontId::chapter, mw::FontId::chapter_title}) {
+    for (mw::FontId font : {mw::FontId::dialogue, mw::FontId::chapter, mw::FontId::chapter_title,
+                            mw::FontId::dialogue_large}) {
         mw_js_font_ascent(static_cast<int>(font), mw::line_ascent(font));
     }
     // The page owns the game until it closes.

@@ -281,6 +281,10 @@ public:
                 return "key";
             case InputEvent::Kind::text:
                 return "text " + e.text;
+            case InputEvent::Kind::drag:
+                return "drag";
+            case InputEvent::Kind::wheel:
+                return "wheel";
         }
         return "?";
     }

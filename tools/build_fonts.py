@@ -41,6 +41,7 @@ FONTS_TXT = """\
 font_dialogue NotoSans-Regular.ttf 20
 font_chapter NotoSerifDisplay-Italic.ttf 40
 font_chapter_title NotoSerifDisplay-SemiBold.ttf 46
+font_dialogue_large NotoSans-Regular.ttf 30
 # fallbacks, tried in this order for characters the main face lacks
 fallback NotoSans-Regular.ttf
 fallback NotoSansArabic-Regular.ttf

@@ -5,8 +5,8 @@
 // Each font of the manifest ("id file pixel_size" lines) is opened at its size with FreeType
 // and shaped with HarfBuzz exactly as SDL_ttf opens and shapes it for the desktop: the same
 // character size, hinting and load flags, kerning on, left to right. For every character the
-// main face has (and, for font_dialogue, every character only a fallback face has, as the
-// desktop falls back for a player's name) it records the advance the shaper gives it and its
+// main face has (and, for font_dialogue at either size, every character only a fallback face has,
+// as the desktop falls back for a player's name) it records the advance the shaper gives it and its
 // ink as the rasteriser draws it; for every pair of the kerned characters (and ligatures) the
 // kerning the shaper applies between them; and the ligatures it forms of two or three of them.
 // The core measures text from these tables (platform/glyph_tables.hpp), and a test holds them
@@ -246,7 +246,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The order of the game's font ids.
-    const char* ids[] = {"font_dialogue", "font_chapter", "font_chapter_title"};
+    const char* ids[] = {"font_dialogue", "font_chapter", "font_chapter_title",
+                         "font_dialogue_large"};
     std::map<std::string, FontLine> fonts;
     std::vector<std::string> fallbacks;
     for (std::string line; std::getline(in, line);) {
@@ -293,8 +294,9 @@ int main(int argc, char** argv) {
             glyph_of(*main_face, 0, hb_font_get_glyph_h_advance(main_face->font, 0)));
         add_characters(t, *main_face);
         add_ligatures_and_kerning(t, *main_face);
-        // Only the dialogue font draws text a player types, so only it falls back.
-        if (t.name == "dialogue") {
+        // Only the dialogue font, at either size, draws text a player types, so only it falls
+        // back.
+        if (t.name == "dialogue" || t.name == "dialogue_large") {
             for (const auto& file : fallbacks) {
                 auto face = open_face(library, font_dir / file, it->second.size);
                 if (!face) {

@@ -15,10 +15,7 @@ namespace mw {
 
 namespace {
 
-using layout::caption_lines;
-using layout::caption_wrap;
 using layout::dialogue_wrap;
-using layout::panel_lines;
 
 // The letter of an option: 0 is A.
 std::string letter(int option) {
@@ -301,22 +298,40 @@ private:
         Store sample;
         sample.followers = 1234;
         const std::string shown = fill_in(text, sample);
+        check_fit(f, op, shown, fit_.measure, layout::standard_text, fit_.caption_width, "");
+        if (fit_.large_measure) {
+            check_fit(f, op, shown, fit_.large_measure, layout::large_text,
+                      fit_.large_caption_width, " at the Large text size");
+        }
+    }
+
+    // A line against the dialogue panel, a caption against its button, in one text size.
+    void check_fit(const Frame& f, const Op& op, const std::string& shown, const MeasureFn& measure,
+                   const layout::SizedLayout& text, float caption_width, const std::string& size) {
+        const bool standard = size.empty();
+        const int most_lines = text.panel_lines;
+        const int most_caption_lines = text.caption_lines;
+        const float caption_wrap = text.caption_wrap;
         if (op.kind == OpKind::line) {
-            if (clearly_fits(shown, dialogue_wrap, panel_lines, dialogue_wrap)) return;
-            auto lines = wrap_lines(shown, dialogue_wrap, fit_.measure);
-            if (static_cast<int>(lines.size()) > panel_lines) {
+            if (standard && clearly_fits(shown, dialogue_wrap, most_lines, dialogue_wrap)) return;
+            auto lines = wrap_lines(shown, dialogue_wrap, measure);
+            if (static_cast<int>(lines.size()) > most_lines) {
                 fault(op.source_line, frame_name(f) + ": the line runs to " +
-                                          std::to_string(lines.size()) +
-                                          " lines; the dialogue panel holds 4");
+                                          std::to_string(lines.size()) + " lines" + size +
+                                          "; the dialogue panel holds " +
+                                          std::to_string(most_lines));
             }
         } else {
-            if (clearly_fits(shown, caption_wrap, caption_lines, fit_.caption_width)) return;
-            auto lines = wrap_lines(shown, caption_wrap, fit_.measure);
+            if (standard && clearly_fits(shown, caption_wrap, most_caption_lines, caption_width)) {
+                return;
+            }
+            auto lines = wrap_lines(shown, caption_wrap, measure);
             bool too_wide = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-                return fit_.measure(l) > fit_.caption_width;
+                return measure(l) > caption_width;
             });
-            if (static_cast<int>(lines.size()) > caption_lines || too_wide) {
-                fault(op.source_line, frame_name(f) + ": the caption does not fit its button");
+            if (static_cast<int>(lines.size()) > most_caption_lines || too_wide) {
+                fault(op.source_line,
+                      frame_name(f) + ": the caption does not fit its button" + size);
             }
         }
     }

@@ -22,6 +22,10 @@ struct TextFit {
     // limits (a whole line to spare) is not measured exactly, which makes the check fast.
     MeasureFn estimate = nullptr;
     float caption_width = 712;  // the room for a caption inside its button
+    // The Large text size, which every line and caption must fit too: its face, and the room
+    // inside its taller option control. Empty: only the standard size is measured.
+    MeasureFn large_measure = nullptr;
+    float large_caption_width = 712;
 };
 
 struct SourceFile {
@@ -33,7 +37,7 @@ struct CheckedStory {
     std::map<int, ChapterScript> chapters;
     std::vector<Fault> faults;
     std::vector<Fault> warnings;  // the writer's: printed, never failing
-    std::vector<int> unwritten;  // chapters of the catalogue with no script yet
+    std::vector<int> unwritten;   // chapters of the catalogue with no script yet
 };
 
 // Faults of one parsed script.

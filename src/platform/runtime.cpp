@@ -147,7 +147,9 @@ void Runtime::dispatch(const InputEvent& event) {
             dispatch_key(event.key);
             break;
         case InputEvent::Kind::text:
-            break;  // typed text only matters to an overlay that takes it
+        case InputEvent::Kind::drag:
+        case InputEvent::Kind::wheel:
+            break;  // typed text, drags and wheels only matter to an overlay
     }
 }
 

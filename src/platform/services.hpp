@@ -43,7 +43,8 @@ inline constexpr Corners solid(Color c) {
     return {c, c, c, c};
 }
 
-enum class FontId { dialogue, chapter, chapter_title };
+// `dialogue_large` is the dialogue face at the Large text size, about 1.5 times the other.
+enum class FontId { dialogue, chapter, chapter_title, dialogue_large };
 
 struct TextStyle {
     FontId font = FontId::dialogue;
@@ -80,6 +81,9 @@ public:
     virtual void play_once(std::string_view id) = 0;
     virtual void stop_all() = 0;
     virtual bool is_playing(std::string_view id) const = 0;
+    // The levels music and one-shot sounds play at from now on, 0 (silent) to 1 (as recorded),
+    // the track already playing included.
+    virtual void set_levels(float music, float sounds) = 0;
 };
 
 // Whole-file storage for small named files (the save). Writes replace the file atomically.

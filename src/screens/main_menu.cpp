@@ -1,6 +1,6 @@
 // The main menu: the pulsing menu title, which loads the save as the menu opens; the New Game,
-// Continue, Credits and Quit buttons; the player's head portrait with the name; and, from
-// chapter 15 on, the links to the studio's pages.
+// Continue, Credits and Quit buttons, and beside Quit the small settings control; the player's
+// head portrait with the name; and, from chapter 15 on, the links to the studio's pages.
 //
 // `menu_title` is created first, so the portrait and the links, created after it, show what
 // the save holds rather than what `store` held before the load.
@@ -13,6 +13,7 @@
 #include "screens/screens.hpp"
 #include "screens/social_links.hpp"
 #include "state/save_file.hpp"
+#include "story/reading_aids.hpp"
 
 namespace mw {
 
@@ -22,6 +23,7 @@ constexpr float centre_x = 400;
 constexpr float menu_title_y = 250;
 constexpr float first_button_y = 520, button_spacing = 130;
 constexpr float head_y = 1040;
+constexpr float settings_x = 700;  // beside the last button, clear of its edge
 
 class MenuTitle : public PulsingPicture {
 public:
@@ -75,6 +77,11 @@ void open_credits(Game& game) {
     game.runtime.open_screen(credits_screen);
 }
 
+void open_settings_panel(Game& game) {
+    game.services.audio.play_once(button_sound);
+    open_settings(game);
+}
+
 }  // namespace
 
 void build_main_menu(Game& game) {
@@ -83,20 +90,25 @@ void build_main_menu(Game& game) {
     struct ButtonRow {
         const char* name;
         const char* sprite;
+        const char* label;
         void (*action)(Game&);
     };
     const ButtonRow buttons[] = {
-        {"button_newgame", "spr_button_newgame", new_game},
-        {"button_continue", "spr_button_continue", continue_game},
-        {"button_credits", "spr_button_credits", open_credits},
-        {"button_quit", "spr_button_quit", [](Game& g) { g.end_app(); }},
+        {"button_newgame", "spr_button_newgame", "New Game", new_game},
+        {"button_continue", "spr_button_continue", "Continue", continue_game},
+        {"button_credits", "spr_button_credits", "Credits", open_credits},
+        {"button_quit", "spr_button_quit", "Quit", [](Game& g) { g.end_app(); }},
     };
     float y = first_button_y;
     for (const ButtonRow& b : buttons) {
-        runtime.create<MenuButton>(game, b.name, b.sprite, centre_x, y,
-                                   [&game, action = b.action] { action(game); });
+        runtime.create<MenuButton>(
+            game, b.name, b.sprite, centre_x, y, [&game, action = b.action] { action(game); },
+            b.label);
         y += button_spacing;
     }
+    runtime.create<MenuButton>(
+        game, "button_settings", std::string(settings_sprite), settings_x, y - button_spacing,
+        [&game] { open_settings_panel(game); }, "Settings");
     runtime.create<HeadPortrait>(game, "head_player_menu", HeadPortrait::Look::player, centre_x,
                                  head_y);
     create_social_links(game, "button_main", SocialLink::Shown::from_chapter_15);

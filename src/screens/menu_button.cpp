@@ -5,13 +5,18 @@
 namespace mw {
 
 MenuButton::MenuButton(Game& game, std::string name, std::string sprite, float x, float y,
-                       std::function<void()> action)
+                       std::function<void()> action, std::string label)
     : Element(std::move(name)),
       game_(game),
       sprite_(std::move(sprite)),
       x_(x),
       y_(y),
-      action_(std::move(action)) {}
+      action_(std::move(action)),
+      label_(std::move(label)) {}
+
+void MenuButton::describe(std::vector<Described>& out) const {
+    if (auto box = bounds(); box && !label_.empty()) out.push_back({label_, *box});
+}
 
 void MenuButton::on_tick() {
     if (faded_in_ < fade_ticks) ++faded_in_;

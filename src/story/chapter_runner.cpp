@@ -128,6 +128,10 @@ void ChapterObject::close(const Frame& frame) {
     end_chapter(game_);
 }
 
+const Frame* ChapterObject::frame_to_run() const {
+    return script_.frame(store().current_frame);
+}
+
 void ChapterObject::advance() {
     const Frame* frame = script_.frame(store().current_frame);
     if (!frame) return;
@@ -179,8 +183,9 @@ void ChapterObject::on_draw(Canvas& canvas) const {
         draw_chapter_start(canvas, scene_);
         return;
     }
-    draw_dialogue(canvas, scene_);
-    draw_character(canvas, scene_, store(), game_.sprites());
+    const layout::SizedLayout& text = layout::text_layout(game_.player_settings().size());
+    draw_dialogue(canvas, scene_, text);
+    draw_character(canvas, scene_, store(), game_.sprites(), text);
 }
 
 void call_ads(Game& game) {

@@ -35,6 +35,8 @@ public:
 
     // Runs the tap step of the current frame, if it has one.
     void advance();
+    // The frame `store.current_frame` names, if the script has it.
+    const Frame* frame_to_run() const;
 
     int number() const { return setup_.number; }
     const SceneFields& scene() const { return scene_; }

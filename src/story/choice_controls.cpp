@@ -1,6 +1,7 @@
 #include "story/choice_controls.hpp"
 
 #include "game.hpp"
+#include "platform/text_metrics.hpp"
 #include "story/chapter_runner.hpp"
 #include "story/layout.hpp"
 #include "story/notification.hpp"
@@ -63,13 +64,24 @@ ChoiceButton::ChoiceButton(Game& game, int option)
     set_layer(layout::controls);
 }
 
-void ChoiceButton::on_create() {
-    x_ = layout::choice_x;
-    y_ = layout::choice_first_y + layout::choice_spacing * static_cast<float>(option_);
+void ChoiceButton::on_create() {}
+
+const layout::SizedLayout& ChoiceButton::text() const {
+    return layout::text_layout(game_.player_settings().size());
+}
+
+float ChoiceButton::y() const {
+    return text().choice_first_y + text().choice_spacing * static_cast<float>(option_);
+}
+
+std::string_view ChoiceButton::sprite() const {
+    // A picture table without the Large control's picture (a test's) keeps the standard one.
+    const std::string_view large = text().choice_sprite;
+    return game_.sprites().frame(large, 0) ? large : choice_button_sprite;
 }
 
 std::optional<Rect> ChoiceButton::bounds() const {
-    return game_.sprites().box(choice_button_sprite, 0, x_, y_);
+    return game_.sprites().box(sprite(), 0, layout::choice_x, y());
 }
 
 const std::string& ChoiceButton::caption() const {
@@ -94,10 +106,13 @@ void ChoiceButton::on_press() {
     runtime().remove_group(default_choice);
 }
 
-void draw_caption(Canvas& canvas, float x, float y, std::string_view caption) {
+void draw_caption(Canvas& canvas, float x, float y, std::string_view caption,
+                  const layout::SizedLayout& text) {
     TextStyle style;
-    style.wrap_width = layout::caption_wrap;
-    style.line_spacing = layout::line_spacing;
+    style.font = text.font;
+    style.wrap_width = text.caption_wrap;
+    style.line_spacing = text.line_spacing;
+    if (text.centred_captions) y -= text_box(x, y, caption, style).h / 2;
     TextStyle shadow = style;
     shadow.colors = solid(colors::black);
     canvas.draw_text(x + 1, y - 1, caption, shadow);
@@ -105,8 +120,9 @@ void draw_caption(Canvas& canvas, float x, float y, std::string_view caption) {
 }
 
 void ChoiceButton::on_draw(Canvas& canvas) const {
-    canvas.draw_picture(choice_button_sprite, 0, x_, y_);
-    draw_caption(canvas, x_ + layout::caption_dx, y_ + layout::caption_dy, caption());
+    canvas.draw_picture(sprite(), 0, layout::choice_x, y());
+    draw_caption(canvas, layout::choice_x + layout::caption_dx, y() + text().caption_dy, caption(),
+                 text());
 }
 
 }  // namespace mw

@@ -10,6 +10,7 @@
 
 #include "platform/runtime.hpp"
 #include "state/store.hpp"
+#include "story/layout.hpp"
 
 namespace mw {
 
@@ -39,15 +40,22 @@ public:
     std::optional<Rect> bounds() const override;
 
     static std::string_view name_for(int option);
+    const std::string& caption() const;
 
 private:
-    const std::string& caption() const;
+    // Where it stands and what it draws in the text size now in force, so that a change made
+    // while the options stand shows at once.
+    const layout::SizedLayout& text() const;
+    float y() const;
+    std::string_view sprite() const;
     Game& game_;
     int option_;
-    float x_ = 0, y_ = 0;
 };
 
-// Draws a control's caption: a black shadow one pixel right and one up, then the caption.
-void draw_caption(Canvas& canvas, float x, float y, std::string_view caption);
+// Draws a control's caption: a black shadow one pixel right and one up, then the caption, in
+// the text size's face. Centred captions stand with their middle at `y`; the others with
+// their top there.
+void draw_caption(Canvas& canvas, float x, float y, std::string_view caption,
+                  const layout::SizedLayout& text = layout::standard_text);
 
 }  // namespace mw

@@ -2,6 +2,12 @@
 // drawn in: the scene at the bottom, then the look chooser, the buttons and the notifications.
 #pragma once
 
+#include <string_view>
+
+#include "platform/input.hpp"
+#include "platform/services.hpp"
+#include "state/player_settings.hpp"
+
 namespace mw::layout {
 
 // Dialogue panel at the top of the canvas: the name label's line, then four lines of text.
@@ -36,6 +42,57 @@ inline constexpr float confirm_x = 430, confirm_y = choice_first_y;
 inline constexpr float notification_x = 300, notification_y = 500;
 inline constexpr float notification_fade_line = 400;
 
-enum Layer : int { scene = 0, chooser = 1, controls = 2, notifications = 3 };
+// The corner controls of a chapter screen (the history and the settings) in its bottom right
+// corner, clear of the dialogue panel at either text size, of the option controls and of the
+// look chooser's half. Each takes presses in a box larger than the picture it draws.
+inline constexpr float corner_size = 88;
+inline constexpr Rect settings_corner{708, 1188, corner_size, corner_size};
+inline constexpr Rect history_corner{616, 1188, corner_size, corner_size};
+
+enum Layer : int { scene = 0, chooser = 1, controls = 2, notifications = 3, corner = 4 };
+
+// What the text size changes: the dialogue's font, the panel that holds it, the option controls
+// and their captions, and the notifications' font. Standard is the layout above; Large draws
+// the same texts in a face about 1.5 times larger, with a deeper panel and taller controls.
+struct SizedLayout {
+    FontId font;
+    float name_label_y;
+    float dialogue_y;
+    float line_spacing;
+    int panel_lines;
+    float panel_bottom;
+    std::string_view choice_sprite;
+    float choice_first_y;
+    float choice_spacing;
+    float caption_dy;
+    float caption_wrap;
+    int caption_lines;
+    // Large captions stand centred in their taller control, however many lines they take; the
+    // standard caption's first line stands at the control's middle.
+    bool centred_captions;
+};
+
+inline constexpr SizedLayout standard_text{
+    FontId::dialogue, name_label_y,        dialogue_y,     line_spacing,   panel_lines,
+    panel_bottom,     "spr_button_choice", choice_first_y, choice_spacing, caption_dy,
+    caption_wrap,     caption_lines,       false};
+
+inline constexpr SizedLayout large_text{FontId::dialogue_large,
+                                        14,
+                                        56,
+                                        36,
+                                        4,
+                                        56 + 36 * 3 + 50,
+                                        "spr_button_choice_large",
+                                        540,
+                                        170,
+                                        0,
+                                        712,  // the room inside the control, so no line runs over
+                                        2,
+                                        true};
+
+inline constexpr const SizedLayout& text_layout(TextSize size) {
+    return size == TextSize::large ? large_text : standard_text;
+}
 
 }  // namespace mw::layout

@@ -45,8 +45,9 @@ void ConfirmLook::on_press() {
 
 void ConfirmLook::on_draw(Canvas& canvas) const {
     canvas.draw_picture(confirm_sprite, 0, layout::confirm_x, layout::confirm_y);
+    const layout::SizedLayout& text = layout::text_layout(game_.player_settings().size());
     draw_caption(canvas, layout::confirm_x + layout::caption_dx,
-                 layout::confirm_y + layout::caption_dy, "Confirm");
+                 layout::confirm_y + text.caption_dy, "Confirm", text);
 }
 
 std::optional<Rect> ConfirmLook::bounds() const {

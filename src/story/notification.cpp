@@ -8,7 +8,8 @@
 
 namespace mw {
 
-Notification::Notification(const Store& store) : Element("notification"), store_(store) {
+Notification::Notification(const Store& store, const PlayerSettings& settings)
+    : Element("notification"), store_(store), settings_(settings) {
     set_layer(layout::notifications);
 }
 
@@ -26,22 +27,24 @@ void Notification::on_tick() {
 
 namespace {
 
-TextStyle notification_style(float alpha) {
+TextStyle notification_style(float alpha, const PlayerSettings& settings) {
+    const layout::SizedLayout& text = layout::text_layout(settings.size());
     TextStyle style;
+    style.font = text.font;
     style.alpha = alpha;
     style.wrap_width = layout::caption_wrap;
-    style.line_spacing = layout::line_spacing;
+    style.line_spacing = text.line_spacing;
     return style;
 }
 
 }  // namespace
 
 std::optional<Rect> Notification::drawn_box() const {
-    return text_box(x_, y_, store_.notification_message, notification_style(opacity()));
+    return text_box(x_, y_, store_.notification_message, notification_style(opacity(), settings_));
 }
 
 void Notification::on_draw(Canvas& canvas) const {
-    const TextStyle style = notification_style(opacity());
+    const TextStyle style = notification_style(opacity(), settings_);
     TextStyle shadow = style;
     shadow.colors = solid(colors::black);
     canvas.draw_text(x_ + 1, y_ + 1, store_.notification_message, shadow);
@@ -50,7 +53,7 @@ void Notification::on_draw(Canvas& canvas) const {
 
 void raise_notification(Game& game, std::string text) {
     game.store.notification_message = std::move(text);
-    game.runtime.create<Notification>(game.store);
+    game.runtime.create<Notification>(game.store, game.player_settings());
 }
 
 int follower_gain(double uniform_draw, int popularity) {

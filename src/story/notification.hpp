@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/runtime.hpp"
+#include "state/player_settings.hpp"
 #include "state/store.hpp"
 
 namespace mw {
@@ -14,7 +15,10 @@ class Game;
 
 class Notification : public Element {
 public:
-    explicit Notification(const Store& store);
+    // Its text is drawn in the dialogue face of the text size in force: the standard one unless
+    // settings are given.
+    explicit Notification(const Store& store) : Notification(store, default_settings) {}
+    Notification(const Store& store, const PlayerSettings& settings);
     void on_create() override;
     void on_tick() override;
     void on_draw(Canvas& canvas) const override;
@@ -28,6 +32,7 @@ public:
 
 private:
     const Store& store_;
+    const PlayerSettings& settings_;
     float x_ = 0, y_ = 0;
     // The opacity is kept as a count of fade steps, so the 200th step lands on exactly 0 and
     // the notification goes at its 301st update.

@@ -47,21 +47,22 @@ void draw_chapter_start(Canvas& canvas, const SceneFields& scene) {
     canvas.draw_text(layout::chapter_title_x, layout::chapter_title_y, scene.chapter_title, title);
 }
 
-void draw_dialogue(Canvas& canvas, const SceneFields& scene) {
+void draw_dialogue(Canvas& canvas, const SceneFields& scene, const layout::SizedLayout& text) {
     if (scene.dialogue.empty()) return;
     using namespace layout;
-    canvas.fill_round_rect(panel_left, panel_top, panel_right, panel_bottom, panel_radius,
+    canvas.fill_round_rect(panel_left, panel_top, panel_right, text.panel_bottom, panel_radius,
                            colors::blue, 0.6f);
-    canvas.outline_round_rect(panel_left, panel_top, panel_right, panel_bottom, panel_radius,
+    canvas.outline_round_rect(panel_left, panel_top, panel_right, text.panel_bottom, panel_radius,
                               colors::silver, 1.0f);
     TextStyle style;
+    style.font = text.font;
     style.wrap_width = dialogue_wrap;
-    style.line_spacing = line_spacing;
-    canvas.draw_text(panel_left + text_margin, dialogue_y, scene.dialogue, style);
+    style.line_spacing = text.line_spacing;
+    canvas.draw_text(panel_left + text_margin, text.dialogue_y, scene.dialogue, style);
 }
 
 void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store,
-                    const SpriteTable& sprites) {
+                    const SpriteTable& sprites, const layout::SizedLayout& text) {
     const SpeakerRow* row = speaker_row(scene.character);
     if (!row) return;
     const int frame = row->picture_by_look
@@ -70,8 +71,9 @@ void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store
     const float x = row->side == Side::left ? layout::slot_left_x : layout::slot_right_x;
     canvas.draw_picture(row->portrait, frame, x, layout::slot_y);
     TextStyle label;
+    label.font = text.font;
     label.colors = system_text(row->label_color);
-    canvas.draw_text(layout::panel_left + layout::text_margin, layout::name_label_y,
+    canvas.draw_text(layout::panel_left + layout::text_margin, text.name_label_y,
                      shown_name(scene.character, store), label);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/services.hpp"
 #include "platform/sprites.hpp"
 #include "state/store.hpp"
+#include "story/layout.hpp"
 
 namespace mw {
 
@@ -46,8 +47,11 @@ std::string_view shown_name(std::string_view id, const Store& store);
 int look_frame(int look, int look_count);
 
 void draw_chapter_start(Canvas& canvas, const SceneFields& scene);
-void draw_dialogue(Canvas& canvas, const SceneFields& scene);
+// The panel and the name label in the layout of a text size; standard unless told.
+void draw_dialogue(Canvas& canvas, const SceneFields& scene,
+                   const layout::SizedLayout& text = layout::standard_text);
 void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store,
-                    const SpriteTable& sprites);
+                    const SpriteTable& sprites,
+                    const layout::SizedLayout& text = layout::standard_text);
 
 }  // namespace mw

@@ -62,7 +62,8 @@ TEST(GlyphTables, LatinWordsMeasureAsSdlTtfMeasuresThemInEveryFont) {
     for (char32_t c = 0x21; c < 0x7F; ++c) alphabet += c;
     for (char32_t c = 0xC0; c <= 0xFF; ++c) alphabet += c;
     std::mt19937 rng(20261224);
-    for (FontId font : {FontId::dialogue, FontId::chapter, FontId::chapter_title}) {
+    for (FontId font :
+         {FontId::dialogue, FontId::chapter, FontId::chapter_title, FontId::dialogue_large}) {
         SCOPED_TRACE(static_cast<int>(font));
         EXPECT_EQ(line_height(font), test::shipped_fonts().line_height(font));
         EXPECT_EQ(line_ascent(font), test::shipped_fonts().ascent(font));

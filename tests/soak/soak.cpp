@@ -54,7 +54,8 @@ struct LayingOutCanvas : Canvas {
 };
 
 // The save folder as the desktop keeps it, watched: every save the game writes is checked as it
-// is written, and the last one kept to compare the file with.
+// is written, and the last one kept to compare the file with. The settings file beside it is
+// written as the panel changes a setting, and is no save.
 class WatchedFolder : public FileStore {
 public:
     WatchedFolder(FolderFileStore& folder, std::function<void(std::string_view)> on_save)
@@ -62,7 +63,7 @@ public:
     std::optional<std::string> read(std::string_view name) override { return folder_.read(name); }
     bool write(std::string_view name, std::string_view contents) override {
         const bool ok = folder_.write(name, contents);
-        if (ok) on_save_(contents);
+        if (ok && name == save_file_name) on_save_(contents);
         return ok;
     }
 

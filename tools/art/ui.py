@@ -223,3 +223,95 @@ def talvora_logo(frame, frames=LOGO_FRAMES):
         svg.add(f'<g clip-path="{clip}"><rect x="0" y="130" width="{w}" height="80" fill="{shine}" '
                 f'transform="skewX(-20)"/></g>')
     return svg
+
+
+def button_choice_large():
+    """The option control of the Large text size: the standard one grown to hold two lines of
+    the larger captions, its tab and chevron grown with it."""
+    svg = Svg(760, 150)
+    svg.add(f'<g filter="{svg.blur(4)}"><rect x="8" y="12" width="744" height="130" rx="26" fill="#000000" '
+            f'fill-opacity="0.25"/></g>')
+    svg.add(_frost_panel(svg, 6, 6, 748, 136, 26))
+    svg.add(f'<rect x="6" y="40" width="7" height="68" rx="3.5" fill="{AMBER}"/>')
+    svg.add('<path d="M712 56 L732 74 L712 92" fill="none" stroke="#ffffff" stroke-opacity="0.75" '
+            'stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
+    return svg
+
+
+def _round_control(svg, cx, cy, r):
+    """The round frosted body every small control shares, with the menu buttons' amber edge."""
+    svg.add(f'<g filter="{svg.blur(3)}"><circle cx="{cx}" cy="{cy + 3}" r="{r}" fill="#000000" '
+            f'fill-opacity="0.35"/></g>')
+    body = svg.linear([(0, lighter("#1a2552", 0.18), 0.86), (1, darker("#1a2552", 0.2), 0.94)])
+    gloss = svg.linear([(0, "#ffffff", 0.24), (0.5, "#ffffff", 0.04), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
+    svg.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{body}"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{gloss}"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 1.5}" fill="none" stroke="{AMBER}" stroke-opacity="0.85" '
+            f'stroke-width="2.5"/>')
+
+
+def _gear(cx, cy, r, teeth=8, fill="#f4f7ff"):
+    """A gear of `teeth` square teeth around a ring, with a hole through its middle."""
+    pts = []
+    for k in range(teeth * 4):
+        a = math.radians(k * 360 / (teeth * 4) - 90 + 360 / (teeth * 8))
+        outer = k % 4 in (1, 2)
+        rr = r if outer else r * 0.74
+        pts.append(f"{cx + math.cos(a) * rr:.2f} {cy + math.sin(a) * rr:.2f}")
+    d = "M" + " L".join(pts) + " Z"
+    hole = r * 0.32
+    d += (f" M{cx + hole:.2f} {cy:.2f} A{hole:.2f} {hole:.2f} 0 1 0 {cx - hole:.2f} {cy:.2f}"
+          f" A{hole:.2f} {hole:.2f} 0 1 0 {cx + hole:.2f} {cy:.2f} Z")
+    return f'<path d="{d}" fill="{fill}" fill-rule="evenodd"/>'
+
+
+def control_settings(size=64):
+    """The settings control: a snow-white gear on the round frosted body."""
+    svg = Svg(size + 8, size + 8)
+    c = (size + 8) / 2
+    _round_control(svg, c, c - 1, size / 2)
+    svg.add(_gear(c, c - 1, size * 0.3))
+    return svg
+
+
+def control_history(size=64):
+    """The history control: a page of lines with a curled corner, for the lines already read."""
+    svg = Svg(size + 8, size + 8)
+    c = (size + 8) / 2
+    _round_control(svg, c, c - 1, size / 2)
+    s = size / 64
+    x0, y0 = c - 13 * s, c - 17 * s
+    w, h = 26 * s, 32 * s
+    fold = 8 * s
+    svg.add(f'<path d="M{x0} {y0} L{x0 + w - fold} {y0} L{x0 + w} {y0 + fold} L{x0 + w} {y0 + h} L{x0} {y0 + h} Z" '
+            f'fill="#f4f7ff"/>'
+            f'<path d="M{x0 + w - fold} {y0} L{x0 + w - fold} {y0 + fold} L{x0 + w} {y0 + fold} Z" fill="{AMBER}"/>')
+    for i, length in enumerate((0.72, 0.6, 0.72, 0.45)):
+        y = y0 + (11 + i * 5.5) * s
+        svg.add(f'<path d="M{x0 + 4 * s:.1f} {y:.1f} L{x0 + 4 * s + (w - 8 * s) * length:.1f} {y:.1f}" '
+                f'stroke="#1a2552" stroke-width="{2.4 * s:.1f}" stroke-linecap="round"/>')
+    return svg
+
+
+def control_close(size=64):
+    """The close control of the panels: a white cross on the round frosted body."""
+    svg = Svg(size + 8, size + 8)
+    c = (size + 8) / 2
+    _round_control(svg, c, c - 1, size / 2)
+    k = size * 0.17
+    svg.add(f'<path d="M{c - k} {c - 1 - k} L{c + k} {c - 1 + k} M{c + k} {c - 1 - k} L{c - k} {c - 1 + k}" '
+            f'stroke="#f4f7ff" stroke-width="{size * 0.085:.1f}" stroke-linecap="round"/>')
+    return svg
+
+
+def control_step(sign, size=64):
+    """The volume steps: a white minus or plus on the round frosted body."""
+    svg = Svg(size + 8, size + 8)
+    c = (size + 8) / 2
+    _round_control(svg, c, c - 1, size / 2)
+    k = size * 0.2
+    d = f"M{c - k} {c - 1} L{c + k} {c - 1}"
+    if sign > 0:
+        d += f" M{c} {c - 1 - k} L{c} {c - 1 + k}"
+    svg.add(f'<path d="{d}" stroke="#f4f7ff" stroke-width="{size * 0.09:.1f}" stroke-linecap="round"/>')
+    return svg

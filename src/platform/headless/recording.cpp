@@ -57,7 +57,9 @@ bool MemoryFileStore::write(std::string_view name, std::string_view contents) {
 
 bool RecordingFileStore::write(std::string_view name, std::string_view contents) {
     const bool ok = inner_.write(name, contents);
-    if (ok) record_.note("save");
+    // The save is "save", as it always was; any other file (the settings) is named.
+    if (ok)
+        record_.note(name == "savegame.ini" ? std::string("save") : "save " + std::string(name));
     return ok;
 }
 

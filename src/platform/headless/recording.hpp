@@ -25,8 +25,15 @@ public:
     void play_once(std::string_view id) override;
     void stop_all() override;
     bool is_playing(std::string_view id) const override;
+    // The levels are kept, not noted: they are no request to the outside world's order.
+    void set_levels(float music, float sounds) override {
+        music_level = music;
+        sound_level = sounds;
+    }
     // The looped track playing now, or empty.
     const std::string& music() const { return music_; }
+    float music_level = 1;
+    float sound_level = 1;
 
 private:
     EventRecord& record_;
@@ -76,7 +83,7 @@ public:
     bool fail_writes = false;
 };
 
-// Notes "save" for every file written through it.
+// Notes "save" for every save written through it, and "save NAME" for any other file.
 class RecordingFileStore : public FileStore {
 public:
     RecordingFileStore(FileStore& inner, EventRecord& record) : inner_(inner), record_(record) {}

@@ -82,10 +82,11 @@ bool FontSet::load(const std::filesystem::path& font_dir, std::string_view manif
         }
         int size = 0;
         if (!(fields >> file >> size) || size <= 0) continue;
-        int index = id == "font_dialogue"        ? 0
-                    : id == "font_chapter"       ? 1
-                    : id == "font_chapter_title" ? 2
-                                                 : -1;
+        int index = id == "font_dialogue"         ? 0
+                    : id == "font_chapter"        ? 1
+                    : id == "font_chapter_title"  ? 2
+                    : id == "font_dialogue_large" ? 3
+                                                  : -1;
         if (index < 0) continue;
         slots_[static_cast<std::size_t>(index)].file = font_dir / file;
         slots_[static_cast<std::size_t>(index)].size = size;

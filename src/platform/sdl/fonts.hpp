@@ -63,7 +63,7 @@ private:
         std::vector<TTF_Font*> fallbacks;
         std::vector<bool> tried;
     };
-    std::array<Slot, 3> slots_;
+    std::array<Slot, 4> slots_;
     std::vector<std::filesystem::path> fallback_files_;
     float density_ = 1.0f;
 };

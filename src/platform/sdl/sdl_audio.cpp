@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_audio.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace mw {
 
 SdlAudio::SdlAudio(std::filesystem::path audio_dir) : dir_(std::move(audio_dir)) {
@@ -14,6 +17,15 @@ SdlAudio::SdlAudio(std::filesystem::path audio_dir) : dir_(std::move(audio_dir))
     }
     Mix_AllocateChannels(8);
     open_ = true;
+    set_levels(music_level_, sound_level_);
+}
+
+void SdlAudio::set_levels(float music, float sounds) {
+    music_level_ = std::clamp(music, 0.0f, 1.0f);
+    sound_level_ = std::clamp(sounds, 0.0f, 1.0f);
+    if (!open_) return;
+    Mix_VolumeMusic(static_cast<int>(std::lround(music_level_ * MIX_MAX_VOLUME)));
+    Mix_Volume(-1, static_cast<int>(std::lround(sound_level_ * MIX_MAX_VOLUME)));
 }
 
 SdlAudio::~SdlAudio() {

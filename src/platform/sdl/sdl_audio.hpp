@@ -24,6 +24,7 @@ public:
     void play_once(std::string_view id) override;
     void stop_all() override;
     bool is_playing(std::string_view id) const override;
+    void set_levels(float music, float sounds) override;
 
 private:
     Mix_Music* music(std::string_view id);
@@ -32,6 +33,7 @@ private:
     std::filesystem::path dir_;
     bool open_ = false;
     std::string current_music_;
+    float music_level_ = 1, sound_level_ = 1;
     std::map<std::string, Mix_Music*, std::less<>> musics_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
 };

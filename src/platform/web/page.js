@@ -5,7 +5,7 @@
 // - canvas: the backing store sized to the canvas's CSS size times devicePixelRatio, the game's
 //   800 x 1280 canvas scaled to fit inside the safe area and letterboxed; the pictures, fonts
 //   and text blocks the C++ side draws by number, and each frame it hands over.
-// - fonts: the shipped faces as FontFaces. The three main faces load at once and the first frame
+// - fonts: the shipped faces as FontFaces. The main faces load at once and the first frame
 //   that needs them waits for them; the fallback faces, which only a player's name in another
 //   script needs, load the first time a text needs them, and that frame waits too.
 // - audio: Web Audio, started by the player's first tap (browsers allow no sound before one).
@@ -49,7 +49,7 @@ MW.fonts = {
       "U+1100-11FF, U+2E80-2FDF, U+3000-33FF, U+3400-4DBF, U+4E00-9FFF, U+A960-A97F, " +
       "U+AC00-D7FF, U+F900-FAFF, U+FE30-FE4F, U+FF00-FFEF, U+20000-2FA1F",
   },
-  faces: [], // by font id (dialogue, chapter, chapter title): { family, size }
+  faces: [], // by font id (dialogue, chapter, chapter title, large dialogue): { family, size }
   fallbacks: [], // families, in the manifest's order
   settled: false, // the main faces have loaded, or failed and the page goes on without them
 
@@ -59,7 +59,7 @@ MW.fonts = {
 
   // "id file size" lines and "fallback file" lines, as fonts/fonts.txt has them.
   async start() {
-    const ids = ["font_dialogue", "font_chapter", "font_chapter_title"];
+    const ids = ["font_dialogue", "font_chapter", "font_chapter_title", "font_dialogue_large"];
     const made = new Map();
     const eager = [];
     const face = (file, range) => {
@@ -410,6 +410,9 @@ MW.audio = {
   sounds: new Map(), // id -> how many of it are playing
   sources: new Set(),
   unlocked: false,
+  // The player's levels, 0 to 1, on a gain node each for the music and the sounds.
+  levels: { music: 1, sounds: 1 },
+  gains: null,
 
   start() {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
@@ -418,6 +421,9 @@ MW.audio = {
       return;
     }
     this.context = new AudioContext();
+    this.gains = { music: this.context.createGain(), sounds: this.context.createGain() };
+    for (const gain of Object.values(this.gains)) gain.connect(this.context.destination);
+    this.setLevels(this.levels.music, this.levels.sounds);
     const probe = document.createElement("audio");
     this.format = probe.canPlayType('audio/ogg; codecs="vorbis"') ? "ogg" : "m4a";
     // Any of these is a tap or a key the browser lets start sound.
@@ -477,7 +483,7 @@ MW.audio = {
       const source = this.context.createBufferSource();
       source.buffer = buffer;
       source.loop = true;
-      source.connect(this.context.destination);
+      source.connect(this.gains.music);
       source.start();
       this.musicSource = source;
     });
@@ -508,7 +514,7 @@ MW.audio = {
       if (!buffer || this.context.state !== "running") return finished();
       const source = this.context.createBufferSource();
       source.buffer = buffer;
-      source.connect(this.context.destination);
+      source.connect(this.gains.sounds);
       source.onended = () => {
         this.sources.delete(source);
         finished();
@@ -530,6 +536,13 @@ MW.audio = {
     this.sounds.clear();
   },
 
+  setLevels(music, sounds) {
+    this.levels = { music, sounds };
+    if (!this.gains) return;
+    this.gains.music.gain.value = music;
+    this.gains.sounds.gain.value = sounds;
+  },
+
   soundPlaying(id) {
     return (this.sounds.get(id) || 0) > 0;
   },
@@ -541,6 +554,7 @@ MW.audio = {
       format: this.format,
       music: this.music,
       playing: this.musicSource !== null,
+      levels: this.levels,
     };
   },
 };

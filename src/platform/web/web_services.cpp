@@ -7,6 +7,7 @@
 EM_JS(void, mw_js_play_loop, (const char* id), { MW.audio.playLoop(UTF8ToString(id)); });
 EM_JS(void, mw_js_play_once, (const char* id), { MW.audio.playOnce(UTF8ToString(id)); });
 EM_JS(void, mw_js_stop_all, (), { MW.audio.stopAll(); });
+EM_JS(void, mw_js_set_levels, (float music, float sounds), { MW.audio.setLevels(music, sounds); });
 EM_JS(int, mw_js_sound_playing, (const char* id),
       { return MW.audio.soundPlaying(UTF8ToString(id)) ? 1 : 0; });
 // The entry's text as a new UTF-8 string the caller frees, or null where there is none.
@@ -37,6 +38,10 @@ void WebAudio::play_once(std::string_view id) {
 void WebAudio::stop_all() {
     music_.clear();
     mw_js_stop_all();
+}
+
+void WebAudio::set_levels(float music, float sounds) {
+    mw_js_set_levels(music, sounds);
 }
 
 bool WebAudio::is_playing(std::string_view id) const {

@@ -20,6 +20,7 @@ public:
     void play_once(std::string_view id) override;
     void stop_all() override;
     bool is_playing(std::string_view id) const override;
+    void set_levels(float music, float sounds) override;
 
 private:
     std::string music_;
