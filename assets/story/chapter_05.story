@@ -11,7 +11,7 @@ backdrop 12
 story: You wake to sunlight on the ceiling, and last of all you remember the light on the mountain.
 
 @1
-story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
+story: Snow fell in the night, and the whole ridge is silent.
 
 @2
 backdrop 11
@@ -91,7 +91,7 @@ followers
 story: You hold your phone out and snap the six of you, squinting and grinning, Lily's eyes screwed shut. Posted to Glimmer.
 
 @25
-story: Before the next pylon you're up to {followers} followers, and five heads lean in to look.
+story: Before the next pylon you're up to {followers} followers, and every head leans in but Lily's.
 
 @26
 Sophia: Look at you go, babe! Mine has a comma in it, but look at you go!
@@ -146,7 +146,7 @@ Chris: Everybody stop! Stay right where you are till it passes!
 story: You dig in to stop, but the slope drops away steeper here, and you keep sliding.
 
 @43
-Sophia: Babe, where are you? Shout if you can hear me!
+Sophia: {name}, where are you? Shout if you can hear me!
 
 @44
 story: You shout back. The wind tears the words out of your mouth.

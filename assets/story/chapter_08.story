@@ -7,7 +7,7 @@ music bgm_calm_night
 
 @0
 backdrop 12
-story: You lie still in the late-afternoon sun. The floor is quiet now; only Sophia hums, half under your bed.
+story: You lie still in the late-afternoon sun. Sophia is half under your bed, humming, as if she never said a word.
 
 @1
 player: Breathe. I'm awake, this is a cabin, and floors don't talk.
@@ -17,7 +17,7 @@ player: Breathe. I'm awake, this is a cabin, and floors don't talk.
 story: Once your heart slows, you try to look up the boy who went missing. On one bar, the page just spins, even with the phone pressed to the window.
 
 @3
-Sophia: Found them, under your bed! Babe, you look like you saw a ghost: how are you feeling?
+Sophia: Found them, under your bed! Whoa, you look like you saw a ghost, so how are you feeling?
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
@@ -79,7 +79,7 @@ player: Uh oh. That's your serious face.
 Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
-player: Wait, she laughed at "Shoe-r thing." Oh no.
+player: Wait, she laughed at "fall-owers." Oh no.
 
 @22
 Anna: They're my two closest friends. If they're a thing, I'm the one left over.
@@ -131,7 +131,7 @@ if choice C
 player: The vegan garden salad, please. Nobody look at me: my bruises need vitamins.
 
 @32
-Sophia: Double cheeseburger for me! And babe, whatever you ordered, I'm eating half of it.
+Sophia: Double cheeseburger for me! And whatever you ordered, I'm eating half of it.
 
 @33
 Adam: Kids' menu, please. It comes with crayons, and I have a vision.
@@ -143,7 +143,7 @@ Anna: The guy who named the fireplace has a vision. Can't wait.
 Lily: Draw me with a CROWN! And a unicorn, Adam, and make it SPARKLE!
 
 @36
-Chris: Fries for the table, please. They're a decoy, so Sophia leaves our plates alone.
+Chris: Burger, please. Tonight somebody else cooks, and I'm off duty.
 
 @37
 story: The food arrives, and for a while the only sounds are forks, Adam's crayons and, once, the wind trying the door.
@@ -156,7 +156,7 @@ followers
 story: Everyone squeezes in behind the placemat, Sophia doing her best enormous mouth, and you post the picture.
 
 @40
-Sophia: Babe, {followers} followers! Five days ago you had zero, and now you're famous: I made a monster!
+Sophia: Look at you, {followers} followers! Five days ago you had zero, and I made a monster!
 
 @41
 Anna: Just so everyone knows, the picture with me did better.
