@@ -37,7 +37,7 @@ story: Rusty's is packed and loud. Sophia is waving both arms from her corner ta
 Sophia: Finally, and outfit approved, barely! I nearly sent a search party, but look who I found instead!
 
 @8
-player: Wait, is that Chris? In our town? Did somebody lose a bet?
+player: Wait, is that Chris, in our town? Did somebody lose a bet?
 
 @9
 Sophia: Surprise! He drove in this afternoon, and he's on my parents' couch tonight.
