@@ -118,7 +118,7 @@ followers
 story: You caption it "Hostage situation, send fries" and post it, and the first like lands before you can put the phone down.
 
 @34
-Sophia: A kidnapper? Rude! New Year's Eve, same table, and don't you dare be late.
+Sophia: Me, a kidnapper? Rude, but fine: New Year's Eve, same table, and don't you dare be late.
 
 @35
 player: Me, late? I'll be here before your first basket is gone.
