@@ -78,7 +78,7 @@ Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out
 story: She holds out her phone: a stone fireplace, and through the window beside it, one small light high on a dark mountain.
 
 @21
-Sophia: See? Fireplace, snow, and not one neighbor on the whole ridge. Marshmallow heaven!
+Sophia: See? Fireplace, snow, and not one neighbor on the whole ridge: marshmallow heaven!
 
 @22
 story: Before you can answer, she snatches your phone off the table and scrolls, appalled.
