@@ -21,7 +21,7 @@ story: Hey, {name}!
 story: Your first semester of college is over, and your mom still writes your name on your leftovers.
 
 @5
-story: Your old room hasn't changed, right down to the bed that squeaks when you so much as think.
+story: Your old room hasn't changed: same squeaky bed, same clock ticking too loud on the shelf.
 
 @6
 story: Every night since you got home, right after dinner, your uncle beats you at checkers.
@@ -93,7 +93,7 @@ Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
 player: Great. Now my aunt can send me forty messages in public.
 
 @26
-Sophia: She already follows you. Chris posts pancakes, Lily posts literally everything, and there, you're in!
+Sophia: She'll follow you before you finish your fries. Chris posts pancakes, Lily posts literally everything, and there, you're in!
 
 @27
 player: Zero followers. I've never felt so popular.

@@ -49,7 +49,7 @@ player: Chris! You drove two hours on ice for Rusty's?
 Chris: Hey, {name}! For Rusty's, and for you two, and Sophia promised me nachos, so I'd call that a fair trade.
 
 @12 choice
-player: He drove through a sheet of ice. Say something nice, or something cheeky?
+player: Chris came all this way. Do I admit I'm thrilled, or make him work for it?
 option A: I'm really glad you came, Chris.
 option B: Admit it. You missed me.
 
@@ -84,7 +84,7 @@ story: The drinks arrive with a mountain of nachos, and Sophia claims it before 
 story: Somebody at the bar has started the countdown two hours early and keeps losing count around forty.
 
 @21
-Sophia: Right, the plan, and I made a chart! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
+Sophia: The plan! I made a chart, so you pick me up at eight, Chris grabs Adam, and the snacks are color-coded.
 
 @22
 Chris: Fair warning: if I beat you up there, the good beds are mine, and I'll fight Adam for them.
@@ -93,10 +93,10 @@ Chris: Fair warning: if I beat you up there, the good beds are mine, and I'll fi
 Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and this one, in capitals, like it's yelling at ME.
 
 @24
-player: "KEEP TO THE RED POSTS." Why is that the only one that's shouting?
+player: "KEEP TO THE RED POSTS, WHATEVER YOU HEAR." Why is that the only one that's shouting?
 
 @25
-Chris: Probably so nobody wanders into the trees after dark. Every pine looks the same at night, and the snow fills in your tracks.
+Chris: Owls, probably, and a lot of trees that all look the same at night. Up there, the snow fills in your tracks.
 
 @26
 music bgm_party
@@ -127,10 +127,10 @@ if chris_love > 0
 story: Chris hooks his hands on your shoulders, conga-style, and the two of you weave across the floor, close and gloriously off the beat.
 
 @33
-Sophia: Ten minutes to midnight, and the countdown guy is finally on track!
+Sophia: Ten minutes to midnight! My resolutions are more snow, more fries, and one real ghost.
 
 @34
-story: The whole bar counts down from ten, and on HAPPY NEW YEAR, Sophia and Chris crash into you from both sides.
+story: The countdown guy finally gets it right, the whole bar roars with him, and Sophia and Chris crash into you from both sides.
 
 @35
 Chris: Happy New Year. Driving out here was the best call I made all last year, and last year ended ten seconds ago.
@@ -145,7 +145,7 @@ Sophia: Best New Year's ever, and it's not even close. Now take me home before I
 story: You drive Sophia and Chris home through empty streets, and between songs the radio warns of heavy snow in the mountains.
 
 @39
-Chris: Thanks for the ride. Sophia, I'm on the road at six, so I'll need my scarf back first.
+Chris: Thanks for the ride. Sophia, I'll need my scarf back before sunrise.
 
 @40
 Sophia: Night, babe! Eight sharp, and tomorrow we find out why the red posts are shouting!

@@ -54,7 +54,7 @@ backdrop 8
 story: Hours later the road climbs out of the trees, and there it is: the mountain, white against the sky, the resort tucked at its foot.
 
 @11
-player: I take back every complaint. That view is worth seven hours of granola-bar karaoke.
+player: I take back every complaint. That view is worth seven hours of Sophia's playlist.
 
 @12
 Sophia: Told you: genius idea! The trampoline park is officially forgiven.
@@ -70,7 +70,7 @@ story: You park beside Chris's car, and your boots crunch across the packed snow
 Chris: There you are! I've read every ski brochure in that lobby twice.
 
 @16
-player: Blame my co-pilot: she sang along to every song, and most of the ads.
+player: Blame my co-pilot: she sang along to every song she was awake for, and most of the ads.
 
 @17
 Sophia: Chris! Did you fight Adam for the good beds like you said?
@@ -82,7 +82,7 @@ Chris: Anna and Lily beat me to them, and Adam's up at the cabin too. I waited d
 story: Behind the front desk, an old woman in a heavy cardigan is writing in a ledger by hand.
 
 @20
-Sophia: Hi! We're the other half of the cabin group, and the booking's under my name, Sophia.
+Sophia: Hi, Sophia, cabin on the ridge, and we're the loud half of the group. Sorry in advance!
 
 @21
 groundskeeper: Evening. The cabin on the ridge, yes, and I laid a fire up there for you this afternoon.

@@ -81,7 +81,7 @@ Lily: Adam, PLEASE lie to me and say it was you, I'm BEGGING you!
 Chris: Nobody has to lie. It's a windy night, we've got a fire and chili, and we're fine.
 
 @24
-Anna: It was wind. Can we please drop it before I start agreeing with Lily?
+Anna: Fine. Can we drop it before I start agreeing with Lily?
 
 @25
 player: I'm looking this up. If a boy really vanished here, some newspaper wrote it down.
@@ -94,7 +94,7 @@ Lily: Yes, everybody squish in by the fire! Adam, if you do bunny ears, I'm crop
 
 @28
 followers
-story: Your post of six squashed faces won't go on one bar, so Adam holds your phone against the window until it does.
+story: Your post of six squashed faces won't go through on one bar, so Adam holds your phone against the window until it does.
 
 @29
 Anna: Slopes first thing tomorrow, and nobody is dragging me down anything called a black run.
@@ -133,7 +133,7 @@ player: It's all right. I just can't stop thinking about the grounds keeper's st
 if choice A
 Sophia: Right?! We have to come back next year, same cabin, same six of us, promise?
 if choice B
-Sophia: Same, babe. Why would she make that up, unless it's true and we should go look?
+Sophia: Same, babe. And if it's true, I kind of want to go look.
 
 @39 choice
 story: The hallway is quiet, and she's standing very close. What do you do?
@@ -172,10 +172,10 @@ story: Downstairs, you're watching the low fire when Chris drops onto the couch 
 player: Cocoa at this hour? You're enabling me.
 
 @47
-Chris: Nah. The fire keeps popping, and I keep waiting for that third note to finish.
+Chris: Guilty. The fire keeps popping, and I keep waiting for that third note to finish.
 
 @48
-player: Me too. Every time it pops, I hold my breath for the rest.
+player: You told everyone it was the chimney. I've been holding my breath since.
 
 @49
 Chris: Then we'll hold it together. Somebody has to keep an eye on the one who asks the ghost questions.

@@ -8,7 +8,7 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake to sunlight on the ceiling, and last of all you remember the light on the mountain.
+story: You wake to sunlight on the ceiling, and only then remember the light on the mountain.
 
 @1
 story: Snow fell in the night, and the whole ridge is silent.
@@ -81,7 +81,7 @@ if choice B
 Chris: Welcome to the board crew! First lesson: falling is just sitting down with confidence.
 
 @22
-story: Ten minutes later you clomp out into the glare in stiff rented boots, your gear in your arms.
+story: You clomp out into the glare in stiff rented boots, already regretting everything.
 
 @23
 story: The chairlift scoops all six of you onto one wide chair and swings you up over the pines.
@@ -164,7 +164,7 @@ option B: Ease left, slow and careful. Don't panic.
 
 @48 reply
 if choice A
-story: You hurl yourself right, and the rock flashes past. You tumble off the run into the pines just beyond it.
+story: You hurl yourself right, and the rock flashes past. You tumble off the run and come to rest in the snow beyond it.
 if choice B
 story: You lean left, and the rock slides past an inch from your elbow. At last you scrape to a stop, a little off the run.
 

@@ -12,7 +12,7 @@ backdrop 14
 story: You wake on your back in the dark, and the pain arrives a second later.
 
 @1
-story: Under you is a heap of old snow, packed firm as a gym mat. It broke your fall.
+story: Under you is a heap of old snow, packed firm as a gym mat, and it's why you're still breathing.
 
 @2
 story: Three body-lengths overhead, a ragged hole lets in a little gray light, and a little snow.
@@ -48,7 +48,7 @@ story: Down at the lodge diner, the brunch Sophia ordered for six is steaming, a
 Sophia: Straight to voicemail, the TENTH time! Has anybody seen {name}?
 
 @12
-player_chris: Not since the whiteout. No panicking yet, nobody could see a thing up there.
+player_chris: Not since the whiteout. Let's not panic yet: up there, nobody could see their own feet.
 
 @13
 Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
@@ -69,7 +69,7 @@ Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 story: Anna zips her jacket in one pull, grabs Lily by the sleeve and heads for the ski patrol.
 
 @19
-Sophia: Chris, I heard {name} shout in the whiteout, and I told myself it was the wind. Something's WRONG!
+Sophia: Chris, I heard {name} shout in the whiteout, and I let myself believe it was the wind.
 
 @20
 player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam follows once he's told Anna where we've gone.

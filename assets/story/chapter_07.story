@@ -25,10 +25,10 @@ story: You lean over the edge, photograph the dark gap in the snow and post it o
 Adam: Likes pouring in already. Nothing like a fall to get you fall-owers.
 
 @5
-Lily: You're OUT! I rode that HORRIBLE lift for you, and the patrol made us fill in a FORM first!
+Lily: Okay, fall-owers is FUNNY. But you're OUT, and I rode that HORRIBLE lift for you!
 
 @6
-Anna: Lily did the form. I ran the whole way, and I don't run.
+Anna: Lily did the patrol's form. I ran the whole way, and I don't run.
 
 @7
 story: You hold up the picture. Lily looks from the screen to the real hole beside the rock and takes three big steps back.
@@ -43,7 +43,7 @@ Lily: The patrol guy says it's an air shaft from a mine that shut forty-two year
 Adam: Normal left early, Lil. I mostly held Chris's ankles and screamed.
 
 @11
-Chris: Patrol's got a sled waiting at the lift, then cocoa, my treat. You're shaking, and honestly, so am I.
+Chris: Patrol wants you on the lift down, then it's cocoa, my treat. You're shaking, and honestly, so am I.
 
 @12
 Sophia: And you're riding down between me and Chris. No arguments, goof.

@@ -14,10 +14,10 @@ player: Breathe. I'm awake, this is a cabin, and floors don't talk.
 
 # The thread from the first night: the player meant to look the story up.
 @2
-story: Once your heart slows, you try to look up the boy who went missing. On one bar, the page just spins, even with the phone pressed to the window.
+story: You try to look the boy up. On one bar, the page just spins, even pressed to the window.
 
 @3
-Sophia: Found them, under your bed! Whoa, you look like you saw a ghost, so how are you feeling?
+Sophia: Found them, under your bed! Babe, you're whiter than the snow, so how are you feeling?
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
@@ -50,7 +50,7 @@ player: A bar called the Powder Keg, right next to an old mine. Bold choice.
 Adam: Relax, champ. Worst case, we go out with a bang.
 
 @12
-Chris: Diner at six, then we walk over: it's two minutes, and the cars stay parked.
+Chris: Diner at six, then we walk over. It's two minutes, and the cars get the night off.
 
 @13
 Anna: So much for "stay indoors." Red posts only, and nobody falls down any holes.
@@ -103,7 +103,7 @@ Anna: Smooth, and who knew you had that in you? I'll pretend it didn't work on m
 
 # Shared by both answers: Anna puts her armor back on.
 @26
-player: Smile for me. I need proof you let somebody be nice to you for once.
+player: Smile. I need proof you let somebody be nice to you for once.
 
 @27
 followers
