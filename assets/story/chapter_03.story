@@ -82,7 +82,7 @@ Chris: Anna and Lily beat me to them, and Adam's up at the cabin too. I waited d
 story: Behind the front desk, an old woman in a heavy cardigan is writing in a ledger by hand.
 
 @20
-Sophia: Hi, Sophia, cabin on the ridge, and we're the loud half of the group. Sorry in advance!
+Sophia: Hi, I'm Sophia, cabin on the ridge! We're the loud half of the group, sorry in advance.
 
 @21
 groundskeeper: Evening. The cabin on the ridge, yes, and I laid a fire up there for you this afternoon.

@@ -17,7 +17,7 @@ player: Breathe. I'm awake, this is a cabin, and floors don't talk.
 story: You try to look the boy up. On one bar, the page just spins, even pressed to the window.
 
 @3
-Sophia: Found them, under your bed! Babe, you're whiter than the snow, so how are you feeling?
+Sophia: Found them, under your bed! Babe, you look like you've seen a ghost, so how are you feeling?
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
@@ -59,7 +59,7 @@ Anna: So much for "stay indoors." Red posts only, and nobody falls down any hole
 Sophia: And babe, your mom texted ME, because SOMEBODY didn't call last night! Call her before she and my mom start a group chat.
 
 @15
-Lily: You PROMISED your mom a call every day? That's the CUTEST thing I've ever heard.
+Lily: Your mom texts SOPHIA when you don't call? That's the CUTEST thing I've ever heard!
 
 # The promise from home: the player calls and leaves out the fall.
 @16
