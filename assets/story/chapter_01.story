@@ -21,7 +21,7 @@ story: Hey, {name}!
 story: Your first semester of college is over, and your mom still writes your name on your leftovers.
 
 @5
-story: Your old room hasn't changed, right down to the bed that squeaks when you so much as think.
+story: Your old room hasn't changed: same squeaky bed, same clock ticking too loud on the shelf.
 
 @6
 story: Every night since you got home, right after dinner, your uncle beats you at checkers.
@@ -51,13 +51,13 @@ option B: Crowded, and still lonely. I missed that laugh of yours.
 if choice A
 player: Fine, but my uncle has beaten me at checkers eleven times. I need out before it's twelve.
 if choice B
-player: Crowded, and somehow still lonely. I missed you, and that laugh of yours, the one with the little snort.
+player: Crowded, and somehow still lonely. I missed that laugh of yours, the one with the little snort.
 
 @14
 if choice A
-Sophia: Eleven? He's cheating, babe: next time bring me, and I'll eat his kings.
+Sophia: Eleven? He's cheating, so next time bring me, and I'll eat his kings.
 if choice B
-Sophia: I do NOT snort! But keep talking like that, babe, and I might even share my fries.
+Sophia: I do NOT snort! But keep talking like that and I might even share my fries.
 
 @15
 Sophia: Listen: I have a genius idea, and you are not allowed to say no.
@@ -78,7 +78,7 @@ Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out
 story: She holds out her phone: a stone fireplace, and through the window beside it, one small light high on a dark mountain.
 
 @21
-Sophia: See? Fireplace, snow, and zero neighbors for miles: marshmallow heaven, babe!
+Sophia: See? Fireplace, snow, and not one neighbor on the whole ridge: marshmallow heaven!
 
 @22
 story: Before you can answer, she snatches your phone off the table and scrolls, appalled.
@@ -90,16 +90,16 @@ player: Hey! There are forty unread messages from my aunt in there!
 Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
 
 @25
-player: Great. Now the whole internet can watch me eat turkey sandwiches.
+player: Great. Now my aunt can send me forty messages in public.
 
 @26
-Sophia: Nobody wants your sandwiches. Chris posts pancakes, Lily posts literally everything, and there: you're in!
+Sophia: She'll follow you before you finish your fries. Chris posts pancakes, Lily posts literally everything, and there, you're in!
 
 @27
 player: Zero followers. I've never felt so popular.
 
 @28
-Sophia: That's why your first post is us! Squeeze in: chin up, fries out.
+Sophia: That's why your first post is us! Squeeze in, chin up, fries out.
 
 @29
 player: Fine, but if I blink, we're taking another one.
@@ -124,7 +124,7 @@ Sophia: Me, a kidnapper? Rude, but fine: New Year's Eve, same table, and don't y
 player: Me, late? I'll be here before your first basket is gone.
 
 @36
-Sophia: Nobody is that fast! Love you, goof, and drive safe: the roads are awful.
+Sophia: Nobody is that fast! Love you, goof, and drive safe, the roads are awful.
 
 @37
 backdrop 0

@@ -22,7 +22,7 @@ player: Verdict: it works, and I'm committed. Second verdict: I'm late, and Soph
 
 @4
 followers
-story: You post a mirror picture on your way out, and Sophia comments "BOLD" before you reach the car.
+story: You post a mirror picture on your way out, and Sophia comments "cute. LATE." before you reach the car.
 
 @5
 backdrop 2
@@ -37,19 +37,19 @@ story: Rusty's is packed and loud. Sophia is waving both arms from her corner ta
 Sophia: Finally, and outfit approved, barely! I nearly sent a search party, but look who I found instead!
 
 @8
-player: Wait, is that Chris? What's he doing in our town?
+player: Wait, is that Chris, in our town? Did somebody lose a bet?
 
 @9
 Sophia: Surprise! He drove in this afternoon, and he's on my parents' couch tonight.
 
 @10
-player: Chris! Did Sophia take you hostage too?
+player: Chris! You drove two hours on ice for Rusty's?
 
 @11
-Chris: Hey, {name}! Two hours on icy roads, but Sophia promised me nachos, so I'd call that a fair trade.
+Chris: Hey, {name}! For Rusty's, and for you two, and Sophia promised me nachos, so I'd call that a fair trade.
 
 @12 choice
-player: Two hours on ice. For us, or for the nachos?
+player: Chris came all this way. Do I admit I'm thrilled, or make him work for it?
 option A: I'm really glad you came, Chris.
 option B: Admit it. You missed me.
 
@@ -57,7 +57,7 @@ option B: Admit it. You missed me.
 if choice A
 player: I'm really glad you came. Home has been way too much family and not enough dorm crew.
 if choice B
-player: Come on, admit it: you missed me. Nobody else rates your pancakes a perfect ten.
+player: Come on, admit you missed me. Nobody else rates your pancakes a perfect ten.
 
 @14
 if choice A
@@ -75,7 +75,7 @@ Sophia: First round's on me! Something with bubbles, because that's the law on N
 Chris: Sparkling cider for me, I'm on the road at six. And nachos, because nobody should toast on an empty stomach.
 
 @18
-player: Make it two ciders: I'm the designated driver, and I want the fancy glass.
+player: Make it two ciders. I'm the designated driver, and I want the fancy glass.
 
 @19
 story: The drinks arrive with a mountain of nachos, and Sophia claims it before the plate touches the table.
@@ -84,7 +84,7 @@ story: The drinks arrive with a mountain of nachos, and Sophia claims it before 
 story: Somebody at the bar has started the countdown two hours early and keeps losing count around forty.
 
 @21
-Sophia: Right, the plan, and I made a chart! You pick me up at eight; Chris takes his own car and grabs Adam on the way.
+Sophia: The plan! I made a chart, so you pick me up at eight, Chris grabs Adam, and the snacks are color-coded.
 
 @22
 Chris: Fair warning: if I beat you up there, the good beds are mine, and I'll fight Adam for them.
@@ -93,10 +93,10 @@ Chris: Fair warning: if I beat you up there, the good beds are mine, and I'll fi
 Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and this one, in capitals, like it's yelling at ME.
 
 @24
-player: "KEEP TO THE RED POSTS." Why is that the only one that's shouting?
+player: "KEEP TO THE RED POSTS, WHATEVER YOU HEAR." Why is that the only one that's shouting?
 
 @25
-Chris: Probably so nobody wanders into the trees after dark. Every pine looks the same at night, and the snow fills in your tracks.
+Chris: Owls, probably, and a lot of trees that all look the same at night. Up there, the snow fills in your tracks.
 
 @26
 music bgm_party
@@ -127,25 +127,25 @@ if chris_love > 0
 story: Chris hooks his hands on your shoulders, conga-style, and the two of you weave across the floor, close and gloriously off the beat.
 
 @33
-Sophia: You two, it's almost midnight, and the countdown guy is finally on track!
+Sophia: Ten minutes to midnight! My resolutions are more snow, more fries, and one real ghost.
 
 @34
-story: The whole bar counts down from ten, and on HAPPY NEW YEAR, Sophia and Chris crash into you from both sides.
+story: The countdown guy finally gets it right, the whole bar roars with him, and Sophia and Chris crash into you from both sides.
 
 @35
 Chris: Happy New Year. Driving out here was the best call I made all last year, and last year ended ten seconds ago.
 
 @36
-player: Happy New Year! Cider up: to you two, to four days in that cabin, and to keeping to the red posts.
+player: Happy New Year! Cider up, to you two, to four days in that cabin, and to keeping to the red posts.
 
 @37
-Sophia: Cheers! Now take me home, babe, before I fall asleep in the nachos.
+Sophia: Best New Year's ever, and it's not even close. Now take me home before I fall asleep in the nachos.
 
 @38
 story: You drive Sophia and Chris home through empty streets, and between songs the radio warns of heavy snow in the mountains.
 
 @39
-Chris: Thanks for the ride. If you hear a car at six, that's me, not a burglar.
+Chris: Thanks for the ride. Sophia, I'll need my scarf back before sunrise.
 
 @40
 Sophia: Night, babe! Eight sharp, and tomorrow we find out why the red posts are shouting!

@@ -26,7 +26,7 @@ story: All through the pine forest, Sophia sings along to every song into a gran
 Sophia: Babe, I'm starving, and there was a diner sign back there, and I will do every dish at the cabin, I swear!
 
 @6 choice
-story: Sophia clutches the door handle and gives you her saddest eyes. What do you tell her?
+story: Sophia presses both hands to her stomach and gives you her saddest eyes. What do you tell her?
 option A: Okay, let's stop. I could eat too.
 option B: No stopping. I want the mountain roads done by dark.
 
@@ -34,7 +34,7 @@ option B: No stopping. I want the mountain roads done by dark.
 if choice A
 player: Okay, okay, we stop. I could eat too, as long as there are real pancakes.
 if choice B
-player: Sorry, I want those mountain curves behind us before dark. Have a granola bar.
+player: No stops, I want those mountain curves behind us before dark. Have a granola bar.
 
 @8
 if choice A
@@ -54,7 +54,7 @@ backdrop 8
 story: Hours later the road climbs out of the trees, and there it is: the mountain, white against the sky, the resort tucked at its foot.
 
 @11
-player: I take back every complaint: that view is worth every hour of your singing.
+player: I take back every complaint. That view is worth seven hours of Sophia's playlist.
 
 @12
 Sophia: Told you: genius idea! The trampoline park is officially forgiven.
@@ -70,7 +70,7 @@ story: You park beside Chris's car, and your boots crunch across the packed snow
 Chris: There you are! I've read every ski brochure in that lobby twice.
 
 @16
-player: Blame my co-pilot: she sang along to every song, and most of the ads.
+player: Blame my co-pilot: she sang along to every song she was awake for, and most of the ads.
 
 @17
 Sophia: Chris! Did you fight Adam for the good beds like you said?
@@ -82,7 +82,7 @@ Chris: Anna and Lily beat me to them, and Adam's up at the cabin too. I waited d
 story: Behind the front desk, an old woman in a heavy cardigan is writing in a ledger by hand.
 
 @20
-Sophia: Hi! We're the other half of the cabin group, and the booking's under my name, Sophia.
+Sophia: Hi, I'm Sophia, cabin on the ridge! We're the loud half of the group, sorry in advance.
 
 @21
 groundskeeper: Evening. The cabin on the ridge, yes, and I laid a fire up there for you this afternoon.
@@ -116,7 +116,7 @@ Sophia: Babe, that's somehow worse. What's out there?
 Chris: The guy at the rental shop joked about a ghost on the mountain, but I figured he was messing with me.
 
 @31
-groundskeeper: The rental boys laugh about it, but not one of them has stood up on that ridge at midnight.
+groundskeeper: The boys in the rental shop laugh about it, but not one of them has stood on that ridge at midnight.
 
 @32
 Sophia: You can't say "midnight" in that voice and then just stop!
@@ -167,7 +167,7 @@ Sophia: So was it him? Was it really Danny?
 groundskeeper: I don't say it was, and I don't say it wasn't. The path to your cabin is marked with red posts: keep to them.
 
 @48
-Chris: We will, ma'am. Come on, you two, before the light goes.
+Chris: We will, ma'am, capitals and all. Come on, you two, before the light goes.
 
 @49
 story: At the door you glance back. She has come out from behind the desk, and she's watching you.

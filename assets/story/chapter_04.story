@@ -78,10 +78,10 @@ Adam: Full disclosure, I wish that had been me. Would've been my best prank ever
 Lily: Adam, PLEASE lie to me and say it was you, I'm BEGGING you!
 
 @23
-Chris: Nobody has to lie to anybody: it's a windy night on a mountain, we've got a fire and chili, and we're fine.
+Chris: Nobody has to lie. It's a windy night, we've got a fire and chili, and we're fine.
 
 @24
-Anna: It was wind. Can we please drop it before I start agreeing with Lily?
+Anna: Fine. Can we drop it before I start agreeing with Lily?
 
 @25
 player: I'm looking this up. If a boy really vanished here, some newspaper wrote it down.
@@ -94,7 +94,7 @@ Lily: Yes, everybody squish in by the fire! Adam, if you do bunny ears, I'm crop
 
 @28
 followers
-story: Your post of six squashed faces won't go on one bar, so Adam holds your phone against the window until it does.
+story: Your post of six squashed faces won't go through on one bar, so Adam holds your phone against the window until it does.
 
 @29
 Anna: Slopes first thing tomorrow, and nobody is dragging me down anything called a black run.
@@ -116,7 +116,7 @@ backdrop 12
 story: Upstairs, you've just reached your door at the end of the hall when Sophia pads along in fuzzy socks, her hair still wet.
 
 @35
-Sophia: Hey, you. Verdict time: what do you think of this place?
+Sophia: Hey, you. Okay, honest review: what do you think of this place?
 
 @36 choice
 story: Sophia leans on the doorframe, dripping on the floorboards. What do you say?
@@ -133,7 +133,7 @@ player: It's all right. I just can't stop thinking about the grounds keeper's st
 if choice A
 Sophia: Right?! We have to come back next year, same cabin, same six of us, promise?
 if choice B
-Sophia: Same, babe. Why would she make that up, unless it's true and we should go look?
+Sophia: Same, babe. And if it's true, I kind of want to go look.
 
 @39 choice
 story: The hallway is quiet, and she's standing very close. What do you do?
@@ -172,16 +172,16 @@ story: Downstairs, you're watching the low fire when Chris drops onto the couch 
 player: Cocoa at this hour? You're enabling me.
 
 @47
-Chris: Nah. The fire keeps popping, and I keep waiting for a third note.
+Chris: Guilty. The fire keeps popping, and I keep waiting for that third note to finish.
 
 @48
-player: Me too. Every time it pops, I hold my breath for the rest.
+player: You told everyone it was the chimney. I've been holding my breath since.
 
 @49
 Chris: Then we'll hold it together. Somebody has to keep an eye on the one who asks the ghost questions.
 
 @50 choice
-story: The cabin is quiet, and Chris is smiling at you over his mug. What do you do?
+story: The fire's down to embers, and Chris is smiling at you over his mug. What do you do?
 option A: Tell me Adam behaved on the drive.
 option B: Lean in. Some things are easier said up close.
 
@@ -198,7 +198,7 @@ if choice B
 story: You lean in before the words come, he meets you halfway, and the cocoa goes cold between you.
 
 @53
-player: Chris, that light up by the peak was in the cabin photo too. Who's up there?
+player: Chris, look: a light up by the peak, just like the cabin photo. Who's up there?
 
 @54 close
 

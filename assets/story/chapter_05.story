@@ -8,10 +8,10 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake to sunlight on the ceiling, and last of all you remember the light on the mountain.
+story: You wake to sunlight on the ceiling, and only then remember the light on the mountain.
 
 @1
-story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
+story: Snow fell in the night, and the whole ridge is silent.
 
 @2
 backdrop 11
@@ -81,7 +81,7 @@ if choice B
 Chris: Welcome to the board crew! First lesson: falling is just sitting down with confidence.
 
 @22
-story: Ten minutes later you clomp out into the glare in stiff rented boots, your gear in your arms.
+story: You clomp out into the glare in stiff rented boots, already regretting everything.
 
 @23
 story: The chairlift scoops all six of you onto one wide chair and swings you up over the pines.
@@ -91,7 +91,7 @@ followers
 story: You hold your phone out and snap the six of you, squinting and grinning, Lily's eyes screwed shut. Posted to Glimmer.
 
 @25
-story: Before the next pylon you're up to {followers} followers, and five heads lean in to look.
+story: Before the next pylon you're up to {followers} followers, and every head leans in but Lily's.
 
 @26
 Sophia: Look at you go, babe! Mine has a comma in it, but look at you go!
@@ -146,7 +146,7 @@ Chris: Everybody stop! Stay right where you are till it passes!
 story: You dig in to stop, but the slope drops away steeper here, and you keep sliding.
 
 @43
-Sophia: Babe, where are you? Shout if you can hear me!
+Sophia: {name}, where are you? Shout if you can hear me!
 
 @44
 story: You shout back. The wind tears the words out of your mouth.
@@ -164,7 +164,7 @@ option B: Ease left, slow and careful. Don't panic.
 
 @48 reply
 if choice A
-story: You hurl yourself right, and the rock flashes past. You tumble off the run into the pines just beyond it.
+story: You hurl yourself right, and the rock flashes past. You tumble off the run and come to rest in the snow beyond it.
 if choice B
 story: You lean left, and the rock slides past an inch from your elbow. At last you scrape to a stop, a little off the run.
 

@@ -12,10 +12,10 @@ backdrop 14
 story: You wake on your back in the dark, and the pain arrives a second later.
 
 @1
-story: Under you is a heap of old snow, packed firm as a gym mat. It broke your fall.
+story: Under you is a heap of old snow, packed firm as a gym mat, and it's why you're still breathing.
 
 @2
-story: Three body-lengths overhead, a ragged hole lets in a little gray light. That's where you came in.
+story: Three body-lengths overhead, a ragged hole lets in a little gray light, and a little snow.
 
 @3
 story: You move your fingers, then your feet. Stiff and sore, but every one of them answers.
@@ -48,7 +48,7 @@ story: Down at the lodge diner, the brunch Sophia ordered for six is steaming, a
 Sophia: Straight to voicemail, the TENTH time! Has anybody seen {name}?
 
 @12
-player_chris: Not since the whiteout. Let's not panic yet; nobody could see a thing up there.
+player_chris: Not since the whiteout. Let's not panic yet: up there, nobody could see their own feet.
 
 @13
 Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
@@ -69,7 +69,7 @@ Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 story: Anna zips her jacket in one pull, grabs Lily by the sleeve and heads for the ski patrol.
 
 @19
-Sophia: Chris, I heard {name} shout up there, just once, and then NOTHING. Something's WRONG!
+Sophia: Chris, I heard {name} shout in the whiteout, and I let myself believe it was the wind.
 
 @20
 player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam follows once he's told Anna where we've gone.
@@ -79,7 +79,7 @@ backdrop 8
 story: Chris and Sophia ride the lift up alone. Below their boots the pines slide past, heavy with snow.
 
 @22
-Sophia: Chris, you heard her: the old workings are closer than they look. What if...
+Sophia: Chris, the grounds keeper said the old workings are closer than they look. What if...
 
 @23 choice
 story: Sophia can't finish, and her hand is shaking on the safety bar. What does Chris do?

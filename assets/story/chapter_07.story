@@ -11,7 +11,7 @@ backdrop 13
 story: Ten minutes and one of Sophia's hugs later, you inch back toward the edge. Far below, the snow still holds the shape of your fall.
 
 @1
-Sophia: I said away from the edge! Hug first, yelling now, then I'm eating everything at the lodge!
+Sophia: I said AWAY from the edge! Hug first, yelling second, and the yelling is coming!
 
 @2
 player: Sorry, sorry. But nobody back home will believe this without a picture.
@@ -25,10 +25,10 @@ story: You lean over the edge, photograph the dark gap in the snow and post it o
 Adam: Likes pouring in already. Nothing like a fall to get you fall-owers.
 
 @5
-Lily: You're OUT! I rode that HORRIBLE lift for you, and the patrol made us fill in a FORM first!
+Lily: Okay, fall-owers is FUNNY. But you're OUT, and I rode that HORRIBLE lift for you!
 
 @6
-Anna: Lily did the form. I ran the whole way, and I don't run.
+Anna: Lily did the patrol's form. I ran the whole way, and I don't run.
 
 @7
 story: You hold up the picture. Lily looks from the screen to the real hole beside the rock and takes three big steps back.
@@ -37,13 +37,13 @@ story: You hold up the picture. Lily looks from the screen to the real hole besi
 Lily: How DEEP is that? No, don't tell me, I do not want to know.
 
 @9
-Lily: The patrol guy says it's an AIR SHAFT, from a mine that shut forty-two YEARS ago, and he said it like that's NORMAL!
+Lily: The patrol guy says it's an air shaft from a mine that shut forty-two years ago, and he said it like that's NORMAL!
 
 @10
 Adam: Normal left early, Lil. I mostly held Chris's ankles and screamed.
 
 @11
-Chris: Patrol wants a look at you at the bottom, then cocoa, my treat. You're shaking, and honestly, so am I.
+Chris: Patrol wants you on the lift down, then it's cocoa, my treat. You're shaking, and honestly, so am I.
 
 @12
 Sophia: And you're riding down between me and Chris. No arguments, goof.

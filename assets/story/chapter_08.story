@@ -7,17 +7,17 @@ music bgm_calm_night
 
 @0
 backdrop 12
-story: You lie still in the late-afternoon sun. The floor is quiet now; only Sophia hums, half under your bed.
+story: You lie still in the late-afternoon sun. Sophia is half under your bed, humming, as if she never said a word.
 
 @1
 player: Breathe. I'm awake, this is a cabin, and floors don't talk.
 
 # The thread from the first night: the player meant to look the story up.
 @2
-story: Once your heart slows, you try to look up the boy who went missing. On one bar, the page just spins, even with the phone pressed to the window.
+story: You try to look the boy up. On one bar, the page just spins, even pressed to the window.
 
 @3
-Sophia: Found them, under your bed! Babe, you look like you saw a ghost: how are you feeling?
+Sophia: Found them, under your bed! Babe, you look like you've seen a ghost, so how are you feeling?
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
@@ -50,7 +50,7 @@ player: A bar called the Powder Keg, right next to an old mine. Bold choice.
 Adam: Relax, champ. Worst case, we go out with a bang.
 
 @12
-Chris: Diner at six, then we walk over: it's two minutes, and the cars stay parked.
+Chris: Diner at six, then we walk over. It's two minutes, and the cars get the night off.
 
 @13
 Anna: So much for "stay indoors." Red posts only, and nobody falls down any holes.
@@ -59,7 +59,7 @@ Anna: So much for "stay indoors." Red posts only, and nobody falls down any hole
 Sophia: And babe, your mom texted ME, because SOMEBODY didn't call last night! Call her before she and my mom start a group chat.
 
 @15
-Lily: You PROMISED your mom a call every day? That's the CUTEST thing I've ever heard.
+Lily: Your mom texts SOPHIA when you don't call? That's the CUTEST thing I've ever heard!
 
 # The promise from home: the player calls and leaves out the fall.
 @16
@@ -79,7 +79,7 @@ player: Uh oh. That's your serious face.
 Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
-player: Wait, she laughed at "Shoe-r thing." Oh no.
+player: Wait, she laughed at "fall-owers." Oh no.
 
 @22
 Anna: They're my two closest friends. If they're a thing, I'm the one left over.
@@ -103,7 +103,7 @@ Anna: Smooth, and who knew you had that in you? I'll pretend it didn't work on m
 
 # Shared by both answers: Anna puts her armor back on.
 @26
-player: Smile for me. I need proof you let somebody be nice to you for once.
+player: Smile. I need proof you let somebody be nice to you for once.
 
 @27
 followers
@@ -131,7 +131,7 @@ if choice C
 player: The vegan garden salad, please. Nobody look at me: my bruises need vitamins.
 
 @32
-Sophia: Double cheeseburger for me! And babe, whatever you ordered, I'm eating half of it.
+Sophia: Double cheeseburger for me! And whatever you ordered, I'm eating half of it.
 
 @33
 Adam: Kids' menu, please. It comes with crayons, and I have a vision.
@@ -143,7 +143,7 @@ Anna: The guy who named the fireplace has a vision. Can't wait.
 Lily: Draw me with a CROWN! And a unicorn, Adam, and make it SPARKLE!
 
 @36
-Chris: Fries for the table, please. They're a decoy, so Sophia leaves our plates alone.
+Chris: Burger, please. Tonight somebody else cooks, and I'm off duty.
 
 @37
 story: The food arrives, and for a while the only sounds are forks, Adam's crayons and, once, the wind trying the door.
@@ -156,7 +156,7 @@ followers
 story: Everyone squeezes in behind the placemat, Sophia doing her best enormous mouth, and you post the picture.
 
 @40
-Sophia: Babe, {followers} followers! Five days ago you had zero, and now you're famous: I made a monster!
+Sophia: Look at you, {followers} followers! Five days ago you had zero, and I made a monster!
 
 @41
 Anna: Just so everyone knows, the picture with me did better.
