@@ -112,7 +112,8 @@ TEST_P(Golden, MatchesTheStoredPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Golden,
                          ::testing::Values("title_card", "dialogue_portrait", "look_chooser",
-                                           "name_prompt", "choice_three", "main_menu", "credits"));
+                                           "name_prompt", "choice_three", "main_menu", "credits",
+                                           "large_dialogue", "large_choice"));
 
 }  // namespace
 }  // namespace mw

@@ -188,7 +188,9 @@ const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
             SDL_FillRect(block, nullptr, 0);
             for (std::size_t i = 0; i < surfaces.size(); ++i) {
                 if (!surfaces[i]) continue;
-                SDL_SetSurfaceBlendMode(surfaces[i], SDL_BLENDMODE_NONE);
+                // Blended, so that a line's empty top rows never erase the descenders of the
+                // line above where the spacing is less than the face's height.
+                SDL_SetSurfaceBlendMode(surfaces[i], SDL_BLENDMODE_BLEND);
                 SDL_Rect at{
                     0, static_cast<int>(std::lround(spacing * density * static_cast<float>(i))),
                     surfaces[i]->w, surfaces[i]->h};
