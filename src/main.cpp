@@ -1,10 +1,13 @@
 // Wires one backend to the game: the desktop window, or scripted play on standard input.
 //
-//   midnight-whistle [--headless [--screen-reader]] [--save-dir DIR] [--seed N] [--assets DIR]
-//                    [--story DIR] [--check-story]
+//   midnight-whistle [--headless [--screen-reader]] [--announce] [--save-dir DIR] [--seed N]
+//                    [--assets DIR] [--story DIR] [--check-story]
 //
 // --screen-reader plays as on a phone whose screen reader is running: what the game announces
 // shows as "say" events.
+// --announce, in a window, prints what the game announces (each chapter as it opens, each line
+// as "Speaker: text", each option on offer) to standard output, one line each; in scripted play,
+// whose output is the state lines, it is --screen-reader.
 // --story DIR plays the chapter scripts of a folder instead of those built in, so that a
 // writer can try an edit without rebuilding.
 // The game refuses to start on a chapter script with a fault: it prints every fault and exits
@@ -38,6 +41,7 @@ struct Options {
     bool headless = false;
     bool check_story = false;
     bool screen_reader = false;
+    bool announce = false;
     std::optional<std::filesystem::path> save_dir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> assets;
@@ -47,8 +51,8 @@ struct Options {
 void usage() {
     std::fprintf(
         stderr,
-        "usage: midnight-whistle [--headless [--screen-reader]] [--save-dir DIR] [--seed N] "
-        "[--assets DIR] [--story DIR] [--check-story]\n");
+        "usage: midnight-whistle [--headless [--screen-reader]] [--announce] [--save-dir DIR] "
+        "[--seed N] [--assets DIR] [--story DIR] [--check-story]\n");
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -62,6 +66,8 @@ std::optional<Options> parse(int argc, char** argv) {
             o.check_story = true;
         } else if (a == "--screen-reader") {
             o.screen_reader = true;
+        } else if (a == "--announce") {
+            o.announce = true;
         } else if (a == "--save-dir") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -118,7 +124,7 @@ int play_headless(const Options& options, mw::GameData data, const mw::Settings&
     mw::RecordingAds ads(record);
     mw::RecordingBrowser browser(record);
     mw::RecordingFileStore files(folder, record);
-    mw::RecordingAnnouncer announcer(record, options.screen_reader);
+    mw::RecordingAnnouncer announcer(record, options.screen_reader || options.announce);
     mw::SystemRandom random = options.seed ? mw::SystemRandom(*options.seed) : mw::SystemRandom();
     mw::Game game({audio, files, browser, ads, random, announcer}, settings,
                   std::move(data.chapters), std::move(data.sprites));
@@ -164,7 +170,7 @@ int play_in_window(const Options& options, mw::GameData data, const mw::Settings
     mw::SdlAudio audio(assets / "audio");
     mw::LoggingAds ads;
     mw::SdlBrowser browser;
-    mw::LoggingAnnouncer announcer;
+    mw::LoggingAnnouncer announcer(options.announce);
     mw::SystemRandom random = options.seed ? mw::SystemRandom(*options.seed) : mw::SystemRandom();
     mw::Game game({audio, folder, browser, ads, random, announcer}, settings,
                   std::move(data.chapters), std::move(data.sprites));

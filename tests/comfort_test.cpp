@@ -4,6 +4,7 @@
 
 #include "chapters/story_checker.hpp"
 #include "harness.hpp"
+#include "platform/accessible.hpp"
 #include "platform/text_metrics.hpp"
 #include "state/player_settings.hpp"
 #include "story/chapter_runner.hpp"
@@ -426,6 +427,54 @@ TEST(LargeText, TheCheckerHoldsLinesAndCaptionsToIt) {
                f.message.find("Large") == std::string::npos;
     });
     EXPECT_FALSE(standard_fault);
+}
+
+// What a screen reader finds: on a choice frame the options, each under its caption where it is
+// drawn, and using one picks that option as a finger's tap would; under an open panel only the
+// panel's own controls, since it takes every input.
+TEST(ScreenReader, FindsTheOptionsAndThePanelsAndUsesThemAsATap) {
+    TestGame t(library({fixture_chapter}));
+    t.run("open myroom_chapter_01\ntap\ntick\ntap\ntick\n");
+    t.press("button_confirm_look");
+    t.tap();
+    t.tap();
+    t.prompt()->answer("Sam");
+    t.tap();
+    const auto line = describe_screen(t.runtime());
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.front().label, "Continue");
+    EXPECT_TRUE(line.front().anywhere) << "the line moves on by a tap anywhere";
+    t.tap();
+    ASSERT_TRUE(t.runtime().group_exists(default_choice));
+    std::vector<Described> options;
+    for (const Described& d : describe_screen(t.runtime())) {
+        EXPECT_NE(d.label, "Continue") << "no tap anywhere while the options stand";
+        if (d.label == "First" || d.label == "Second" || d.label == "Third") options.push_back(d);
+    }
+    ASSERT_EQ(options.size(), 3u);
+    const Rect b = *t.runtime().find("button_choice_b")->bounds();
+    EXPECT_FLOAT_EQ(options[1].box.y, b.y);
+    EXPECT_FLOAT_EQ(options[1].box.h, b.h);
+    t.runtime().post(tap_for(options[1]));
+    t.ticks(200);
+    EXPECT_EQ(t.game->chapter_object(1)->scene().dialogue, "I said B.");
+
+    t.press("button_chapter_settings");
+    const auto panel = describe_screen(t.runtime());
+    ASSERT_FALSE(panel.empty());
+    EXPECT_EQ(panel.back().label, "Close settings");
+    for (const Described& d : panel) EXPECT_NE(d.label, "Continue");
+    const auto large = std::find_if(panel.begin(), panel.end(), [](const Described& d) {
+        return d.label == "Text size: Large";
+    });
+    ASSERT_NE(large, panel.end());
+    EXPECT_FALSE(large->pressed);
+    t.runtime().post(tap_for(*large));
+    t.runtime().step();
+    EXPECT_EQ(t.game->player_settings().size(), TextSize::large);
+    t.runtime().post(tap_for(describe_screen(t.runtime()).back()));
+    t.runtime().step();
+    EXPECT_TRUE(t.runtime().overlays().empty()) << "the panel's close control, used by its button";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input.hpp"
@@ -21,11 +22,22 @@ struct Described {
     bool anywhere = false;  // using it is a tap anywhere, not a tap at the box
 };
 
+// A control that stands for the tap anywhere of a screen (the line that moves on).
+inline Described anywhere_control(std::string label) {
+    return {std::move(label), Rect{}, Described::Role::button, false, true};
+}
+
 class Describable {
 public:
     virtual ~Describable() = default;
     virtual void describe(std::vector<Described>& out) const = 0;
 };
+
+class Runtime;
+
+// What the screen offers a screen reader now: while an overlay stands, the top one's alone (it
+// takes every input), else every element's, in creation order.
+std::vector<Described> describe_screen(const Runtime& runtime);
 
 // A tap that uses a described control as a finger would.
 inline InputEvent tap_for(const Described& d) {

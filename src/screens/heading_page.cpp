@@ -17,6 +17,10 @@ void HeadingPage::on_tap() {
     game_.runtime.open_screen(next_screen_);
 }
 
+void HeadingPage::describe(std::vector<Described>& out) const {
+    out.push_back(anywhere_control("Continue"));
+}
+
 std::optional<Rect> HeadingPage::drawn_box() const {
     return game_.sprites().box(heading_sprite_, 0, centre_x, heading_y_);
 }

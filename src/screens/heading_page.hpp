@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/accessible.hpp"
 #include "platform/runtime.hpp"
 
 namespace mw {
 
 class Game;
 
-class HeadingPage : public Element {
+class HeadingPage : public Element, public Describable {
 public:
     static constexpr float centre_x = 400;
 
@@ -20,6 +21,7 @@ public:
                 std::string_view next_screen);
 
     void on_tap() override;
+    void describe(std::vector<Described>& out) const override;
     void on_draw(Canvas& canvas) const override;
     // The heading's box.
     std::optional<Rect> drawn_box() const override;

@@ -3,6 +3,7 @@
 // menu. The back key here ends the app, as a back key does on an app's first screen; the
 // global restart then does not run.
 #include "game.hpp"
+#include "platform/accessible.hpp"
 #include "screens/head_portrait.hpp"
 #include "screens/menu_backdrop.hpp"
 #include "screens/pulse.hpp"
@@ -17,7 +18,7 @@ constexpr float centre_x = 400;
 constexpr float title_y = 400, title_sub_y = 700, head_y = 860;
 constexpr float logo_y = 1150, logo_scale = 0.5f;
 
-class Title : public PulsingPicture {
+class Title : public PulsingPicture, public Describable {
 public:
     explicit Title(Game& game)
         : PulsingPicture("title", "spr_title", centre_x, title_y, Pulse(400, 600, 500)),
@@ -29,6 +30,9 @@ public:
         PulsingPicture::on_create();
     }
     void on_tap() override { game_.runtime.open_screen(main_menu_screen); }
+    void describe(std::vector<Described>& out) const override {
+        out.push_back(anywhere_control("Start"));
+    }
     void on_key(Key key) override {
         if (key == Key::back) game_.end_app();
     }

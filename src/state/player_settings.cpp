@@ -72,7 +72,8 @@ std::optional<std::string> set_setting(PlayerSettings& settings, std::string_vie
     const SettingInfo* row = setting_row(name);
     if (!row) {
         std::string names;
-        for (const SettingInfo& r : rows) names += (names.empty() ? "" : ", ") + std::string(r.name);
+        for (const SettingInfo& r : rows)
+            names += (names.empty() ? "" : ", ") + std::string(r.name);
         return "no setting named " + std::string(name) + " (" + names + ")";
     }
     auto v = value_of(*row, value);
@@ -97,9 +98,10 @@ PlayerSettings load_settings(FileStore& files) {
     PlayerSettings settings;
     auto contents = files.read(settings_file_name);
     if (!contents) return settings;
-    const IniFile ini = IniFile::parse(*contents, [](std::string_view section, std::string_view key) {
-        return section == settings_section && setting_row(key) != nullptr;
-    });
+    const IniFile ini =
+        IniFile::parse(*contents, [](std::string_view section, std::string_view key) {
+            return section == settings_section && setting_row(key) != nullptr;
+        });
     for (const SettingInfo& row : rows) {
         std::optional<int> value;
         if (row.words.empty()) {

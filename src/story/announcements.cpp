@@ -7,16 +7,11 @@
 
 namespace mw {
 
-namespace {
-
-// A line as spoken: its '#' breaks are pauses between sentences, not characters.
 std::string spoken(std::string_view text) {
     std::string out(text);
     std::replace(out.begin(), out.end(), '#', ' ');
     return out;
 }
-
-}  // namespace
 
 void Announcements::on_chapter_opened(int, std::string_view label, std::string_view title) {
     announcer_.say(std::string(label) + ": " + std::string(trim(title, " ")));

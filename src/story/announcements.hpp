@@ -3,10 +3,17 @@
 // and each option on offer.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/services.hpp"
 #include "story/story_events.hpp"
 
 namespace mw {
+
+// A text as a screen reader says it: its '#' breaks are pauses between sentences, not
+// characters.
+std::string spoken(std::string_view text);
 
 class Announcements : public StoryListener {
 public:

@@ -172,6 +172,13 @@ void ChapterObject::on_timer() {
     run(step_ops(*frame, context()));
 }
 
+void ChapterObject::describe(std::vector<Described>& out) const {
+    if (game_.runtime.group_exists(default_choice) || game_.runtime.exists("player_look_choose")) {
+        return;
+    }
+    out.push_back(anywhere_control("Continue"));
+}
+
 std::optional<Rect> ChapterObject::drawn_box() const {
     return game_.sprites().box(backdrop_sprite, backdrop_.value_or(closing_backdrop), 0, 0);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessible.hpp"
 #include "platform/runtime.hpp"
 #include "story/chapter_setup.hpp"
 #include "story/scene.hpp"
@@ -22,7 +23,7 @@ namespace mw {
 
 class Game;
 
-class ChapterObject : public Element {
+class ChapterObject : public Element, public Describable {
 public:
     ChapterObject(Game& game, const ChapterScript& script, ChapterSetup setup);
 
@@ -32,6 +33,8 @@ public:
     void on_draw(Canvas& canvas) const override;
     // The backdrop it draws the scene on.
     std::optional<Rect> drawn_box() const override;
+    // The tap anywhere that moves the story on, while no options or look chooser stand.
+    void describe(std::vector<Described>& out) const override;
 
     // Runs the tap step of the current frame, if it has one.
     void advance();

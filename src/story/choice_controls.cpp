@@ -2,6 +2,7 @@
 
 #include "game.hpp"
 #include "platform/text_metrics.hpp"
+#include "story/announcements.hpp"
 #include "story/chapter_runner.hpp"
 #include "story/layout.hpp"
 #include "story/notification.hpp"
@@ -117,6 +118,10 @@ void draw_caption(Canvas& canvas, float x, float y, std::string_view caption,
     shadow.colors = solid(colors::black);
     canvas.draw_text(x + 1, y - 1, caption, shadow);
     canvas.draw_text(x, y, caption, style);
+}
+
+void ChoiceButton::describe(std::vector<Described>& out) const {
+    if (auto box = bounds()) out.push_back({spoken(caption()), *box});
 }
 
 void ChoiceButton::on_draw(Canvas& canvas) const {

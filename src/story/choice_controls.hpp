@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/accessible.hpp"
 #include "platform/runtime.hpp"
 #include "state/store.hpp"
 #include "story/layout.hpp"
@@ -31,13 +32,14 @@ struct ChoiceEffect {
 std::optional<ChoiceEffect> choice_effect(int chapter, int frame, int option,
                                           std::optional<int> temp_love);
 
-class ChoiceButton : public Element {
+class ChoiceButton : public Element, public Describable {
 public:
     ChoiceButton(Game& game, int option);
     void on_create() override;
     void on_press() override;
     void on_draw(Canvas& canvas) const override;
     std::optional<Rect> bounds() const override;
+    void describe(std::vector<Described>& out) const override;
 
     static std::string_view name_for(int option);
     const std::string& caption() const;

@@ -4,6 +4,7 @@
 
 #include "game.hpp"
 #include "platform/text_metrics.hpp"
+#include "story/announcements.hpp"
 #include "story/layout.hpp"
 #include "story/panel.hpp"
 #include "story/scene.hpp"
@@ -37,13 +38,12 @@ HistoryPanel::HistoryPanel(Game& game) {
         }
         const std::string shown = e.taken ? std::string(taken_mark) + e.text : e.text;
         for (std::string& line : lay_out(shown, style_).lines) {
-            rows_.push_back(
-                {std::move(line), e.taken ? solid(taken_color) : system_text(), y});
+            rows_.push_back({std::move(line), e.taken ? solid(taken_color) : system_text(), y});
             y += spacing;
         }
-        std::string spoken = e.taken ? shown : e.name.empty() ? e.text : e.name + ": " + e.text;
-        std::replace(spoken.begin(), spoken.end(), '#', ' ');
-        spoken_.push_back(std::move(spoken));
+        spoken_.push_back(spoken(e.taken          ? shown
+                                 : e.name.empty() ? e.text
+                                                  : e.name + ": " + e.text));
     }
     height_ = y + (line_height(style_.font) - spacing);
 }

@@ -1,5 +1,8 @@
 #include "story/look_chooser.hpp"
 
+#include <algorithm>
+#include <string>
+
 #include "game.hpp"
 #include "story/choice_controls.hpp"
 #include "story/layout.hpp"
@@ -28,6 +31,15 @@ std::optional<Rect> LookChooser::bounds() const {
     return game_.sprites().box(look_sprite, shown_, layout::chooser_x, layout::chooser_y);
 }
 
+void LookChooser::describe(std::vector<Described>& out) const {
+    const int looks = game_.sprites().frame_count(look_sprite);
+    if (auto box = bounds()) {
+        out.push_back({"Next look (look " + std::to_string(shown_ + 1) + " of " +
+                           std::to_string(std::max(looks, 1)) + ")",
+                       *box});
+    }
+}
+
 ConfirmLook::ConfirmLook(Game& game) : Element("button_confirm_look"), game_(game) {
     set_group(std::string(default_choice));
     set_layer(layout::controls);
@@ -52,6 +64,14 @@ void ConfirmLook::on_draw(Canvas& canvas) const {
 
 std::optional<Rect> ConfirmLook::bounds() const {
     return game_.sprites().box(confirm_sprite, 0, layout::confirm_x, layout::confirm_y);
+}
+
+}  // namespace mw
+
+namespace mw {
+
+void ConfirmLook::describe(std::vector<Described>& out) const {
+    if (auto box = bounds()) out.push_back({"Confirm this look", *box});
 }
 
 }  // namespace mw

@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "platform/accessible.hpp"
 #include "platform/runtime.hpp"
 
 namespace mw {
@@ -17,12 +18,13 @@ class Game;
 inline constexpr std::string_view look_sprite = "spr_npc_player";
 inline constexpr std::string_view name_prompt_caption = "Enter your name.";
 
-class LookChooser : public Element {
+class LookChooser : public Element, public Describable {
 public:
     explicit LookChooser(Game& game);
     void on_press() override;
     void on_draw(Canvas& canvas) const override;
     std::optional<Rect> bounds() const override;
+    void describe(std::vector<Described>& out) const override;
     int shown() const { return shown_; }
 
 private:
@@ -30,12 +32,13 @@ private:
     int shown_ = 0;
 };
 
-class ConfirmLook : public Element {
+class ConfirmLook : public Element, public Describable {
 public:
     explicit ConfirmLook(Game& game);
     void on_press() override;
     void on_draw(Canvas& canvas) const override;
     std::optional<Rect> bounds() const override;
+    void describe(std::vector<Described>& out) const override;
 
 private:
     Game& game_;

@@ -80,7 +80,10 @@ std::vector<SettingsPanel::Control> SettingsPanel::controls() const {
         const float w = (right - left - gap * (n - 1)) / n;
         for (std::size_t k = 0; k < row.words.size(); ++k) {
             const float x = left + (w + gap) * static_cast<float>(k);
-            out.push_back({row.setting, static_cast<int>(k), false, {x, y, w, control_height},
+            out.push_back({row.setting,
+                           static_cast<int>(k),
+                           false,
+                           {x, y, w, control_height},
                            std::string(row.words[k])});
         }
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 
 namespace mw {
@@ -20,6 +21,11 @@ void SdlBrowser::open_url(std::string_view url) {
 
 void LoggingAnnouncer::say(std::string_view text) {
     log(LogLevel::debug, "say: " + std::string(text));
+    if (!to_stdout_) return;
+    // One line each, seen at once by whatever reads the output.
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 }  // namespace mw

@@ -1,6 +1,7 @@
-// The remaining desktop services: the browser and a stand-in for a screen reader (this build has
-// none: it logs what would be said, at debug level, and says nothing). Ads and the random source
-// are the ones every backend shares (platform/shared_services.hpp).
+// The remaining desktop services: the browser and the announcer. The desktop has no screen
+// reader of its own to hand announcements to: the announcer logs each at debug level and, when
+// asked (`--announce`), prints it to standard output, one line each, for whatever reads that. Ads
+// and the random source are the ones every backend shares (platform/shared_services.hpp).
 #pragma once
 
 #include "platform/services.hpp"
@@ -15,7 +16,11 @@ public:
 
 class LoggingAnnouncer : public Announcer {
 public:
+    explicit LoggingAnnouncer(bool to_stdout = false) : to_stdout_(to_stdout) {}
     void say(std::string_view text) override;
+
+private:
+    bool to_stdout_;
 };
 
 }  // namespace mw

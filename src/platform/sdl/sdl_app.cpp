@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace mw {
 
@@ -84,6 +85,30 @@ void SdlWindow::toggle_fullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+namespace {
+
+// The keys that scroll a panel.
+std::optional<Key> scrolling_key(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_UP:
+            return Key::up;
+        case SDLK_DOWN:
+            return Key::down;
+        case SDLK_PAGEUP:
+            return Key::page_up;
+        case SDLK_PAGEDOWN:
+            return Key::page_down;
+        case SDLK_HOME:
+            return Key::home;
+        case SDLK_END:
+            return Key::end;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void SdlWindow::tap_at_window(float wx, float wy) {
     float x = 0, y = 0;
     SDL_RenderWindowToLogical(renderer_, static_cast<int>(wx), static_cast<int>(wy), &x, &y);
@@ -123,6 +148,34 @@ void SdlWindow::handle(const SDL_Event& event) {
                           event.tfinger.y * static_cast<float>(h));
             break;
         }
+        case SDL_FINGERMOTION: {
+            // The finger's move in canvas pixels: the logical points before and after it.
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            const float wx = event.tfinger.x * static_cast<float>(w);
+            const float wy = event.tfinger.y * static_cast<float>(h);
+            float x = 0, before = 0, after = 0;
+            SDL_RenderWindowToLogical(
+                renderer_, static_cast<int>(wx),
+                static_cast<int>(wy - event.tfinger.dy * static_cast<float>(h)), &x, &before);
+            SDL_RenderWindowToLogical(renderer_, static_cast<int>(wx), static_cast<int>(wy), &x,
+                                      &after);
+            if (after != before) rt.post(InputEvent::drag_by(after - before));
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID &&
+                (event.motion.state & SDL_BUTTON_LMASK) && event.motion.yrel != 0) {
+                rt.post(InputEvent::drag_by(static_cast<float>(event.motion.yrel)));
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.y != 0) {
+                const int away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                 : event.wheel.y;
+                rt.post(InputEvent::wheel_turn(static_cast<float>(away)));
+            }
+            break;
         case SDL_TEXTINPUT:
             rt.post(InputEvent::typed(event.text.text));
             break;
@@ -143,6 +196,8 @@ void SdlWindow::handle(const SDL_Event& event) {
                 rt.post(InputEvent::key_press(Key::back));
             } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
                 rt.post(InputEvent::key_press(Key::enter));
+            } else if (auto key = scrolling_key(k)) {
+                rt.post(InputEvent::key_press(*key));
             }
             break;
         }

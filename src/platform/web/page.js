@@ -9,6 +9,8 @@
 //   that needs them waits for them; the fallback faces, which only a player's name in another
 //   script needs, load the first time a text needs them, and that frame waits too.
 // - audio: Web Audio, started by the player's first tap (browsers allow no sound before one).
+// - controls: a real button over each control the game describes, for a screen reader and the
+//   keyboard.
 // - storage, dialog, links, the screen reader's live region, history (the phone's back button),
 //   the loading screen and the "Thanks for playing" page.
 "use strict";
@@ -167,6 +169,7 @@ MW.canvas = {
     };
     this.dirty = true;
     MW.dialog.place();
+    MW.controls.place();
   },
 
   // A point of the page, in CSS pixels from the canvas's corner, on the game's canvas.
@@ -592,9 +595,85 @@ MW.openUrl = (url) => {
   window.open(url, "_blank", "noopener");
 };
 
+// Each announcement is a paragraph of its own in the live region, so that a line and the
+// options said after it in the same moment are all read, in order; the oldest go once there
+// are more than a screen reader could still be reading.
 MW.say = (text) => {
   const region = document.getElementById("announcer");
-  if (region) region.textContent = text.replace(/#/g, " ");
+  if (!region) return;
+  const said = document.createElement("p");
+  said.textContent = text.replace(/#/g, " ");
+  region.append(said);
+  while (region.childElementCount > 12) region.firstElementChild.remove();
+};
+
+// The screen's controls as real buttons for a screen reader and the keyboard: one over each
+// control the game describes, where it draws it, with its caption; a toggle tells whether it is
+// on; the texts of an open panel stand beside them as paragraphs. The buttons take no touches
+// of their own (a finger's tap reaches the canvas as ever), only a screen reader's or a key's
+// activation, which the game hears as a tap where the control stands.
+MW.controls = {
+  list: [],
+
+  update(json) {
+    const layer = document.getElementById("controls");
+    if (!layer) return;
+    const had = layer.contains(document.activeElement) ? document.activeElement : null;
+    const focused = had && { caption: had.textContent, index: [...layer.children].indexOf(had) };
+    const count = this.list.length;
+    this.list = JSON.parse(json);
+    layer.replaceChildren();
+    this.list.forEach((control, index) => {
+      if (control.role === "text") {
+        const text = document.createElement("p");
+        text.textContent = control.label;
+        layer.append(text);
+        return;
+      }
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = control.label;
+      if (control.role === "toggle") button.setAttribute("aria-pressed", String(control.pressed));
+      button.addEventListener("click", () => Module._mw_page_use_control(index));
+      // Enter and Space use the button: the game's own keys never hear them.
+      button.addEventListener("keydown", (event) => {
+        if (event.key === "Enter" || event.key === " ") event.stopPropagation();
+      });
+      layer.append(button);
+    });
+    // The focus stays where it was: on the same control of the same screen (whose caption may
+    // have changed, as a volume's does), else on a control of the same caption, else the first.
+    if (focused) {
+      const children = [...layer.children];
+      const same =
+        count === children.length && children[focused.index]?.tagName === "BUTTON"
+          ? children[focused.index]
+          : children.find((b) => b.tagName === "BUTTON" && b.textContent === focused.caption);
+      (same || layer.querySelector("button"))?.focus();
+    }
+    this.place();
+  },
+
+  place() {
+    const layer = document.getElementById("controls");
+    if (!layer) return;
+    const shown = [...layer.children];
+    this.list.forEach((control, index) => {
+      const element = shown[index];
+      if (!element || control.role === "text") return;
+      // A control that stands for the tap anywhere covers the whole canvas.
+      const whole = control.w <= 0 || control.h <= 0;
+      const r = whole
+        ? MW.canvas.toPage(0, 0, canvasSize.width, canvasSize.height)
+        : MW.canvas.toPage(control.x, control.y, control.w, control.h);
+      Object.assign(element.style, {
+        left: r.left + "px",
+        top: r.top + "px",
+        width: r.width + "px",
+        height: r.height + "px",
+      });
+    });
+  },
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 
 #include <string_view>
 
+#include "platform/accessible.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/json.hpp"
 
 EM_JS(void, mw_js_start_page, (), { MW.page.start(); });
 // The canvas point under a point of the page (CSS pixels from the canvas's corner); 0 where it
@@ -26,6 +28,8 @@ EM_JS(void, mw_js_show_message, (float x, float y, float w, float h, const char*
       { MW.dialog.message({x : x, y : y, w : w, h : h}, UTF8ToString(text)); });
 EM_JS(void, mw_js_hide_dialog, (), { MW.dialog.hide(); });
 EM_JS(void, mw_js_end_page, (), { MW.page.end(); });
+// The screen's controls and texts for a screen reader, as a JSON list.
+EM_JS(void, mw_js_set_controls, (const char* json), { MW.controls.update(UTF8ToString(json)); });
 
 namespace mw {
 
@@ -40,6 +44,12 @@ std::optional<Key> key_of(const EmscriptenKeyboardEvent& e) {
     if (key == "Escape") return Key::escape;
     if (key == "Enter") return Key::enter;
     if (key == "a" || key == "A") return Key::a;
+    if (key == "ArrowUp") return Key::up;
+    if (key == "ArrowDown") return Key::down;
+    if (key == "PageUp") return Key::page_up;
+    if (key == "PageDown") return Key::page_down;
+    if (key == "Home") return Key::home;
+    if (key == "End") return Key::end;
     return std::nullopt;
 }
 
@@ -49,10 +59,19 @@ void WebPage::start() {
     current = this;
     const auto touch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
         static_cast<WebPage*>(self)->wake();
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            for (int i = 0; i < e->numTouches; ++i) {
-                const EmscriptenTouchPoint& t = e->touches[i];
-                if (t.isChanged) static_cast<WebPage*>(self)->tap_at_page(t.targetX, t.targetY);
+        auto& page = *static_cast<WebPage*>(self);
+        for (int i = 0; i < e->numTouches; ++i) {
+            const EmscriptenTouchPoint& t = e->touches[i];
+            if (!t.isChanged) continue;
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) page.tap_at_page(t.targetX, t.targetY);
+            // The first finger down drags; it is followed until it lifts.
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART && page.dragging_ < 0) {
+                page.dragging_ = t.identifier;
+                page.drag_y_ = t.targetY;
+            } else if (t.identifier == page.dragging_ && type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+                page.drag_to(t.targetX, t.targetY);
+            } else if (t.identifier == page.dragging_) {
+                page.dragging_ = -1;
             }
         }
         return EM_TRUE;  // no zoom, scroll or faked mouse events: every touch is the game's
@@ -67,6 +86,27 @@ void WebPage::start() {
             if (e->button == 0) page.tap_at_page(e->targetX, e->targetY);
             page.wake();
             return EM_TRUE;  // no text selection, no focus moved
+        });
+    emscripten_set_mousemove_callback(
+        "#canvas", this, EM_FALSE, [](int, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
+            auto& page = *static_cast<WebPage*>(self);
+            if (!(e->buttons & 1)) return EM_FALSE;
+            page.drag_to(e->targetX, e->targetY - e->movementY, e->targetY);
+            return EM_TRUE;
+        });
+    emscripten_set_wheel_callback(
+        "#canvas", this, EM_FALSE, [](int, const EmscriptenWheelEvent* e, void* self) -> EM_BOOL {
+            auto& page = *static_cast<WebPage*>(self);
+            // Notches: a line mode counts three lines a notch, a pixel mode a hundred pixels.
+            const double per_notch = e->deltaMode == DOM_DELTA_LINE   ? 3
+                                     : e->deltaMode == DOM_DELTA_PAGE ? 1
+                                                                      : 100;
+            if (e->deltaY != 0 && !page.runtime_.quit_requested()) {
+                page.runtime_.post(
+                    InputEvent::wheel_turn(static_cast<float>(-e->deltaY / per_notch)));
+                page.wake();
+            }
+            return EM_TRUE;
         });
     emscripten_set_keydown_callback(
         EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
@@ -124,6 +164,46 @@ void WebPage::tap_at_page(long css_x, long css_y) {
     }
 }
 
+void WebPage::drag_to(long css_x, long css_y) {
+    drag_to(css_x, drag_y_, css_y);
+    drag_y_ = css_y;
+}
+
+void WebPage::drag_to(long css_x, long from_css_y, long to_css_y) {
+    if (runtime_.quit_requested() || from_css_y == to_css_y) return;
+    float from[2] = {0, 0}, to[2] = {0, 0};
+    mw_js_page_to_canvas(static_cast<double>(css_x), static_cast<double>(from_css_y), from);
+    mw_js_page_to_canvas(static_cast<double>(css_x), static_cast<double>(to_css_y), to);
+    runtime_.post(InputEvent::drag_by(to[1] - from[1]));
+    wake();
+}
+
+void WebPage::follow_controls() {
+    controls_ = describe_screen(runtime_);
+    static constexpr const char* roles[] = {"button", "toggle", "text"};
+    std::string json = "[";
+    for (const Described& d : controls_) {
+        json += (json.size() > 1 ? "," : "") + std::string("{\"label\":") + json::quote(d.label) +
+                ",\"role\":\"" + roles[static_cast<int>(d.role)] +
+                "\",\"pressed\":" + (d.pressed ? "true" : "false") +
+                ",\"x\":" + json::number(d.box.x) + ",\"y\":" + json::number(d.box.y) +
+                ",\"w\":" + json::number(d.box.w) + ",\"h\":" + json::number(d.box.h) + "}";
+    }
+    json += "]";
+    if (json == controls_json_) return;
+    controls_json_ = std::move(json);
+    mw_js_set_controls(controls_json_.c_str());
+}
+
+void WebPage::use_control(int index) {
+    if (runtime_.quit_requested() || index < 0 ||
+        static_cast<std::size_t>(index) >= controls_.size()) {
+        return;
+    }
+    runtime_.post(tap_for(controls_[static_cast<std::size_t>(index)]));
+    wake();
+}
+
 bool WebPage::frame(double now_ms) {
     const double elapsed = last_ms_ < 0 ? 0 : (now_ms - last_ms_) / 1000.0;
     last_ms_ = now_ms;
@@ -134,6 +214,7 @@ bool WebPage::frame(double now_ms) {
         return false;
     }
     follow_overlays();
+    follow_controls();
     canvas_.begin();
     runtime_.draw(canvas_);
     const WebCanvas::Presented presented = canvas_.present();
@@ -214,5 +295,9 @@ EMSCRIPTEN_KEEPALIVE void mw_page_cancel() {
 
 EMSCRIPTEN_KEEPALIVE void mw_page_close_message() {
     if (mw::current) mw::current->close_message();
+}
+
+EMSCRIPTEN_KEEPALIVE void mw_page_use_control(int index) {
+    if (mw::current) mw::current->use_control(index);
 }
 }

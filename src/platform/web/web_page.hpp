@@ -12,12 +12,17 @@
 // The page's own parts stand in for what a phone's browser cannot draw on a canvas: the name
 // prompt is an in-page dialog with a real text field, so the phone's keyboard comes up, and the
 // message box is an in-page box; both answer the overlay they stand for. The phone's back button
-// is the back key (the page keeps a history entry of its own to catch it). When the game ends,
+// is the back key (the page keeps a history entry of its own to catch it). For a screen reader
+// the page lays a real, focusable button over each control the screen describes (the options
+// with their captions, the panels' controls, the corner controls) and keeps the texts of an
+// open panel beside them; using one is a tap where it stands. When the game ends,
 // the page shows its "Thanks for playing" page, since a page cannot close its tab.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/accessible.hpp"
 #include "platform/fixed_step.hpp"
 #include "platform/runtime.hpp"
 #include "platform/web/web_canvas.hpp"
@@ -43,6 +48,9 @@ public:
     void answer_prompt(std::string text);
     void cancel_prompt();
     void close_message();
+    // The page's button for the screen's control at `index` of the list last handed over was
+    // used: a tap where that control is drawn, or a tap anywhere.
+    void use_control(int index);
 
     // Frames unchanged before the page rests, and how often it looks in while resting.
     static constexpr int still_frames_to_rest = 30;
@@ -61,6 +69,11 @@ private:
     // Shows the in-page dialog of the overlay on top, or hides it when none is open.
     void follow_overlays();
     void answered();
+    // Hands the page the screen's controls and texts when they changed, for its buttons.
+    void follow_controls();
+    // A finger or held mouse button moved, in CSS pixels: a drag of the canvas.
+    void drag_to(long css_x, long css_y);
+    void drag_to(long css_x, long from_css_y, long to_css_y);
     bool dialog_shows() const { return dialog_ || runtime_.wants_text_input(); }
 
     Runtime& runtime_;
@@ -72,6 +85,10 @@ private:
     long rest_timer_ = 0;                // the look-in asked for while resting, if any
     const Overlay* followed_ = nullptr;  // the overlay on top when last looked
     bool dialog_ = false;                // whether an in-page dialog shows for it
+    std::vector<Described> controls_;    // what the page's buttons stand for, by index
+    std::string controls_json_;          // as last handed over
+    long dragging_ = -1;                 // the touch that drags, if one is down
+    long drag_y_ = 0;                    // where it was last
 };
 
 }  // namespace mw
