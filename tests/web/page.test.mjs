@@ -244,7 +244,13 @@ test("the music asked for before the first tap starts at it, and again after the
   const page = await env.phonePage();
   await h.openGame(page, env.server.url);
   const audio = () => page.evaluate(() => MW.audio.state());
-  assert.deepEqual(await audio(), { context: "suspended", format: "ogg", music: "bgm_menu", playing: false });
+  assert.deepEqual(await audio(), {
+    context: "suspended",
+    format: "ogg",
+    music: "bgm_menu",
+    playing: false,
+    levels: { music: 1, sounds: 1 },
+  });
   await h.tapCanvas(page, 400, 640);
   await page.waitForFunction(() => MW.audio.state().playing && MW.audio.state().context === "running");
   // The browser's own visibilitychange, as it comes when the phone shows another app.
@@ -263,6 +269,16 @@ test("the music asked for before the first tap starts at it, and again after the
   await page.waitForFunction(() => MW.audio.state().context === "running");
   assert.equal((await audio()).music, "bgm_menu");
   assert.equal((await audio()).playing, true);
+  // The player's levels reach the gains the music and the sounds play through, the track
+  // already playing included; mute silences both.
+  const gains = () =>
+    page.evaluate(() => [MW.audio.gains.music.gain.value, MW.audio.gains.sounds.gain.value]);
+  await h.command(page, "set-setting music_volume 40");
+  await h.command(page, "set-setting sound_volume 70");
+  const [music, sounds] = await gains();
+  assert.ok(Math.abs(music - 0.4) < 1e-6 && Math.abs(sounds - 0.7) < 1e-6, `${music} ${sounds}`);
+  await h.command(page, "set-setting mute on");
+  assert.deepEqual(await gains(), [0, 0]);
 });
 
 test("a line in another script brings in its font before it is drawn, and only that font", async () => {
