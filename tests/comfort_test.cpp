@@ -350,6 +350,22 @@ TEST(SettingsPanel, ATapOnAControlChangesItsSettingAndKeysCloseIt) {
     }
 }
 
+// The main menu's settings control opens the same panel; a settings file the machine refuses to
+// write costs only the file: the change is in force for this run, and nothing else happens.
+TEST(SettingsPanel, OpensFromTheMainMenuAndAFailedWriteKeepsTheChange) {
+    TestGame t({}, std::string(test_manifest) + "spr_button_settings 0 s.png 72 72 36 36\n");
+    t.run("open myroom_mainmenu\ntick 60\n");
+    t.memory.fail_writes = true;
+    t.press("button_settings");
+    ASSERT_NE(t.runtime().overlays().top_as<SettingsPanel>(), nullptr);
+    EXPECT_EQ(t.run("set-setting music_volume 30\n"), "");
+    EXPECT_FLOAT_EQ(t.audio.music_level, 0.3f);
+    EXPECT_FALSE(t.memory.files.count(std::string(settings_file_name)));
+    t.run("key escape\ntick\n");
+    EXPECT_TRUE(t.runtime().overlays().empty());
+    EXPECT_EQ(t.runtime().screen(), "myroom_mainmenu") << "Escape closed the panel, not the menu";
+}
+
 TEST(HistoryPanel, ScrollsByDragWheelAndKeysWithTheNewestAtTheBottom) {
     TestGame t;
     for (int i = 0; i < 100; ++i) {

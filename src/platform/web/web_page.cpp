@@ -224,6 +224,7 @@ bool WebPage::frame(double now_ms) {
 
 void WebPage::end() {
     mw_js_hide_dialog();
+    mw_js_set_controls("[]");
     mw_js_end_page();
 }
 
