@@ -33,16 +33,24 @@ def _snowflake(cx, cy, r, stroke="#ffffff", width=2.5, opacity=1.0):
             f'stroke-linecap="round" stroke-opacity="{opacity}"/>')
 
 
-def button_choice():
-    svg = Svg(760, 100)
-    svg.add(f'<g filter="{svg.blur(4)}"><rect x="8" y="12" width="744" height="80" rx="22" fill="#000000" '
-            f'fill-opacity="0.25"/></g>')
-    svg.add(_frost_panel(svg, 6, 6, 748, 86, 22))
-    # an amber tab on the left edge and a chevron on the right mark it as something to tap
-    svg.add(f'<rect x="6" y="26" width="6" height="46" rx="3" fill="{AMBER}"/>')
-    svg.add('<path d="M716 36 L730 49 L716 62" fill="none" stroke="#ffffff" stroke-opacity="0.75" '
-            'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
+def _option_control(height, radius, tab, chevron, chevron_width):
+    """An option control `height` tall: a frosted panel over its shadow, with an amber tab (its
+    top, width and height) on the left edge and a chevron (path data) on the right that mark it
+    as something to tap."""
+    svg = Svg(760, height)
+    svg.add(f'<g filter="{svg.blur(4)}"><rect x="8" y="12" width="744" height="{height - 20}" '
+            f'rx="{radius}" fill="#000000" fill-opacity="0.25"/></g>')
+    svg.add(_frost_panel(svg, 6, 6, 748, height - 14, radius))
+    tab_y, tab_w, tab_h = tab
+    svg.add(f'<rect x="6" y="{tab_y}" width="{tab_w}" height="{tab_h}" rx="{tab_w / 2:g}" '
+            f'fill="{AMBER}"/>')
+    svg.add(f'<path d="{chevron}" fill="none" stroke="#ffffff" stroke-opacity="0.75" '
+            f'stroke-width="{chevron_width}" stroke-linecap="round" stroke-linejoin="round"/>')
     return svg
+
+
+def button_choice():
+    return _option_control(100, 22, (26, 6, 46), "M716 36 L730 49 L716 62", 4)
 
 
 def button_confirm():
@@ -228,14 +236,7 @@ def talvora_logo(frame, frames=LOGO_FRAMES):
 def button_choice_large():
     """The option control of the Large text size: the standard one grown to hold two lines of
     the larger captions, its tab and chevron grown with it."""
-    svg = Svg(760, 150)
-    svg.add(f'<g filter="{svg.blur(4)}"><rect x="8" y="12" width="744" height="130" rx="26" fill="#000000" '
-            f'fill-opacity="0.25"/></g>')
-    svg.add(_frost_panel(svg, 6, 6, 748, 136, 26))
-    svg.add(f'<rect x="6" y="40" width="7" height="68" rx="3.5" fill="{AMBER}"/>')
-    svg.add('<path d="M712 56 L732 74 L712 92" fill="none" stroke="#ffffff" stroke-opacity="0.75" '
-            'stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
-    return svg
+    return _option_control(150, 26, (40, 7, 68), "M712 56 L732 74 L712 92", 5)
 
 
 def _round_control(svg, cx, cy, r):
