@@ -1,7 +1,7 @@
 // The page for a player who cannot see the screen: each line said through the live region as
 // "Speaker: text" and each option after it, the options real buttons with their captions that
-// a screen reader or the keyboard uses, and the settings panel reached and used by the keyboard
-// alone.
+// a screen reader or the keyboard uses, the name prompt a labelled field, and the settings panel
+// reached and used by the keyboard alone.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import * as h from "./harness.mjs";
@@ -28,7 +28,10 @@ async function toFirstChoice(page) {
     const s = await h.state(page);
     if (h.has(s, "button_choice_a")) return s;
     if (s.prompt) {
-      await page.locator("#dialog-input").fill("Robin");
+      // The name prompt is a text field labelled by the prompt's own caption.
+      const field = page.getByRole("textbox", { name: s.prompt.caption, exact: true });
+      await field.waitFor({ state: "visible" });
+      await field.fill("Robin");
       await page.locator("#dialog-ok").tap();
     } else if (h.has(s, "button_confirm_look")) {
       await h.tapElement(page, "button_confirm_look");
