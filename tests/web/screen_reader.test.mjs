@@ -1,7 +1,8 @@
 // The page for a player who cannot see the screen: each line said through the live region as
 // "Speaker: text" and each option after it, the options real buttons with their captions that
 // a screen reader or the keyboard uses, the name prompt a labelled field, and the settings panel
-// reached and used by the keyboard alone.
+// reached and used by the keyboard alone; and the history panel scrolled as a phone and a
+// keyboard scroll.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import * as h from "./harness.mjs";
@@ -16,9 +17,11 @@ const said = (page) =>
   page.evaluate(() => [...document.querySelectorAll("#announcer p")].map((p) => p.textContent));
 const spoken = (entry) => (entry.name ? `${entry.name}: ` : "") + entry.text.replace(/#/g, " ");
 
-// Opens chapter 1 and taps through it until its first choice offers its options.
+// Opens the game (unless the page already shows it) and chapter 1, and taps through it until
+// its first choice offers its options.
 async function toFirstChoice(page) {
-  await h.openGame(page, env.server.url);
+  const open = await page.evaluate(() => window.MW?.canvas?.firstFrameAt != null);
+  if (!open) await h.openGame(page, env.server.url);
   await h.tapCanvas(page, 400, 640);
   await h.waitForScreen(page, "myroom_mainmenu");
   await h.ticks(page, 60);
@@ -115,5 +118,41 @@ test("the settings panel opens, changes and closes by the keyboard alone", async
   await page.waitForFunction(() => MW.test.state().panel === null, null, { timeout: 5000 });
   // The options stand again as buttons, and the game went on from where it waited.
   await page.getByRole("button", { name: s.store.choice_a, exact: true }).waitFor({ state: "attached" });
+  assert.deepEqual(page.problems, []);
+});
+
+test("the history panel scrolls by the wheel, a finger's drag and the keys", async () => {
+  const page = await env.phonePage();
+  await page.goto(env.server.url);
+  await h.firstFrame(page);
+  await h.command(page, "set-setting text_size large");
+  await toFirstChoice(page);
+  await h.command(page, "open history");
+  const panel = async () => (await h.state(page)).panel;
+  assert.ok((await panel()).most_scroll > 0, "chapter 1's lines at Large fill more than the panel");
+  assert.equal((await panel()).scroll, 0, "it opens at the newest line");
+
+  const middle = await page.evaluate(() => MW.canvas.toPage(400, 640, 0, 0));
+  await page.mouse.move(middle.left, middle.top);
+  await page.mouse.wheel(0, -300); // towards the top of the list
+  await page.waitForFunction(() => MW.test.state().panel.scroll > 0, null, { timeout: 5000 });
+
+  await page.keyboard.press("End");
+  await page.waitForFunction(() => MW.test.state().panel.scroll === 0, null, { timeout: 5000 });
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  await touch("touchStart", [{ x: middle.left, y: middle.top - 100 }]);
+  for (let dy = 20; dy <= 200; dy += 20) await touch("touchMove", [{ x: middle.left, y: middle.top - 100 + dy }]);
+  await touch("touchEnd", []);
+  await page.waitForFunction(() => MW.test.state().panel.scroll > 0, null, { timeout: 5000 });
+
+  await page.keyboard.press("Home");
+  await page.waitForFunction(
+    () => MW.test.state().panel.scroll === MW.test.state().panel.most_scroll,
+    null,
+    { timeout: 5000 },
+  );
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => MW.test.state().panel === null, null, { timeout: 5000 });
   assert.deepEqual(page.problems, []);
 });
