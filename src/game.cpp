@@ -57,6 +57,7 @@ void Game::change_settings(const PlayerSettings& settings) {
     if (settings == player_settings_) return;
     player_settings_ = settings;
     apply_levels();
+    follow_auto_advance(*this);
     save_settings(player_settings_, services.files);
 }
 

@@ -243,6 +243,26 @@ TEST(AutoAdvance, WaitsALineItsReadingTimeAndATapStillAdvancesAtOnce) {
               reading_ticks("Four, and a much longer line.", AutoSpeed::normal));
 }
 
+// The setting changed while a chapter stands takes effect there at once; with it off the chapter
+// has nothing that needs a tick while a line stands.
+TEST(AutoAdvance, TurnedOnOrOffInAChapterActsAtOnce) {
+    TestGame t(library({fixture_chapter}));
+    t.run("open myroom_chapter_01\ntap\ntick\n");
+    EXPECT_FALSE(t.runtime().exists("auto_advance"));
+    t.run("set-setting auto_advance on\n");
+    EXPECT_TRUE(t.runtime().exists("auto_advance"));
+    t.run("tap\ntick\n");
+    t.press("button_confirm_look");
+    t.ticks(reading_ticks("Tap the portrait, then Confirm.", AutoSpeed::normal) + 1);
+    EXPECT_EQ(t.store().current_frame, 3) << "frame 2 ran by itself";
+    t.tap();
+    t.prompt()->answer("Sam");
+    t.run("set-setting auto_advance off\n");
+    EXPECT_FALSE(t.runtime().exists("auto_advance"));
+    t.ticks(5000);
+    EXPECT_EQ(t.store().current_frame, 4) << "off again: the line waits for a tap";
+}
+
 TEST(History, KeepsTheLastTwoHundredLinesWithTheOptionsTakenBetweenThem) {
     History h;
     for (int i = 0; i < 250; ++i) {

@@ -12,6 +12,10 @@
 
 namespace mw {
 
+namespace {
+constexpr std::string_view auto_advance_name = "auto_advance";
+}
+
 int reading_ticks(std::string_view line, AutoSpeed speed) {
     constexpr double pause = 1.2, per_character = 0.055;  // seconds, at the normal speed
     const double factor = speed == AutoSpeed::slow ? 1.5 : speed == AutoSpeed::fast ? 0.6 : 1.0;
@@ -54,7 +58,7 @@ void CornerControl::describe(std::vector<Described>& out) const {
     out.push_back({opens_ == Opens::settings ? "Settings" : "History of lines", *bounds()});
 }
 
-AutoAdvance::AutoAdvance(Game& game) : Element("auto_advance"), game_(game) {
+AutoAdvance::AutoAdvance(Game& game) : Element(std::string(auto_advance_name)), game_(game) {
     game_.story_events.listen(*this);
 }
 
@@ -79,8 +83,18 @@ void AutoAdvance::on_tick() {
     chapter->advance();
 }
 
+void follow_auto_advance(Game& game) {
+    Element* standing = game.runtime.find(auto_advance_name);
+    if (game.player_settings().auto_advance && !standing &&
+        game.chapter_object(game.store.current_chapter)) {
+        game.runtime.create<AutoAdvance>(game);
+    } else if (!game.player_settings().auto_advance && standing) {
+        game.runtime.remove(*standing);
+    }
+}
+
 void add_reading_aids(Game& game) {
-    game.runtime.create<AutoAdvance>(game);
+    if (game.player_settings().auto_advance) game.runtime.create<AutoAdvance>(game);
     game.runtime.create<CornerControl>(game, CornerControl::Opens::history);
     game.runtime.create<CornerControl>(game, CornerControl::Opens::settings);
 }

@@ -6,7 +6,8 @@
 // setting is on, runs the chapter's `advance()` (the step a tap runs) once the line on screen
 // has stood for its reading time, and only while the frame to run is a line frame: never at a
 // look, name or choice frame, at the title card, or at the closing and exit frames. A tap still
-// advances at once, and each new line starts the count again.
+// advances at once, and each new line starts the count again. It stands on a chapter screen only
+// while the setting is on, so that with it off a still line needs no tick at all.
 #pragma once
 
 #include <string_view>
@@ -60,5 +61,7 @@ private:
 
 // The corner controls and auto-advance of the chapter screen being built.
 void add_reading_aids(Game& game);
+// Puts auto-advance on the chapter screen standing now, or takes it off, as the setting says.
+void follow_auto_advance(Game& game);
 
 }  // namespace mw
