@@ -1,12 +1,14 @@
 // Wires one backend to the game: the desktop window, or scripted play on standard input.
 //
 //   midnight-whistle [--headless [--screen-reader]] [--save-dir DIR] [--seed N] [--assets DIR]
-//                    [--story DIR] [--check-story]
+//                    [--story DIR] [--check-story] [--frames N]
 //
 // --screen-reader plays as on a phone whose screen reader is running: what the game announces
 // shows as "say" events.
 // --story DIR plays the chapter scripts of a folder instead of those built in, so that a
 // writer can try an edit without rebuilding.
+// --frames N opens the window, draws N frames and exits 0, so that start-up can be timed from
+// outside.
 // The game refuses to start on a chapter script with a fault: it prints every fault and exits
 // non-zero rather than play a broken chapter.
 #include <SDL.h>
@@ -42,13 +44,14 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> story;
+    int frames = 0;  // 0: until the player quits
 };
 
 void usage() {
     std::fprintf(
         stderr,
         "usage: midnight-whistle [--headless [--screen-reader]] [--save-dir DIR] [--seed N] "
-        "[--assets DIR] [--story DIR] [--check-story]\n");
+        "[--assets DIR] [--story DIR] [--check-story] [--frames N]\n");
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -79,10 +82,16 @@ std::optional<Options> parse(int argc, char** argv) {
             auto seed = v ? mw::parse_whole<std::uint64_t>(v) : std::nullopt;
             if (!seed) return std::nullopt;
             o.seed = *seed;
+        } else if (a == "--frames") {
+            const char* v = value();
+            auto frames = v ? mw::parse_whole<int>(v) : std::nullopt;
+            if (!frames || *frames < 1) return std::nullopt;
+            o.frames = *frames;
         } else {
             return std::nullopt;
         }
     }
+    if (o.frames > 0 && (o.headless || o.check_story)) return std::nullopt;  // frames need a window
     return o;
 }
 
@@ -171,7 +180,7 @@ int play_in_window(const Options& options, mw::GameData data, const mw::Settings
     mw::SdlWindow window(game.runtime, fonts, assets);
     if (!window.open()) return 1;
     game.start();
-    window.run();
+    window.run(options.frames);
     return 0;
 }
 

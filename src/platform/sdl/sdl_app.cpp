@@ -103,6 +103,17 @@ void SdlWindow::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_density();
+            // What the window showed may be gone: draw it again even if nothing changed.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                rt.redraw();
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            rt.redraw();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
@@ -151,30 +162,57 @@ void SdlWindow::handle(const SDL_Event& event) {
     }
 }
 
-bool SdlWindow::frame() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
-    Runtime& rt = runtime_;
+double SdlWindow::seconds_since_last_turn() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed =
         static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
-    if (!clock_.advance(rt, elapsed)) return false;
+    return elapsed;
+}
+
+bool SdlWindow::turn() {
+    Runtime& rt = runtime_;
+    // Sleep until the next event or the next tick, whichever comes first: the display may
+    // never pace the loop (no vsync), and a still screen draws nothing to be paced by. At rest
+    // no tick can change anything, so only an event ends the sleep. The wait is rounded up, so
+    // a turn never wakes just before its tick and spins to it.
+    const bool resting = rt.at_rest();
+    const int wait_ms =
+        resting ? -1 : static_cast<int>(std::ceil(clock_.until_next_tick() * 1000.0));
+    SDL_Event event;
+    const bool woken = SDL_WaitEventTimeout(&event, wait_ms) != 0;
+    // The ticks that fell due during a rest changed nothing, and all came before what woke it.
+    if (resting && !clock_.advance(rt, seconds_since_last_turn())) return false;
+    if (woken) {
+        handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
+    }
+    if (!clock_.advance(rt, seconds_since_last_turn())) return false;
     // Text input raises a phone's on-screen keyboard, so it is on only while the game wants it.
     const bool want_text = rt.wants_text_input();
     if (want_text != text_input_) {
         want_text ? SDL_StartTextInput() : SDL_StopTextInput();
         text_input_ = want_text;
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    rt.draw(*canvas_);
-    SDL_RenderPresent(renderer_);
+    present();
     return true;
 }
 
-void SdlWindow::run() {
-    while (frame()) {
+bool SdlWindow::present() {
+    if (!runtime_.frame_due()) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    runtime_.draw(*canvas_);
+    SDL_RenderPresent(renderer_);
+    ++frames_presented_;
+    return true;
+}
+
+void SdlWindow::run(int frames) {
+    // The first frame shows at once, before the first wait for a tick.
+    present();
+    auto done = [&] { return frames > 0 && frames_presented_ >= frames; };
+    while (!done() && turn()) {
     }
 }
 
