@@ -177,10 +177,10 @@ int play_in_window(const Options& options, mw::GameData data, const mw::Settings
     mw::SystemRandom random = options.seed ? mw::SystemRandom(*options.seed) : mw::SystemRandom();
     mw::Game game({audio, folder, browser, ads, random, announcer}, settings,
                   std::move(data.chapters), std::move(data.sprites));
+    game.start();
     mw::SdlWindow window(game.runtime, fonts, assets);
     if (!window.open()) return 1;
-    game.start();
-    window.run(options.frames);
+    window.run(options.frames, [&audio] { audio.open(); });
     return 0;
 }
 

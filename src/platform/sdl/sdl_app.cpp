@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +12,12 @@
 namespace mw {
 
 SdlLibraries::SdlLibraries(Uint32 subsystems) {
+#ifdef __GLIBC__
+    // Pictures and textures of a megabyte or more come and go with the screens. Served from
+    // mappings of their own they give their memory back as they go, where the heap would keep
+    // it; a fixed threshold also stops it rising once the first of them has been freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (SDL_Init(subsystems) != 0) {
         log(LogLevel::error, std::string("cannot start SDL: ") + SDL_GetError());
         return;
@@ -37,6 +46,8 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open() {
+    // The screen already open decodes its pictures while the window opens, which takes longer.
+    auto first_pictures = decode_pictures_ahead(runtime_, asset_dir_ / "pictures");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // A window that fits the screen, portrait like a phone.
@@ -63,6 +74,7 @@ bool SdlWindow::open() {
     update_density();
     canvas_ =
         std::make_unique<SdlCanvas>(renderer_, fonts_, runtime_.sprites(), asset_dir_ / "pictures");
+    canvas_->adopt(first_pictures.get());
     SDL_StopTextInput();
     last_ = SDL_GetPerformanceCounter();
     return true;
@@ -200,18 +212,16 @@ bool SdlWindow::turn() {
 
 bool SdlWindow::present() {
     if (!runtime_.frame_due()) return false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    runtime_.draw(*canvas_);
-    SDL_RenderPresent(renderer_);
+    canvas_->present(runtime_);
     ++frames_presented_;
     return true;
 }
 
-void SdlWindow::run(int frames) {
+void SdlWindow::run(int frames, const std::function<void()>& after_first_frame) {
     // The first frame shows at once, before the first wait for a tick.
     present();
     auto done = [&] { return frames > 0 && frames_presented_ >= frames; };
+    if (!done() && after_first_frame) after_first_frame();
     while (!done() && turn()) {
     }
 }
@@ -237,10 +247,7 @@ bool OffscreenShot::write(const std::string& path, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    runtime_.draw(*canvas_);
-    SDL_RenderPresent(renderer_);
+    canvas_->present(runtime_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         error = IMG_GetError();
         return false;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/fixed_step.hpp"
@@ -32,16 +33,17 @@ class SdlWindow {
 public:
     SdlWindow(Runtime& runtime, FontSet& fonts, std::filesystem::path asset_dir);
     ~SdlWindow();
-    // False, with the reason logged, if no window could be made.
+    // False, with the reason logged, if no window could be made. The pictures of the screen
+    // the runtime has open are decoded meanwhile, so open the first screen before the window.
     bool open();
     // One turn of the loop: a wait for the next event or tick, the events, the ticks then due
     // and a frame if the screen changed. False once the app ends.
     bool turn();
     // Draws and presents a frame if the screen changed since the last one; true if it did.
     bool present();
-    // Shows the first frame, then turns until the app ends, or until `frames` frames have been
-    // presented when above 0.
-    void run(int frames = 0);
+    // Shows the first frame, runs `after_first_frame` (what that frame does not need), then
+    // turns until the app ends, or until `frames` frames have been presented when above 0.
+    void run(int frames = 0, const std::function<void()>& after_first_frame = {});
     int frames_presented() const { return frames_presented_; }
 
 private:
