@@ -15,9 +15,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -95,6 +97,19 @@ std::optional<Options> parse(int argc, char** argv) {
     return o;
 }
 
+// The story loading and being checked, and the faults it has found: they go to standard error
+// once it is done, so that a broken chapter is named before the program gives up.
+struct Loading {
+    std::ostringstream faults;
+    std::future<std::optional<mw::GameData>> data;
+
+    std::optional<mw::GameData> take() {
+        auto loaded = data.get();
+        std::cerr << faults.str();
+        return loaded;
+    }
+};
+
 // The assets beside the program, else those of the source tree it was built from.
 std::filesystem::path asset_dir(const Options& o) {
     if (o.assets) return *o.assets;
@@ -160,10 +175,13 @@ int play_headless(const Options& options, mw::GameData data, const mw::Settings&
     return play.run(std::cin, std::cout);
 }
 
-int play_in_window(const Options& options, mw::GameData data, const mw::Settings& settings,
+int play_in_window(const Options& options, Loading& loading, const mw::Settings& settings,
                    mw::FileStore& folder, const std::filesystem::path& assets) {
+    // SDL starts while the story is checked, which takes as long; nothing opens before the
+    // check has passed.
     mw::SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!sdl.ok()) return 1;
+    auto data = loading.take();
+    if (!data || !sdl.ok()) return 1;
     mw::FontSet fonts;
     std::string error;
     if (!fonts.load(assets / "fonts", mw::embedded_file("fonts/fonts.txt"), 1.0f, error)) {
@@ -176,7 +194,7 @@ int play_in_window(const Options& options, mw::GameData data, const mw::Settings
     mw::LoggingAnnouncer announcer;
     mw::SystemRandom random = options.seed ? mw::SystemRandom(*options.seed) : mw::SystemRandom();
     mw::Game game({audio, folder, browser, ads, random, announcer}, settings,
-                  std::move(data.chapters), std::move(data.sprites));
+                  std::move(data->chapters), std::move(data->sprites));
     game.start();
     mw::SdlWindow window(game.runtime, fonts, assets);
     if (!window.open()) return 1;
@@ -192,9 +210,20 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    // The story is checked before anything starts, with the core's own text measure: the check
-    // needs no SDL at all.
-    auto data = mw::load_game_data(options->story, std::cerr);
+    // The story is checked before anything plays, with the core's own text measure: the check
+    // needs no SDL at all, so it runs on a thread of its own while a window's SDL starts.
+    Loading loading;
+    loading.data = std::async(std::launch::async, [&faults = loading.faults, &options] {
+        return mw::load_game_data(options->story, faults);
+    });
+    const mw::Settings settings{mw::build::ad_unit_id, mw::build::twitter_url,
+                                mw::build::facebook_url};
+    const auto assets = asset_dir(*options);
+    mw::FolderFileStore folder(save_dir(*options));
+    if (!options->headless && !options->check_story) {
+        return play_in_window(*options, loading, settings, folder, assets);
+    }
+    auto data = loading.take();
     if (!data) return 1;
     if (options->check_story) {
         for (const auto& warning : data->warnings) {
@@ -209,10 +238,5 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    const mw::Settings settings{mw::build::ad_unit_id, mw::build::twitter_url,
-                                mw::build::facebook_url};
-    const auto assets = asset_dir(*options);
-    mw::FolderFileStore folder(save_dir(*options));
-    return options->headless ? play_headless(*options, std::move(*data), settings, folder, assets)
-                             : play_in_window(*options, std::move(*data), settings, folder, assets);
+    return play_headless(*options, std::move(*data), settings, folder, assets);
 }
