@@ -22,8 +22,10 @@ test: setup
 check-story: build
 	build/release/midnight-whistle --check-story
 
+# In a window under a virtual X server of its own, which it starts and stops.
 bench: build
-	build/release/bench/mw_bench
+	@bash scripts/setup.sh bench
+	bash bench/run.sh build/release
 
 # Draws the golden screenshots again, after a deliberate change of what the screens show.
 golden: setup

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing; with
+# `bench`, also those the benchmarks need (a virtual X server to open their windows in).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   libfreetype-dev libharfbuzz-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = bench ]; then
+  packages+=(xvfb)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
