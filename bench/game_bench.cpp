@@ -7,7 +7,10 @@
 // - in a window (under Xvfb: `make bench` starts one), each a program of its own against a
 //   bare SDL2 program built from bench/ and run in turn in the same run: start-up to the first
 //   frame, the CPU a still and an animated screen take, and the peak memory of a playthrough
-//   of the whole story and of ten restarts.
+//   of the whole story and of ten restarts;
+// - what hostile input costs: a name of a megabyte drawn, a word of 100,000 characters broken
+//   into lines, a save of 100 MB read, versions that compare every score at once checked, and
+//   the soak's memory over its restarts.
 //
 // The window figures need a display; without one they are skipped with the reason.
 #include <benchmark/benchmark.h>
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -35,12 +39,18 @@
 #include "embedded.hpp"
 #include "game.hpp"
 #include "platform/headless/recording.hpp"
+#include "platform/sdl/folder_file_store.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
+#include "platform/text_metrics.hpp"
 #include "playthrough.hpp"
+#include "process_stats.hpp"
 #include "scripted_play.hpp"
+#include "soak/soak.hpp"
 #include "start_up.hpp"
+#include "state/save_file.hpp"
+#include "story/chapter_runner.hpp"
 #include "story/notification.hpp"
 
 extern char** environ;
@@ -192,6 +202,23 @@ void BM_ChapterTick(benchmark::State& state) {
 }
 BENCHMARK(BM_ChapterTick);
 
+// The desktop's own canvas on SDL's software renderer, 800 x 1280.
+struct Offscreen {
+    explicit Offscreen(const mw::SpriteTable& sprites)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          canvas(std::make_unique<mw::SdlCanvas>(
+              renderer, fonts(), sprites, std::string(mw::build::asset_dir) + "/pictures")) {}
+    ~Offscreen() {
+        canvas.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<mw::SdlCanvas> canvas;
+};
+
 // Each kind of frame, reached by scripted play as the golden screenshots reach them.
 struct FrameKind {
     const char* name;
@@ -214,24 +241,18 @@ void BM_DrawFrame(benchmark::State& state) {
         mw::raise_notification(shipped.game, "Gained Followers +7");
         shipped.run("tick 30\n");
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<double> ms;
     {
-        mw::SdlCanvas canvas(renderer, fonts(), shipped.game.sprites(),
-                             std::string(mw::build::asset_dir) + "/pictures");
-        canvas.present(shipped.game.runtime);  // the first frame loads the pictures
+        Offscreen screen(shipped.game.sprites());
+        screen.canvas->present(shipped.game.runtime);  // the first frame loads the pictures
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
-            canvas.present(shipped.game.runtime);
+            screen.canvas->present(shipped.game.runtime);
             ms.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count());
         }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     const double m = median(ms);
     state.SetLabel(std::string(kind.name) + "; target: under 4 ms (software renderer, 800 x 1280)");
     record({std::string("drawing a frame: ") + kind.name, fixed(m, 2, " ms"), "", "under 4 ms",
@@ -240,6 +261,155 @@ void BM_DrawFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawFrame)
     ->DenseRange(0, static_cast<int>(std::size(frame_kinds)) - 1)
     ->Unit(benchmark::kMillisecond);
+
+// Presents the scene's frames, one an iteration, after a first frame that loads the pictures and
+// lays out the texts; returns how long that first frame took, in milliseconds.
+double draw_frames(benchmark::State& state, ChapterScene& scene) {
+    double first_ms = 0;
+    {
+        Offscreen screen(scene.game->sprites());
+        const auto start = std::chrono::steady_clock::now();
+        screen.canvas->present(scene.game->runtime);
+        first_ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        for (auto _ : state) screen.canvas->present(scene.game->runtime);
+    }
+    state.counters["peak_rss_MB"] = mw::bench::peak_rss_mib();
+    return first_ms;
+}
+
+// The player named with a megabyte: the name label and a line that greets the name, drawn in
+// the desktop's own canvas. The first frame lays the texts out; the frames after it draw them.
+void BM_DrawHugeName(benchmark::State& state) {
+    ChapterScene scene;
+    const std::string name(1 << 20, 'n');
+    scene.game->store.player_name = name;
+    if (auto* chapter = scene.game->chapter_object(1)) {
+        chapter->scene_fields().dialogue = "Hi, " + name + "! How are you?";
+    }
+    state.counters["first_frame_ms"] = draw_frames(state, scene);
+    state.SetLabel("target: after the first drawing each frame under 16.7 ms (one frame)");
+}
+BENCHMARK(BM_DrawHugeName)->Unit(benchmark::kMillisecond);
+
+// A hundred different lines of a megabyte each, one a frame: the canvas's cache of laid-out
+// texts holds them by count and by length, so the memory stays bounded however many there are.
+void BM_DrawManyHugeLines(benchmark::State& state) {
+    ChapterScene scene;
+    auto* chapter = scene.game->chapter_object(1);
+    {
+        Offscreen screen(scene.game->sprites());
+        int line = 0;
+        for (auto _ : state) {
+            if (chapter) {
+                chapter->scene_fields().dialogue =
+                    std::string(1 << 20, 'w') + " " + std::to_string(++line);
+            }
+            screen.canvas->present(scene.game->runtime);
+        }
+    }
+    state.counters["peak_rss_MB"] = mw::bench::peak_rss_mib();
+    state.SetLabel("target: peak under 200 MB (the cache keeps at most 8 MB of texts)");
+}
+BENCHMARK(BM_DrawManyHugeLines)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+void BM_BreakAWordOf100000Characters(benchmark::State& state) {
+    const std::string line = "Hi " + std::string(100000, 'w') + "!";
+    const mw::MeasureFn measure = [](std::string_view s) {
+        return mw::text_width(mw::FontId::dialogue, s);
+    };
+    for (auto _ : state) {
+        auto lines = mw::wrap_lines(line, 700, measure);
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.SetLabel("target: under 50 ms (it grows with the word, never with its square)");
+}
+BENCHMARK(BM_BreakAWordOf100000Characters)->Unit(benchmark::kMillisecond);
+
+// A save grown to 100 MB: its keys, then a million lines of keys the game never wrote.
+void BM_ReadASaveOf100MB(benchmark::State& state) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("mw-bench-huge-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "savegame.ini", std::ios::binary);
+        out << "[save1]\nplayer_name=\"Ada\"\nfollowers=12\n";
+        for (int i = 0; out.tellp() < (100 << 20); ++i) out << "key" << i << "=" << i << "\n";
+    }
+    mw::FolderFileStore folder(dir);
+    for (auto _ : state) {
+        mw::Store store;
+        mw::load_game(store, folder);
+        benchmark::DoNotOptimize(store.followers);
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["peak_rss_MB"] = mw::bench::peak_rss_mib();
+    state.SetLabel("target: under 1 s and 200 MB (only the first 16 MB is read)");
+}
+BENCHMARK(BM_ReadASaveOf100MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame whose versions compare eight scores at once: a fault, found at once.
+void BM_CheckVersionsOfEveryScore(benchmark::State& state) {
+    std::string script = "chapter 2\n@0\n";
+    for (int v = 0; v < 40; ++v) {
+        script += "if sophia_love = " + std::to_string(v) + " and chris_love > " +
+                  std::to_string(v) + " and anna_love <= " + std::to_string(v) +
+                  " and sophia_friend >= " + std::to_string(v) +
+                  " and chris_friend = " + std::to_string(v) +
+                  " and anna_friend = " + std::to_string(v) +
+                  " and popularity = " + std::to_string(v) +
+                  " and followers = " + std::to_string(v) + "\nstory: Line.\n";
+    }
+    const mw::TextFit fit =
+        mw::story_text_fit(mw::SpriteTable::parse(mw::embedded_file("pictures/manifest.txt")));
+    for (auto _ : state) {
+        auto story = mw::load_story({{"chapter_02.story", script}}, fit);
+        benchmark::DoNotOptimize(story.faults.size());
+    }
+    state.counters["peak_rss_MB"] = mw::bench::peak_rss_mib();
+    state.SetLabel("target: under 10 ms and 100 MB");
+}
+BENCHMARK(BM_CheckVersionsOfEveryScore)->Unit(benchmark::kMillisecond);
+
+// A script written to be slow to check: a line of 60,000 unclosed insertions, and a frame of a
+// thousand versions under a thousand shared operations.
+void BM_CheckAHostileScript(benchmark::State& state) {
+    std::string script = "chapter 2\n@0\nstory: " + std::string(60000, '{') + "\n@1\n";
+    for (int i = 0; i < 1000; ++i) script += "sound sfx_whistle\n";
+    for (int i = 0; i < 1000; ++i) {
+        script += "if sophia_love = " + std::to_string(i) + "\nstory: Line.\n";
+    }
+    const mw::TextFit fit =
+        mw::story_text_fit(mw::SpriteTable::parse(mw::embedded_file("pictures/manifest.txt")));
+    for (auto _ : state) {
+        auto story = mw::load_story({{"chapter_02.story", script}}, fit);
+        benchmark::DoNotOptimize(story.faults.size());
+    }
+    state.SetLabel("target: under 100 ms (it grows with the script, never with its square)");
+}
+BENCHMARK(BM_CheckAHostileScript)->Unit(benchmark::kMillisecond);
+
+// The soak's live heap over its restarts, screens and text: it must come back to where it
+// started, whatever names and screens came between.
+void BM_SoakMemoryOverRestarts(benchmark::State& state) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("mw-bench-soak-" + std::to_string(::getpid()));
+    mw::soak::Report r;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        r = mw::soak::run(dir, 50000, 3);
+    }
+    std::filesystem::remove_all(dir);
+    if (!r.failure.empty()) state.SkipWithError(r.failure.c_str());
+    state.counters["restarts"] = static_cast<double>(r.restarts);
+    state.counters["heap_first_start_MB"] = static_cast<double>(r.heap_first_start) / 1e6;
+    state.counters["heap_last_start_MB"] = static_cast<double>(r.heap_last_start) / 1e6;
+    state.counters["peak_first_tenth_MB"] = static_cast<double>(r.heap_peak_first_tenth) / 1e6;
+    state.counters["peak_last_tenth_MB"] = static_cast<double>(r.heap_peak_last_tenth) / 1e6;
+    state.SetLabel("target: the last tenth's peak within 1 MB of the first tenth's");
+}
+BENCHMARK(BM_SoakMemoryOverRestarts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LoadAndCheckStory(benchmark::State& state) {
     const mw::TextFit fit =

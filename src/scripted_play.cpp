@@ -117,8 +117,13 @@ std::string ScriptedPlay::set_field(std::string_view args) {
         space == std::string_view::npos ? std::string_view{} : trim(args.substr(space));
     if (const FieldInfo* f = store_field(name)) {
         if (f->kind() == FieldKind::number) {
+            // Only values the field may hold, as the save file's reader takes them: the game's
+            // own arithmetic counts on its ranges.
             auto v = parse_whole<int>(value);
-            if (!v) return error(std::string(name) + " takes a whole number");
+            if (!v || *v < f->minimum || *v > f->maximum) {
+                return error(std::string(name) + " takes a whole number from " +
+                             std::to_string(f->minimum) + " to " + std::to_string(f->maximum));
+            }
             game_.store.*f->number = *v;
         } else {
             auto v = read_quoted(value, Escapes::json);
@@ -134,8 +139,9 @@ std::string ScriptedPlay::set_field(std::string_view args) {
     }
     if (name == "temp_love" || name == "backdrop") {
         auto v = parse_whole<int>(value);
-        if (!chapter || !v)
-            return error(std::string(name) + " is set on a chapter screen, to a number");
+        if (!chapter || !v || *v < 0 || (name == "temp_love" && *v > 1))
+            return error(std::string(name) +
+                         " is set on a chapter screen, to a number (temp_love 0 or 1)");
         if (name == "temp_love") chapter->temp_love = *v;
         if (name == "backdrop") chapter->set_backdrop(*v);
         return {};

@@ -1,14 +1,18 @@
 // Random damage and random play: damaged chapter scripts and save files must come back as
 // faults or kept values, and no sequence of a player's inputs may crash the game. The short
-// form runs in `make test`; set MW_FUZZ_ROUNDS for a long one (for example 100000).
+// form runs in `make test`; set MW_FUZZ_ROUNDS for a long one (for example 100000). The inputs
+// the coverage-guided fuzzers keep (tests/fuzz/) run here too, under the same checks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
 #include "chapters/embedded_story.hpp"
 #include "embedded.hpp"
+#include "fuzz/targets.hpp"
 #include "harness.hpp"
 #include "state/save_file.hpp"
 
@@ -138,6 +142,29 @@ TEST(Fuzz, NoSequenceOfInputsCrashesTheGame) {
         t.runtime().draw(canvas);
         ASSERT_GE(t.store().followers, 0);
     }
+}
+
+// Every seed and every input a fuzzer once broke something with, through the fuzz targets' own
+// checks: a mended fault stays mended in the ordinary build, where no fuzzer is built.
+TEST(Fuzz, KeptInputsStayMended) {
+    namespace fs = std::filesystem;
+    int inputs = 0;
+    auto each_in = [&](const std::string& folder, void (*target)(std::string_view)) {
+        for (const auto& entry : fs::directory_iterator(fs::path(MW_FUZZ_INPUTS) / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            SCOPED_TRACE(entry.path().string());
+            target(text.str());
+            ++inputs;
+        }
+    };
+    each_in("seeds/save", fuzz::save_input);
+    each_in("regressions/save", fuzz::save_input);
+    each_in("regressions/story", fuzz::story_input);
+    for (const auto& f : embedded_story_sources()) fuzz::story_input(f.text);
+    EXPECT_GT(inputs, 0);
 }
 
 }  // namespace

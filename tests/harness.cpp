@@ -15,8 +15,9 @@ StoryLibrary library(std::initializer_list<std::string_view> scripts) {
     return lib;
 }
 
-TestGame::TestGame(StoryLibrary stories, std::string_view manifest, std::uint64_t seed)
-    : random(seed) {
+TestGame::TestGame(StoryLibrary stories, std::string_view manifest, std::uint64_t seed,
+                   FileStore* folder)
+    : files(folder ? *folder : memory, record), random(seed) {
     Settings settings{"0123456789abcdef0123456789abcdef", "https://twitter.example/talvora",
                       "https://facebook.example/talvora"};
     game = std::make_unique<Game>(Services{audio, files, browser, ads, random, announcer}, settings,

@@ -76,15 +76,16 @@ story: A whistle.
 StoryLibrary library(std::initializer_list<std::string_view> scripts);
 
 struct TestGame {
+    // Saves go to `folder` where one is given, else to memory.
     explicit TestGame(StoryLibrary stories = {}, std::string_view manifest = test_manifest,
-                      std::uint64_t seed = 7);
+                      std::uint64_t seed = 7, FileStore* folder = nullptr);
 
     EventRecord record;
     RecordingAudio audio{record};
     RecordingAds ads{record};
     RecordingBrowser browser{record};
     MemoryFileStore memory;
-    RecordingFileStore files{memory, record};
+    RecordingFileStore files;
     SeededRandom random;
     RecordingAnnouncer announcer{record};
     std::unique_ptr<Game> game;

@@ -1,6 +1,7 @@
 // The layers of src/ and what each may include, as docs/architecture.md draws them: the game
-// never sees SDL or a system header of the platform, the platform never sees the game, and the
-// chapters lean on the story but not the story on the chapters.
+// never sees SDL, the browser or a system header of the platform, the platform never sees the
+// game, no backend sees another, and the chapters lean on the story but not the story on the
+// chapters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ struct Layer {
 // The first layer whose folder a file's path starts with is its own.
 const Layer layers[] = {
     {"platform/sdl/", {"platform/"}, true},
+    {"platform/web/", {"platform/"}, true},
     {"platform/", {"platform/"}, false},
     {"state/", {"platform/", "state/"}, false},
     {"story/", {"platform/", "state/", "story/", "game.hpp"}, false},
@@ -35,8 +37,15 @@ const Layer layers[] = {
      false},
 };
 
-// Where the core's files may never reach, whatever else a layer may include.
-constexpr std::string_view desktop = "platform/sdl/";
+// The backends' folders: only a backend's own files reach into it, whatever else a layer may
+// include.
+constexpr std::string_view backends[] = {"platform/sdl/", "platform/web/"};
+
+bool reaches_into_another_backend(std::string_view path, std::string_view header) {
+    return std::any_of(std::begin(backends), std::end(backends), [&](std::string_view backend) {
+        return header.starts_with(backend) && !path.starts_with(backend);
+    });
+}
 
 TEST(Layers, EveryFileIncludesOnlyWhatItsLayerMay) {
     const fs::path src = fs::path(build::asset_dir).parent_path() / "src";
@@ -46,7 +55,8 @@ TEST(Layers, EveryFileIncludesOnlyWhatItsLayerMay) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".hpp" && ext != ".cpp") continue;
         const std::string path = fs::relative(entry.path(), src).generic_string();
-        if (path == "main.cpp") continue;  // it wires a backend to the game, and may see both
+        // The programs' mains wire a backend to the game, and may see both.
+        if (path == "main.cpp" || path == "web_main.cpp") continue;
         const Layer* layer = nullptr;
         for (const Layer& l : layers) {
             if (path.starts_with(l.folder)) {
@@ -70,8 +80,7 @@ TEST(Layers, EveryFileIncludesOnlyWhatItsLayerMay) {
             const bool allowed =
                 std::any_of(layer->may_include.begin(), layer->may_include.end(),
                             [&](std::string_view prefix) { return header.starts_with(prefix); });
-            const bool into_desktop = header.starts_with(desktop) && !path.starts_with(desktop);
-            EXPECT_TRUE(allowed && !into_desktop)
+            EXPECT_TRUE(allowed && !reaches_into_another_backend(path, header))
                 << path << " includes \"" << header << "\", beyond its layer";
         }
     }

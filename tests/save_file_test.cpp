@@ -7,6 +7,8 @@
 namespace mw::test {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(SaveFile, RoundTripsEveryField) {
     MemoryFileStore files;
     Store s;
@@ -152,6 +154,70 @@ TEST(SaveFile, DamagedAndTruncatedFilesCostOnlyTheUnreadableKeys) {
     load_game(loaded, junk);
     EXPECT_EQ(loaded.player_name, "Before");
     EXPECT_EQ(loaded.chris_love, 3);
+}
+
+// However an editor or another system wrote the file, the keys that are sound are read: a
+// save that was ignored here would be overwritten by the next chapter end.
+TEST(SaveFile, EveryLineEndAByteOrderMarkAndStrayBytesStillRead) {
+    const std::string keys[] = {"[save1]", "player_name=\"Ada\"", "followers=12",
+                                "current_chapter=5"};
+    auto joined = [&](std::string_view end) {
+        std::string out;
+        for (const auto& k : keys) out += k + std::string(end);
+        return out;
+    };
+    const struct {
+        std::string name, text;
+    } cases[] = {
+        {"LF", joined("\n")},
+        {"CRLF", joined("\r\n")},
+        {"lone CR", joined("\r")},
+        {"byte-order mark", "\xEF\xBB\xBF" + joined("\n")},
+        {"byte-order mark and CRLF", "\xEF\xBB\xBF" + joined("\r\n")},
+        {"no end on the last line",
+         "[save1]\rplayer_name=\"Ada\"\r\nfollowers=12\ncurrent_chapter=5"},
+        {"NUL bytes on other lines",
+         "\0\0\n[save1]\nplayer_name=\"Ada\"\n\0junk=\0\nfollowers=12\ncurrent_chapter=5\n"s},
+        {"other sections and repeated keys",
+         "[save2]\nfollowers=1\n[save1]\nfollowers=3\nplayer_name=\"Ada\"\n[other]\n"
+         "current_chapter=9\n[save1]\nfollowers=12\ncurrent_chapter=5\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryFileStore files;
+        files.files["savegame.ini"] = c.text;
+        Store s;
+        load_game(s, files);
+        EXPECT_EQ(s.player_name, "Ada");
+        EXPECT_EQ(s.followers, 12);
+        EXPECT_EQ(s.current_chapter, 5);
+    }
+}
+
+TEST(SaveFile, ANameThatIsNotUtf8ReadsBackAsText) {
+    MemoryFileStore files;
+    files.files["savegame.ini"] = "[save1]\nplayer_name=\"Zo\xC3\xAB \xC0\x80 \xED\xA0\x80\"\n";
+    Store s;
+    load_game(s, files);
+    EXPECT_EQ(s.player_name, "Zoë \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD");
+}
+
+// A file of a million lines, every one a key the game never wrote, reads in one pass and keeps
+// nothing of them: the time and memory a damaged file costs grow with it, never faster.
+TEST(SaveFile, AFileOfManyLinesKeepsOnlyTheSavedKeys) {
+    std::string text = "[save1]\nfollowers=1\n";
+    for (int i = 0; i < 1000000; ++i) {
+        text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+        if (i % 100000 == 0) text += "followers=" + std::to_string(i + 2) + "\n";
+    }
+    MemoryFileStore files;
+    files.files["savegame.ini"] = text;
+    Store s;
+    load_game(s, files);
+    EXPECT_EQ(s.followers, 900002);
+    const auto ini = IniFile::parse(
+        text, [](std::string_view, std::string_view key) { return key == "followers"; });
+    EXPECT_EQ(ini.serialise(), "[save1]\nfollowers=900002\n");
 }
 
 TEST(IniFile, ReadsHandWrittenFiles) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "harness.hpp"
+#include "platform/text_layout.hpp"
 #include "platform/text_metrics.hpp"
 
 namespace mw::test {
@@ -49,19 +50,14 @@ TEST(ScriptedPlay, StateLineHoldsTheDocumentedKeys) {
 
 TEST(ScriptedPlay, BadCommandsPrintOneErrorAndChangeNothing) {
     TestGame t(library({chapter}));
-    const std::string bad[] = {"dance",
-                               "press nothing_here",
-                               "key f",
-                               "answer \"x\"",
-                               "cancel",
-                               "ok",
-                               "open myroom_nowhere",
-                               "set nosuch 1",
-                               "set followers many",
-                               "set player_name Sam",
-                               "tick -1",
-                               "tap 10",
-                               "answer unquoted"};
+    const std::string bad[] = {"dance", "press nothing_here", "key f", "answer \"x\"", "cancel",
+                               "ok", "open myroom_nowhere", "set nosuch 1", "set followers many",
+                               "set player_name Sam", "tick -1", "tap 10", "answer unquoted",
+                               // Only values a field may hold: the game's own arithmetic counts
+                               // on its ranges.
+                               "set current_frame 2147483647", "set current_frame -1",
+                               "set current_chapter 19", "set current_chapter 0",
+                               "set popularity 0", "set temp_choice 3", "set followers -5"};
     Store before = t.store();
     for (const auto& command : bad) {
         auto out = lines(t.run(command + "\n"));
@@ -79,7 +75,12 @@ TEST(ScriptedPlay, PromptAnswersAreJsonStrings) {
                  {"\"\"", ""},
                  {"\"a\\nb\"", "a\nb"},
                  {"\"\\u00e9\"", "é"},
-                 {"\"\\ud83d\\ude00\"", "😀"}};
+                 {"\"\\ud83d\\ude00\"", "😀"},
+                 // A name is always text: what is not UTF-8 comes out as U+FFFD.
+                 {"\"\\ud800\"", "\uFFFD"},
+                 {"\"a\\udc00b\"", "a\uFFFDb"},
+                 {"\"\xC0\xAF\"", "\uFFFD\uFFFD"},
+                 {"\"\xFFZo\xC3\xAB\"", "\uFFFDZoë"}};
     for (const auto& c : cases) {
         TestGame t(library({chapter}));
         auto out = t.run(
@@ -93,17 +94,22 @@ TEST(ScriptedPlay, PromptAnswersAreJsonStrings) {
             std::string::npos);
         EXPECT_EQ(t.store().player_name, c.name);
         EXPECT_NE(l[2].find("\"prompt\": null"), std::string::npos);
+        EXPECT_TRUE(is_utf8(l[2])) << l[2];
     }
 }
 
-TEST(ScriptedPlay, TickDoesNotMoveWhileAModalIsOpenAndQuitEndsTheRun) {
+// A press after `set` never meets a value the game cannot count on (the confirm control adds one
+// to the frame), and a text set with bytes that are not UTF-8 shows as valid JSON.
+TEST(ScriptedPlay, SetKeepsTheGameWithinItsRanges) {
     TestGame t(library({chapter}));
-    t.run("key a\ntick\n");
-    const auto tick = t.runtime().tick();
-    auto out = lines(t.run("tick 50\nstate\nok\ntick\nstate\nkey escape\ntick\nstate\n"));
-    EXPECT_EQ(t.runtime().tick(), tick + 2) << "one tick after ok, one for the escape";
-    ASSERT_EQ(out.size(), 2u) << "nothing runs after the game ended the app";
-    EXPECT_NE(out[0].find("\"message\": \"0\""), std::string::npos);
+    auto out = lines(t.run(
+        "open myroom_chapter_01\ntap\ntick\ntap\ntick\nset current_frame 2147483647\n"
+        "press button_confirm_look\ntick\nset player_name \"\xC0\x80\xED\xA0\x80\"\nstate\n"));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], "{\"error\": \"current_frame takes a whole number from 0 to 9999\"}");
+    EXPECT_EQ(t.store().current_frame, 3) << "the confirm, and frame 2's step in the same press";
+    EXPECT_TRUE(is_utf8(out[1])) << out[1];
+    EXPECT_TRUE(is_utf8(t.store().player_name));
 }
 
 // The box an element reports in the state line's "elements", or nothing if it is not there.

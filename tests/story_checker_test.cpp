@@ -12,6 +12,8 @@
 namespace mw::test {
 namespace {
 
+using namespace std::string_literals;
+
 // Ten pixels a character: a line of the dialogue panel holds 77 characters, a caption line 71.
 const TextFit fit{[](std::string_view s) { return 10.0f * static_cast<float>(s.size()); }};
 
@@ -441,6 +443,24 @@ const Case cases[] = {
     {2, [](Fixture& x) { x.replace("option B: Option B", "option B: {Name}"); },
      "frame 2: unknown insertion '{Name}'", "option B: {Name}"},
     {2, [](Fixture& x) { x.say(11, "Hey, {name"); }, "frame 11: unknown insertion '{'", "{name"},
+    {2, [](Fixture& x) { x.say(11, "{a}{name}{b}{c"); },
+     "frame 11: unknown insertion '{a}' ({name} and {followers} are known) and 2 more", "{a}"},
+    // Bytes that are no text.
+    {2, [](Fixture& x) { x.say(11, "Hey,\0 you."s); }, "a NUL byte at column", "Hey,\0 you."s},
+    {2, [](Fixture& x) { x.say(12, "Caf\xC3"); }, "the byte C3 at column", "Caf\xC3"},
+    {2, [](Fixture& x) { x.say(13, "An overlong \xC0\xAF slash"); }, "the byte C0 at column",
+     "An overlong"},
+    {2, [](Fixture& x) { x.say(14, "A lone surrogate \xED\xA0\x80"); }, "the byte ED at column",
+     "A lone surrogate"},
+    // Versions told by many scores at once are one fault, found at once, not a check without end.
+    {2,
+     [](Fixture& x) {
+         x.versions(29, {"sophia_love = 1 and chris_love = 2 and anna_love = 3 and sophia_friend = "
+                         "4 and chris_friend = 5 and anna_friend = 6 and popularity = 7 and "
+                         "followers = 8",
+                         "sophia_love = 0"});
+     },
+     "frame 29: its versions compare too many scores and values at once", "@29"},
 };
 
 TEST(StoryChecker, EachFaultIsFoundAtItsLine) {
@@ -457,6 +477,46 @@ TEST(StoryChecker, EachFaultIsFoundAtItsLine) {
             });
         EXPECT_TRUE(found) << "expected " << file << ":" << line << ": " << c.fault
                            << "\nfound:" << listing(story.faults);
+    }
+}
+
+// However many cases a frame's versions leave open or cover twice, and however many lines a
+// damaged frame line leaves without a frame, each is one fault: the report stays readable.
+TEST(StoryChecker, OneFaultStandsForManyCasesAndForADamagedFrame) {
+    auto faults_in = [](const Fixture& fixture) {
+        return load_story({{file_of(2), fixture.text()}}, fit).faults;
+    };
+    {
+        Fixture fixture(baseline(*catalogue_entry(2)));
+        fixture.versions(29, {"sophia_love = 0 and chris_love = 0 and anna_love = 0",
+                              "sophia_love >= 0 and chris_love = 0 and anna_love = 0"});
+        const auto faults = faults_in(fixture);
+        const int at = fixture.line_of("@29");
+        const auto gaps = std::count_if(faults.begin(), faults.end(), [&](const Fault& f) {
+            return f.line == at && f.message.find("has no version for") != std::string::npos;
+        });
+        EXPECT_EQ(gaps, 1) << listing(faults);
+        const auto both = std::count_if(faults.begin(), faults.end(), [](const Fault& f) {
+            return f.message.find("both hold") != std::string::npos;
+        });
+        EXPECT_EQ(both, 1) << listing(faults);
+        EXPECT_NE(listing(faults).find("(and 5 more cases)"), std::string::npos) << listing(faults);
+    }
+    {
+        Fixture fixture(baseline(*catalogue_entry(2)));
+        fixture.replace("@20", "@x20");
+        fixture.insert_after("Line 20.",
+                             "backdrop 3\nmusic bgm_party\nstory: More.\nChris: And more.");
+        const auto faults = faults_in(fixture);
+        const int header = fixture.line_of("@x20"), next = fixture.line_of("@21");
+        EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
+                                [&](const Fault& f) { return f.line > header && f.line < next; }),
+                  0)
+            << listing(faults);
+        EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
+                                [&](const Fault& f) { return f.line == header; }),
+                  1)
+            << listing(faults);
     }
 }
 

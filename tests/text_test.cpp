@@ -35,6 +35,14 @@ TEST(ReadQuoted, EachKindTakesItsOwnEscapes) {
         {"", Escapes::ini, std::nullopt, ""},
         {R"("" and more)", Escapes::json, "", " and more"},
         {R"("Sam" ; a comment)", Escapes::ini, "Sam", " ; a comment"},
+        // A JSON string is text: a surrogate without its partner and bytes that are not UTF-8
+        // come out as U+FFFD; an INI value keeps its bytes.
+        {R"("a\ud800b")", Escapes::json, "a\uFFFDb", ""},
+        {R"("\udc00")", Escapes::json, "\uFFFD", ""},
+        {R"("\ud83d\u0041")", Escapes::json, "\uFFFDA", ""},
+        {"\"\xC0\x80\"", Escapes::json, "\uFFFD\uFFFD", ""},
+        {"\"\xC0\x80\"", Escapes::ini, "\xC0\x80", ""},
+        {R"("\xff")", Escapes::ini, "\xff", ""},
     };
     for (const auto& c : cases) {
         std::string_view rest = "untouched";
@@ -60,6 +68,46 @@ TEST(HexValue, DigitsOfEitherCaseAndNothingElse) {
                  {"-1", std::nullopt},
                  {"123456789", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(hex_value(c.digits), c.value) << c.digits;
+}
+
+// Decimals read the same in every build: the plain forms, and nothing a save or a command
+// should not hold.
+TEST(ParseDecimal, PlainDecimalsAndNothingElse) {
+    const struct {
+        std::string text;
+        std::optional<double> value;
+    } cases[] = {
+        {"0", 0.0},
+        {"42", 42.0},
+        {"-7", -7.0},
+        {"3.25", 3.25},
+        {"-0.5", -0.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"2.5E-1", 0.25},
+        {"1e+2", 100.0},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1e-400", std::nullopt},
+        {"12abc", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parse_decimal(c.text), c.value) << c.text;
+        EXPECT_EQ(parse_whole<double>(c.text), c.value) << c.text;
+    }
+    EXPECT_EQ(parse_whole<float>("412.5"), 412.5f);
 }
 
 }  // namespace

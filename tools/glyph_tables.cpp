@@ -114,6 +114,7 @@ Glyph glyph_of(const Face& face, hb_codepoint_t id, hb_position_t advance) {
 struct Table {
     std::string name;
     int line_height = 0;
+    int ascent = 0;
     std::vector<Glyph> glyphs;
     std::map<char32_t, std::uint32_t> chars;
     std::map<std::u32string, std::uint32_t> ligatures;
@@ -284,8 +285,9 @@ int main(int argc, char** argv) {
             status = 1;
             break;
         }
-        t.line_height = static_cast<int>(
-            (FT_MulFix(main_face->face->height, main_face->face->size->metrics.y_scale) + 63) >> 6);
+        const FT_Fixed y_scale = main_face->face->size->metrics.y_scale;
+        t.line_height = static_cast<int>((FT_MulFix(main_face->face->height, y_scale) + 63) >> 6);
+        t.ascent = static_cast<int>((FT_MulFix(main_face->face->ascender, y_scale) + 63) >> 6);
         // Glyph 0: what the face draws for a character it lacks.
         t.glyphs.push_back(
             glyph_of(*main_face, 0, hb_font_get_glyph_h_advance(main_face->font, 0)));
@@ -315,8 +317,9 @@ int main(int argc, char** argv) {
     if (status != 0) return status;
     out << "constexpr FontTable tables[] = {\n";
     for (const Table& t : tables) {
-        out << "    {" << t.line_height << ", std::span(" << t.name << "_glyphs), std::span("
-            << t.name << "_chars), " << span_of(t, "ligatures", !t.ligatures.empty()) << ", "
+        out << "    {" << t.line_height << ", " << t.ascent << ", std::span(" << t.name
+            << "_glyphs), std::span(" << t.name << "_chars), "
+            << span_of(t, "ligatures", !t.ligatures.empty()) << ", "
             << span_of(t, "kerning", !t.kerning.empty()) << "},\n";
     }
     out << "};\n\n}  // namespace\n\n"

@@ -21,17 +21,17 @@ story: Hey, {name}!
 story: Your first semester of college is over, and your mom still writes your name on your leftovers.
 
 @5
-story: Your old room hasn't changed, right down to the bed that squeaks when you so much as think.
+story: Your old room hasn't changed: same squeaky bed, same clock ticking too loud on the shelf.
 
 @6
-story: Christmas comes and goes, and every night after dinner your uncle beats you at checkers.
+story: Every night since you got home, right after dinner, your uncle beats you at checkers.
 
 @7
-story: By the fourth day of turkey sandwiches, you would trade your uncle for a night out.
+story: By the fourth day of turkey sandwiches, you would sell your soul for a basket of fries.
 
 @8
 backdrop 1
-story: On the twenty-eighth you call Sophia, and by eight you're outside Rusty's, its neon sign still missing the R.
+story: On the twenty-eighth you call Sophia, and by eight you're under Rusty's neon sign, still missing its R.
 
 @9
 Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither of them is yours.
@@ -40,27 +40,27 @@ Sophia: There you are, you absolute goof! I ordered two baskets of fries, and ne
 player: I'll get a root beer, I'm driving. And I'm stealing fries the second you look away.
 
 @11
-Sophia: Touch my fries and you die! Now sit down and tell me everything about home.
+Sophia: Touch my fries and you die! Now sit, and tell me everything: how's the family?
 
 @12 choice
 player: Everything? Where do I even start?
-option A: My family's fine. Getting out is a relief, though.
-option B: Lonely. I missed you, and that laugh of yours.
+option A: Fine. My uncle's a checkers shark, though.
+option B: Crowded, and still lonely. I missed that laugh of yours.
 
 @13 reply
 if choice A
-player: My family's fine, but my uncle has beaten me at checkers eleven times. Getting out is a huge relief.
+player: Fine, but my uncle has beaten me at checkers eleven times. I need out before it's twelve.
 if choice B
-player: Lonely. I missed you, and that laugh of yours, the one with the little snort at the end.
+player: Crowded, and somehow still lonely. I missed that laugh of yours, the one with the little snort.
 
 @14
 if choice A
-Sophia: Eleven? Babe, he's cheating, and I've shoveled snow every day since I got home, so I need out too.
+Sophia: Eleven? He's cheating, so next time bring me, and I'll eat his kings.
 if choice B
-Sophia: I do NOT snort! But keep talking like that, babe, and I might even share my fries.
+Sophia: I do NOT snort! But keep talking like that and I might even share my fries.
 
 @15
-Sophia: Okay, listen: I have a genius idea, and you are not allowed to say no.
+Sophia: Listen: I have a genius idea, and you are not allowed to say no.
 
 @16
 player: Your last genius idea got us banned from a trampoline park. Go on.
@@ -69,66 +69,66 @@ player: Your last genius idea got us banned from a trampoline park. Go on.
 Sophia: A ski trip on New Year's Day, with the whole dorm crew! Chris, Anna, Lily and Adam already said yes.
 
 @18
-player: All six of us, on student budgets? Where would we even stay?
+player: All six of us, on student budgets? Where, a tent?
 
 @19
-Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out in the woods, which is a feature.
+Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out in the woods: cozy, babe, not creepy.
 
 @20
-story: She holds out her phone: a big stone fireplace, with snow piled halfway up the window beside it.
+story: She holds out her phone: a stone fireplace, and through the window beside it, one small light high on a dark mountain.
 
 @21
-Sophia: Look at that fireplace! I'm toasting a whole bag of marshmallows in it, and you can have ONE.
+Sophia: See? Fireplace, snow, and not one neighbor on the whole ridge: marshmallow heaven!
 
 @22
-story: Before you can answer, she snatches your phone off the table and frowns at the screen.
+story: Before you can answer, she snatches your phone off the table and scrolls, appalled.
 
 @23
-player: Hey! What are you doing with my phone?
+player: Hey! There are forty unread messages from my aunt in there!
 
 @24
 Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
 
 @25
-player: I'm going to regret this, aren't I?
+player: Great. Now my aunt can send me forty messages in public.
 
 @26
-Sophia: Never! Chris posts pancakes, Lily posts literally everything, and there: you're in!
+Sophia: She'll follow you before you finish your fries. Chris posts pancakes, Lily posts literally everything, and there, you're in!
 
 @27
 player: Zero followers. I've never felt so popular.
 
 @28
-Sophia: That's why your first post is us! Squeeze in, babe: chin up, fries out.
+Sophia: That's why your first post is us! Squeeze in, chin up, fries out.
 
 @29
 player: Fine, but if I blink, we're taking another one.
 
 @30
-Sophia: Deal! Everybody say "ski trip"!
+Sophia: Deal! Everybody say "Sophia is always right"!
 
 @31
-story: Click: your hair is a mess, Sophia is mid-laugh, and it's perfect.
+story: Click: you blinked, Sophia is mid-laugh, and it's perfect anyway.
 
 @32
-Sophia: Now post it, before you spend an hour on the caption!
+Sophia: Now post it, before you write three captions and delete all of them!
 
 @33
 followers
 story: You caption it "Hostage situation, send fries" and post it, and the first like lands before you can put the phone down.
 
 @34
-Sophia: Famous already, and rude! New Year's Eve, same table, and don't you dare be late.
+Sophia: Me, a kidnapper? Rude, but fine: New Year's Eve, same table, and don't you dare be late.
 
 @35
 player: Me, late? I'll be here before your first basket is gone.
 
 @36
-Sophia: Nobody is that fast! Love you, goof, and drive safe: the roads are awful.
+Sophia: Nobody is that fast! Love you, goof, and drive safe, the roads are awful.
 
 @37
 backdrop 0
-story: At home you tell your parents about the trip, and they make you promise to call every single day.
+story: At home you tell your parents about the trip, and they make you promise to call every single day. Your mom makes you say it twice.
 
 @38
 story: In bed you scroll the cabin's reviews: five stars, five stars, five stars. Then one star, and five words: "Don't walk out after dark."

@@ -13,10 +13,10 @@ story: You, Sophia and Chris follow the red posts up through the pines to a cabi
 Chris: I'd carry your bags, but I've got four days of groceries here, and the groceries come first.
 
 @2
-Sophia: Be honest: who else keeps checking between the trees for a little red hat?
+Sophia: Okay, be honest, babe! Who else keeps checking the trees for a little red hat?
 
 @3
-Chris: It's a story to keep tourists off the mountain at night, and that's good advice, ghost or no ghost.
+Chris: If I see a red hat, I'll invite it for chili. Till then, eyes on the posts.
 
 @4
 backdrop 11
@@ -32,7 +32,7 @@ Anna: Adam ate half the chips and named the fireplace. Don't ask.
 Lily: {name}! Sophia, you MADE it, and the roads looked like a DISASTER MOVIE!
 
 @8
-story: Lily launches off the blankets and hugs you both at once, squealing that she missed you SO much.
+story: Lily launches off the blankets and hugs you both at once, then Chris, groceries and all.
 
 @9
 Chris: Chili in twenty minutes, and nobody touches my stove. Adam, I'm looking at you.
@@ -44,7 +44,7 @@ Anna: Let me guess: the lady at the desk gave you the speech too?
 player: Yep, the whole speech. She didn't want to let go of the key.
 
 @12
-Sophia: And it's in two nights! Tell me that's not the most exciting thing you've ever heard.
+Sophia: And it's in two nights! I'm bringing snacks for the ghost.
 
 @13
 Adam: Relax, the only thing whistling tonight is the kettle. And me, a world-class whistler.
@@ -78,10 +78,10 @@ Adam: Full disclosure, I wish that had been me. Would've been my best prank ever
 Lily: Adam, PLEASE lie to me and say it was you, I'm BEGGING you!
 
 @23
-Chris: Nobody has to lie to anybody: it's a windy night on a mountain, we've got a fire and chili, and we're fine.
+Chris: Nobody has to lie. It's a windy night, we've got a fire and chili, and we're fine.
 
 @24
-Anna: It was wind. Can we please drop it before I start agreeing with Lily?
+Anna: Fine. Can we drop it before I start agreeing with Lily?
 
 @25
 player: I'm looking this up. If a boy really vanished here, some newspaper wrote it down.
@@ -94,7 +94,7 @@ Lily: Yes, everybody squish in by the fire! Adam, if you do bunny ears, I'm crop
 
 @28
 followers
-story: Your post of six squashed faces crawls up on one bar of signal, and the likes find their way in anyway.
+story: Your post of six squashed faces won't go through on one bar, so Adam holds your phone against the window until it does.
 
 @29
 Anna: Slopes first thing tomorrow, and nobody is dragging me down anything called a black run.
@@ -103,10 +103,10 @@ Anna: Slopes first thing tomorrow, and nobody is dragging me down anything calle
 Adam: And after skiing, we party. I didn't pack a disco ball for nothing, champ.
 
 @31
-Sophia: Skiing, a party AND a ghost hunt? Best trip ever, and I call the shower first!
+Sophia: A party AND a ghost hunt? I call the shower first, and I call looking for that whistle second!
 
 @32
-story: The chili vanishes in minutes, and so does Sophia, who swore on the road to do every dish.
+story: The chili vanishes in minutes, and so does Sophia, just as somebody says the word "dishes".
 
 @33
 story: You follow the others up to bed, then stop halfway up the stairs to listen. The wind has dropped, and nothing moves outside.
@@ -116,16 +116,16 @@ backdrop 12
 story: Upstairs, you've just reached your door at the end of the hall when Sophia pads along in fuzzy socks, her hair still wet.
 
 @35
-Sophia: Hey, you. Be honest, what do you think of this place?
+Sophia: Hey, you. Okay, honest review: what do you think of this place?
 
 @36 choice
-story: Sophia leans on the doorframe, waiting for your verdict. What do you say?
-option A: I love it. It's perfect.
+story: Sophia leans on the doorframe, dripping on the floorboards. What do you say?
+option A: I love it. Don't tell anyone I said so.
 option B: It's all right. I keep thinking about that story.
 
 @37 reply
 if choice A
-player: I love it: the snow, the fire, all six of us under one roof. It's perfect.
+player: I love it: the snow, the fire, all six of us under one roof. Don't tell anyone I said so.
 if choice B
 player: It's all right. I just can't stop thinking about the grounds keeper's story.
 
@@ -133,7 +133,7 @@ player: It's all right. I just can't stop thinking about the grounds keeper's st
 if choice A
 Sophia: Right?! We have to come back next year, same cabin, same six of us, promise?
 if choice B
-Sophia: Same, babe. She was NOT making that up, so why would anyone tell a story like that?
+Sophia: Same, babe. And if it's true, I kind of want to go look.
 
 @39 choice
 story: The hallway is quiet, and she's standing very close. What do you do?
@@ -162,43 +162,43 @@ story: She steps closer, you lean in, and you kiss her: soft and careful, and lo
 Sophia: Night, you. I'm going to be grinning at the ceiling for an hour.
 
 @44
-player: Night. I'm way too wired to sleep, so I'll go sit by the fire for a bit.
+player: Night. I'm way too wired to sleep.
 
 @45
 backdrop 11
-story: Downstairs, you've barely sat down by the low fire when Chris drops onto the couch beside you with two mugs of cocoa.
+story: Downstairs, you're watching the low fire when Chris drops onto the couch beside you with two mugs of cocoa.
 
 @46
-player: You read my mind. Can't sleep either?
+player: Cocoa at this hour? You're enabling me.
 
 @47
-Chris: Nah, first night in a new place, my brain won't switch off. I put marshmallows in yours, by the way.
+Chris: Guilty. The fire keeps popping, and I keep waiting for that third note to finish.
 
 @48
-player: You're a good person, Chris. A terrible influence on my diet, but a good person.
+player: You told everyone it was the chimney. I've been holding my breath since.
 
 @49
-Chris: I'll take it. Somebody has to keep an eye on the one who asks the ghost questions.
+Chris: Then we'll hold it together. Somebody has to keep an eye on the one who asks the ghost questions.
 
 @50 choice
-story: The fire pops, and Chris is smiling at you over his mug. What do you do?
+story: The fire's down to embers, and Chris is smiling at you over his mug. What do you do?
 option A: Tell me Adam behaved on the drive.
-option B: Lean in and kiss Chris.
+option B: Lean in. Some things are easier said up close.
 
 @51 reply
 if choice A
 player: So, how was your day? Tell me Adam behaved on the drive.
 if choice B
-player: Chris? Can I tell you something... without it being weird?
+player: Chris? Can I tell you something, up close?
 
 @52
 if choice A
 story: Chris laughs into his mug: Adam behaved perfectly, right up until he locked himself in a gas-station restroom for twenty minutes.
 if choice B
-story: You never find the words. You lean in, he meets you halfway, and you kiss while the fire crackles low beside you.
+story: You lean in before the words come, he meets you halfway, and the cocoa goes cold between you.
 
 @53
-player: Chris, look: there's a light, way up on the mountain. Who'd be up there at this hour?
+player: Chris, look: a light up by the peak, just like the cabin photo. Who's up there?
 
 @54 close
 

@@ -8,17 +8,17 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake warm, to sunlight on the ceiling. Last night comes back in pieces, and the last piece is the light on the mountain.
+story: You wake to sunlight on the ceiling, and only then remember the light on the mountain.
 
 @1
-story: Snow fell in the night. Outside the window the pines are white to their tips, and the whole ridge is silent.
+story: Snow fell in the night, and the whole ridge is silent.
 
 @2
 backdrop 11
-story: Downstairs, butter is sizzling. Chris swings out of the kitchen in a flowery apron, a spatula raised like a torch.
+story: Downstairs, Chris swings out of the kitchen in a flowery apron, spatula raised like a torch.
 
 @3
-Chris: Morning! The first pancake always comes out ugly, so I took that one for the team.
+Chris: Morning! The first pancake came out ugly, so I ate it, and the good ones are yours.
 
 @4
 player: Chris, that light up on the mountain last night. Did you ever work out what it was?
@@ -51,7 +51,7 @@ Adam: Chris, these are flipping incredible. Thank you, thank you, I'll be here a
 Anna: It's three nights, Adam. Don't oversell it.
 
 @14
-Lily: Okay, skiing I can do. But NOTHING high today, and nothing with a VIEW.
+Lily: Fine, skiing I can do. But NOTHING high today, and nothing with a VIEW.
 
 @15
 Chris: Sit by me on the lift, Lily. I'll talk pancakes the whole way up.
@@ -61,7 +61,7 @@ Anna: And I'll take your other side. Nothing to see but elbows.
 
 @17
 backdrop 8
-story: Half an hour later the six of you crunch down the red posts to the lodge, and the rental shop swallows you in a fog of wet wool.
+story: Half an hour later the rental shop at the lodge swallows the six of you in a fog of wet wool.
 
 @18
 Adam: I asked the rental guy for boots that fit, and he said, "Shoe-r thing." I think I'm in love.
@@ -76,12 +76,12 @@ option B: A board. If Chris can do it, so can I.
 
 @21 reply
 if choice A
-Anna: Skis. Finally, someone on this trip with some sense.
+Anna: Smart, same as me. We'll be the ones still walking tomorrow.
 if choice B
 Chris: Welcome to the board crew! First lesson: falling is just sitting down with confidence.
 
 @22
-story: Ten minutes later you clomp out into the glare in stiff rented boots, your gear in your arms.
+story: You clomp out into the glare in stiff rented boots, already regretting everything.
 
 @23
 story: The chairlift scoops all six of you onto one wide chair and swings you up over the pines.
@@ -91,13 +91,13 @@ followers
 story: You hold your phone out and snap the six of you, squinting and grinning, Lily's eyes screwed shut. Posted to Glimmer.
 
 @25
-story: Before the next pylon you're up to {followers} followers, and five heads lean in to look.
+story: Before the next pylon you're up to {followers} followers, and every head leans in but Lily's.
 
 @26
 Sophia: Look at you go, babe! Mine has a comma in it, but look at you go!
 
 @27
-Lily: Don't even look at mine! Who unfollows somebody over a SUNSET?
+Lily: Phones are DOWN, and I am NOT looking DOWN! Tell me my number when we land!
 
 @28
 Adam: Twelve followers, small but loyal. Three of them are my mom.
@@ -106,17 +106,17 @@ Adam: Twelve followers, small but loyal. Three of them are my mom.
 Anna: Thirty-eight, and I know every one of them. Somehow that's worse.
 
 @30
-player: Chris? You've gone suspiciously quiet over there.
+player: Chris? You promised Lily pancake talk, and her knuckles are white.
 
 @31
-Chris: I only post pancakes. This morning's stack is already my best post of the year.
+Chris: Pancake talk, coming up: hot pan, lots of patience, and eyes on me, Lily.
 
 @32
 story: Then the chair goes quiet. Below, a rusted headframe leans over a boarded shaft, and the sign on its fence says DANGER: OLD WORKINGS.
 
 @33
 backdrop 13
-Lily: Oh my God, it's SO high! Nobody move, nobody breathe, I live up here now.
+Lily: We flew right over the MINE, and now it's SO high! Nobody move, nobody breathe, I live up here now.
 
 @34
 Adam: Look at me, Lil, not the edge. I'm the most boring view on this whole mountain.
@@ -146,7 +146,7 @@ Chris: Everybody stop! Stay right where you are till it passes!
 story: You dig in to stop, but the slope drops away steeper here, and you keep sliding.
 
 @43
-Sophia: Babe, where are you? Shout if you can hear me!
+Sophia: {name}, where are you? Shout if you can hear me!
 
 @44
 story: You shout back. The wind tears the words out of your mouth.
@@ -159,12 +159,12 @@ story: A blue marker pole flicks past, close. You wait for the next one, and it 
 
 @47 choice
 story: Something dark rises out of the white, dead ahead: a rock, big as a car. Which way do you dodge?
-option A: Right! Throw everything I've got into it!
+option A: Hard right! Throw everything into it!
 option B: Ease left, slow and careful. Don't panic.
 
 @48 reply
 if choice A
-story: You hurl yourself right, and the rock flashes past. You tumble far off the run into a stand of pines.
+story: You hurl yourself right, and the rock flashes past. You tumble off the run and come to rest in the snow beyond it.
 if choice B
 story: You lean left, and the rock slides past an inch from your elbow. At last you scrape to a stop, a little off the run.
 

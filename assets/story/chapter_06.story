@@ -12,10 +12,10 @@ backdrop 14
 story: You wake on your back in the dark, and the pain arrives a second later.
 
 @1
-story: Under you is a heap of old snow, packed hard. It broke your fall.
+story: Under you is a heap of old snow, packed firm as a gym mat, and it's why you're still breathing.
 
 @2
-story: Three body-lengths overhead, a ragged hole lets in a little grey light. That's where you came in.
+story: Three body-lengths overhead, a ragged hole lets in a little gray light, and a little snow.
 
 @3
 story: You move your fingers, then your feet. Stiff and sore, but every one of them answers.
@@ -48,7 +48,7 @@ story: Down at the lodge diner, the brunch Sophia ordered for six is steaming, a
 Sophia: Straight to voicemail, the TENTH time! Has anybody seen {name}?
 
 @12
-player_chris: Not since the whiteout. Okay, nobody panic yet: I thought I heard a shout right behind me.
+player_chris: Not since the whiteout. Let's not panic yet: up there, nobody could see their own feet.
 
 @13
 Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
@@ -60,31 +60,31 @@ Anna: We've been down twenty minutes. That run takes ten, even for Adam.
 Lily: Oh my God. This is exactly how the ghost story STARTS!
 
 @16
-story: By the empty chair, the plate Sophia ordered has stopped steaming.
+story: By the empty chair, the sixth plate has stopped steaming.
 
 @17
 Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
 
 @18
-story: Anna zips her jacket in one pull. She grabs Lily: they'll find the ski patrol.
+story: Anna zips her jacket in one pull, grabs Lily by the sleeve and heads for the ski patrol.
 
 @19
-Sophia: Chris, {name} has never once sent me to voicemail, not once since we got phones. Something's WRONG!
+Sophia: Chris, I heard {name} shout in the whiteout, and I let myself believe it was the wind.
 
 @20
-player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam on the one right behind us.
+player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam follows once he's told Anna where we've gone.
 
 @21
 backdrop 8
 story: Chris and Sophia ride the lift up alone. Below their boots the pines slide past, heavy with snow.
 
 @22
-Sophia: That lady at the desk said the old workings are closer than they look. Chris, what if...
+Sophia: Chris, the grounds keeper said the old workings are closer than they look. What if...
 
 @23 choice
 story: Sophia can't finish, and her hand is shaking on the safety bar. What does Chris do?
 option A: Pull her into a hug and hold on.
-option B: Kiss her gently, to comfort her.
+option B: Kiss her, gently.
 
 @24 reply
 if choice A
@@ -100,9 +100,9 @@ Sophia: Chris, you're sweet, but this isn't the moment. Help me find my goof.
 
 @26
 if choice A
-player_chris: We'll find your best friend, Sophia. I promise you that.
+player_chris: Hey. Your goof is tougher than both of us, and we'll be up there in five minutes.
 if choice B
-player_chris: Sorry, that one's on me. You looked so worried that it felt right, and I read it wrong.
+player_chris: Sorry, that one's on me. Wrong moment, and I knew it a second too late.
 
 @27
 backdrop 13
@@ -132,13 +132,13 @@ story: You switch off your light to save the battery. Far down the rails, the da
 story: Lanterns: three, maybe four, on hooks along the wall. Not one of their flames flickers.
 
 @35
-story: You shout down the tunnel, and nobody answers. All you can hear is your own breath, coming fast.
+story: Somebody lit those. You shout "Hello?" down the rails, and no footsteps come.
 
 @36
 Chris: {name}! Can you hear me down there?
 
 @37
-story: You look up. Two shapes lean out over the grey hole, black against the sky.
+story: You look up. Two shapes lean out over the gray hole, black against the sky.
 
 @38
 player: Chris! I'm down here, and nothing's broken, I think!
@@ -156,7 +156,7 @@ story: A third shape joins them, gasping for breath: Adam, off the very next cha
 Chris: I'm laying my board across the hole so the edge doesn't cave in on you. Grab the rope when it reaches you.
 
 @43
-story: A rope swings down out of the grey: jackets knotted sleeve to sleeve, with ski straps buckled on the end.
+story: A rope swings down out of the gray: jackets knotted sleeve to sleeve, with ski straps buckled on the end.
 
 @44
 Adam: Wrap it round your wrists, champ. We pull on three, or on two if I panic.
@@ -169,10 +169,10 @@ backdrop 13
 player: Thank you, all three of you. I owe you fries for the rest of my life.
 
 @47
-Sophia: Come HERE, babe! Whoa, EDGE, nobody's going back down that hole!
+Sophia: Come here, babe! Away from the edge, nobody's going back down that hole!
 
 @48
-player: Don't let go yet. I'm still shaking, and it isn't the cold: it's what was down that tunnel.
+player: Don't let go yet. I'm still shaking, and it isn't only the cold.
 
 @49 close
 

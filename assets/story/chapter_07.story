@@ -8,10 +8,10 @@ music bgm_calm_night
 
 @0
 backdrop 13
-story: You kneel at the edge and look down the hole. Three body-lengths below, a heap of old snow still holds the shape of your fall.
+story: Ten minutes and one of Sophia's hugs later, you inch back toward the edge. Far below, the snow still holds the shape of your fall.
 
 @1
-Sophia: First I'm hugging you, then I'm yelling at you, then I'm eating everything at the lodge. Hold STILL!
+Sophia: I said AWAY from the edge! Hug first, yelling second, and the yelling is coming!
 
 @2
 player: Sorry, sorry. But nobody back home will believe this without a picture.
@@ -25,10 +25,10 @@ story: You lean over the edge, photograph the dark gap in the snow and post it o
 Adam: Likes pouring in already. Nothing like a fall to get you fall-owers.
 
 @5
-Lily: You're OUT! I rode that HORRIBLE lift for you, and the patrol made us fill in a FORM first!
+Lily: Okay, fall-owers is FUNNY. But you're OUT, and I rode that HORRIBLE lift for you!
 
 @6
-Anna: Lily did the form. I ran the whole way, and I don't run.
+Anna: Lily did the patrol's form. I ran the whole way, and I don't run.
 
 @7
 story: You hold up the picture. Lily looks from the screen to the real hole beside the rock and takes three big steps back.
@@ -37,13 +37,13 @@ story: You hold up the picture. Lily looks from the screen to the real hole besi
 Lily: How DEEP is that? No, don't tell me, I do not want to know.
 
 @9
-Lily: The patrol guy says it's an air shaft from the old mine, shut forty-two YEARS. They're coming up to flag it!
+Lily: The patrol guy says it's an air shaft from a mine that shut forty-two years ago, and he said it like that's NORMAL!
 
 @10
-Adam: Relax, Lil, the patrol can have it. I mostly held Chris's ankles and screamed.
+Adam: Normal left early, Lil. I mostly held Chris's ankles and screamed.
 
 @11
-Chris: Cocoa at the lodge, my treat. You're shaking, and if I'm honest, so am I.
+Chris: Patrol wants you on the lift down, then it's cocoa, my treat. You're shaking, and honestly, so am I.
 
 @12
 Sophia: And you're riding down between me and Chris. No arguments, goof.
@@ -56,13 +56,13 @@ story: Halfway to the lift you look back. Snow is already sifting over the hole,
 
 @15
 backdrop 15
-story: A quarter of an hour later, all six of you are packed into a booth at the lodge diner, ordering drinks.
+story: A quarter of an hour later, all six of you are packed into a booth at the lodge diner, still in your boots.
 
 @16
-player: Hot cocoa for me, please. I'd like to feel my fingers again by dinner.
+player: One cocoa, please, with enough marshmallows to hide under.
 
 @17
-Sophia: Make that six cocoas, two baskets of fries and the pancake stack. Don't look at me like that, I nearly lost my best friend!
+Sophia: Make that six cocoas, two baskets of fries and the pancake stack. Don't look at me like that: SOMEBODY skipped brunch!
 
 @18
 Chris: See that crack down the middle of my board? That's from hauling you out, and I'm never getting it fixed.
@@ -74,19 +74,19 @@ story: You watch a marshmallow sink into your cocoa. Tell them what you saw down
 player: Nobody laugh, okay? Down in the mine, far along a tunnel with old rails, there were lanterns burning on hooks.
 
 @21
-Sophia: Wait, LIT lanterns? I know what I said up there, but after the fries we're going to look!
+Sophia: Wait, lit lanterns? I know what I said up there, but after the fries we're going to look!
 
 @22
-player: I don't know, Sophia. I shouted down that tunnel, and nobody answered.
+player: I shouted down there, and nobody answered. I'm not going back to ask twice.
 
 @23
-Anna: Nobody lights lanterns in a mine shut for forty-two years. It was your phone on wet rock, plus shock.
+Anna: Nobody lights lanterns in a dead mine. You hit your head, and heads see things.
 
 @24
 Lily: Or it was GHOSTS, Anna! Ghost miners with little ghost lanterns, and now they know what we look like!
 
 @25
-Adam: Cool, cool cool cool. Can somebody else sit facing the mountain?
+Adam: Great, so the mine has a night shift. Can somebody else sit facing the mountain?
 
 @26
 Chris: Could it be a maintenance crew? Somebody must check on those old tunnels now and then.
@@ -167,7 +167,7 @@ player: Sophia. What did you just say?
 
 @48
 backdrop 14
-story: Sophia only hums, already half under the bed. But from under the floor, you hear it: "Please, I think I'm the one who's lost."
+story: Sophia doesn't look up. From under the floor, small and close: "Please, I think I'm the one who's lost."
 
 @49 close
 

@@ -7,31 +7,31 @@ music bgm_calm_night
 
 @0
 backdrop 12
-story: You lie still and listen, wide awake. Nothing now but Sophia's humming, and the late sun turning your quilt orange.
+story: You lie still in the late-afternoon sun. Sophia is half under your bed, humming, as if she never said a word.
 
 @1
-player: Okay, breathe. Bed, cabin, definitely not a mine shaft.
+player: Breathe. I'm awake, this is a cabin, and floors don't talk.
 
 # The thread from the first night: the player meant to look the story up.
 @2
-story: Once your heart slows, you grab your phone to look up the boy who went missing. On the cabin's one bar, the page just spins and spins.
+story: You try to look the boy up. On one bar, the page just spins, even pressed to the window.
 
 @3
-Sophia: Found them, under your bed! The others want to go out tonight, so how are you feeling?
+Sophia: Found them, under your bed! Babe, you look like you've seen a ghost, so how are you feeling?
 
 @4 choice
 player: How am I feeling? Give me a second to check I'm really awake.
-option A: Rested, actually. Bring on tonight!
+option A: Rested and totally fine! Bring on tonight!
 option B: Half of me's still in that dream. Easy night.
 
 @5 reply
 if choice A
-player: Rested, actually, and starving. Count me in for tonight.
+player: Rested, totally fine, and starving. Whatever that was, it can't follow me out tonight.
 if choice B
 player: Half of me's still in that dream. I'll come tonight, but I'm taking it easy.
 
 @6
-Sophia: Okay, up you get! They're making plans downstairs without us, and that's basically illegal.
+Sophia: Up you get! They're planning tonight downstairs without us, and that's basically illegal.
 
 @7
 backdrop 11
@@ -41,16 +41,16 @@ story: Downstairs the fire is crackling, and the other four are piled on the rug
 Lily: You're UP! Come here, hug, I'm sticky with marshmallow and I don't care!
 
 @9
-Lily: Okay, so, tonight. There's a bar by the lodge called the Powder Keg, and it has a DANCE FLOOR.
+Lily: So, tonight: there's a bar by the lodge called the Powder Keg, and it has a DANCE FLOOR.
 
 @10
-player: I'm in. But somebody feed me first, or I'm useless on a dance floor.
+player: A bar called the Powder Keg, right next to an old mine. Bold choice.
 
 @11
-Adam: The Powder Keg? Oh, tonight's going to be a blast, champ.
+Adam: Relax, champ. Worst case, we go out with a bang.
 
 @12
-Chris: Dinner at the diner at six, then we walk over: it's two minutes, and the cars stay parked.
+Chris: Diner at six, then we walk over. It's two minutes, and the cars get the night off.
 
 @13
 Anna: So much for "stay indoors." Red posts only, and nobody falls down any holes.
@@ -59,7 +59,7 @@ Anna: So much for "stay indoors." Red posts only, and nobody falls down any hole
 Sophia: And babe, your mom texted ME, because SOMEBODY didn't call last night! Call her before she and my mom start a group chat.
 
 @15
-Lily: You call your mom every DAY? That's the CUTEST thing I've ever heard.
+Lily: Your mom texts SOPHIA when you don't call? That's the CUTEST thing I've ever heard!
 
 # The promise from home: the player calls and leaves out the fall.
 @16
@@ -67,7 +67,7 @@ story: You call home from the porch. Your mom asks if you've fallen over yet, an
 
 @17
 backdrop 9
-story: The six of you follow the red posts down in the dusk. Near the bottom, Anna catches your sleeve and lets the others go ahead.
+story: Near the bottom of the red posts, in the dusk, Anna falls into step beside you, hands deep in her pockets.
 
 @18
 Anna: {name}. Hang back a second?
@@ -79,21 +79,21 @@ player: Uh oh. That's your serious face.
 Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
-player: Adam and Lily? You really think so?
+player: Wait, she laughed at "fall-owers." Oh no.
 
 @22
-Anna: They're my two closest friends. If they're a thing, where does that leave me?
+Anna: They're my two closest friends. If they're a thing, I'm the one left over.
 
 @23 choice
 story: She says it to the snow instead of to you. How do you answer her?
 option A: I don't think so. And you're not losing anyone.
-option B: You'd never be left over. Not if you were with me.
+option B: You'd never be left over. Not if we were together.
 
 @24 reply
 if choice A
 player: I don't think anything's going on, Anna... and even if it is, you're not losing anyone.
 if choice B
-player: You'd never be anybody's leftover, Anna. If we were dating, you'd have my whole attention.
+player: Left over? Anna, if we were together, I wouldn't have a thought to spare for anyone else.
 
 @25
 if choice A
@@ -103,7 +103,7 @@ Anna: Smooth, and who knew you had that in you? I'll pretend it didn't work on m
 
 # Shared by both answers: Anna puts her armor back on.
 @26
-player: Come here and smile. I need proof that you were nice to me for once.
+player: Smile. I need proof you let somebody be nice to you for once.
 
 @27
 followers
@@ -120,18 +120,18 @@ story: Just before six you all pile into a booth at the lodge diner, under a str
 story: The server taps a pencil against her pad. What are you having?
 option A: Chicken pasta, and all the garlic bread.
 option B: Steak over rice. I fell into a mountain today.
-option C: The vegan salad. Nobody look at me like that.
+option C: The vegan garden salad. Nobody look at me.
 
 @31 reply
 if choice A
-player: The chicken pasta, please, with as much garlic bread as you're allowed to bring me.
+player: The chicken pasta, please, with all the garlic bread. It works on vampires, so why not ghosts?
 if choice B
 player: The steak over rice, please. I fell into a mountain today, so I've earned it.
 if choice C
-player: The garden salad, please, all vegan, and nobody at this table look at me like that.
+player: The vegan garden salad, please. Nobody look at me: my bruises need vitamins.
 
 @32
-Sophia: Double cheeseburger for me! And babe, whatever you ordered, I'm eating half of it.
+Sophia: Double cheeseburger for me! And whatever you ordered, I'm eating half of it.
 
 @33
 Adam: Kids' menu, please. It comes with crayons, and I have a vision.
@@ -143,10 +143,10 @@ Anna: The guy who named the fireplace has a vision. Can't wait.
 Lily: Draw me with a CROWN! And a unicorn, Adam, and make it SPARKLE!
 
 @36
-Chris: I'll get a big plate of fries for the table. Somebody has to protect our dinners from Sophia.
+Chris: Burger, please. Tonight somebody else cooks, and I'm off duty.
 
 @37
-story: The food arrives, and for a while the only sounds are forks and the squeak of Adam's crayons.
+story: The food arrives, and for a while the only sounds are forks, Adam's crayons and, once, the wind trying the door.
 
 @38
 story: Then Adam unveils his masterpiece: Lily in a crown on a unicorn, and Sophia drawn as one enormous mouth.
@@ -156,14 +156,14 @@ followers
 story: Everyone squeezes in behind the placemat, Sophia doing her best enormous mouth, and you post the picture.
 
 @40
-Sophia: Babe, you're at {followers} followers! Last week you had zero, and I'm so proud I could cry.
+Sophia: Look at you, {followers} followers! Five days ago you had zero, and I made a monster!
 
 @41
 Anna: Just so everyone knows, the picture with me did better.
 
 # The cold note: the first comment on the picture of the hole.
 @42
-story: In all the warmth and the noise, you very nearly forget the mine shaft. Then your phone buzzes.
+story: Adam is taping the placemat to the window when your phone buzzes.
 
 @43
 story: Someone has commented on your picture of the hole, from an account with no face and no followers: "You shouldn't have gone down there."

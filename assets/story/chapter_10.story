@@ -26,10 +26,10 @@ story: You go first with your phone's light, picking out the red posts one by on
 story: Sophia keeps pace beside you, working through a paper boat of fries she talked out of the bartender at closing.
 
 @5
-Adam: Stay with me, Lil. Left foot, right foot, you're a natural, champ.
+Adam: Stay with me, Lil. Left foot, right foot, you're a natural.
 
 @6
-Lily: I love you guys SO much. Even the posts, ESPECIALLY that one.
+Lily: I love you ALL SO much. Even the posts, ESPECIALLY that one.
 
 @7
 Chris: Love you too, Lily. Twenty more posts, and you get a couch and a big glass of water.
@@ -55,7 +55,7 @@ story: Up ahead, a light is coming down the path towards you. It sways a little 
 story: It's an oil lamp with a glass chimney. Behind it, in a long dark coat, is the old woman from the front desk.
 
 @13
-groundskeeper: It's late to be out on this path... You'll be the six from the cabin on the ridge.
+groundskeeper: You heard it too, then... I gave you that key myself, and told you to stay indoors.
 
 @14
 Anna: Says the person walking the woods at two in the morning.
@@ -67,16 +67,16 @@ groundskeeper: On the nights around the anniversary, I walk the red posts. Someb
 player: Looking for what? The boy?
 
 @17
-story: She lifts the lamp and looks at each of you in turn: Lily asleep on her feet, Sophia with a fry halfway to her mouth.
+story: She lifts the lamp and looks at each of you in turn: Lily swaying on her feet, Sophia with a fry halfway to her mouth.
 
 @18
-groundskeeper: Not the boy. The old shaft... every year somebody wants to see it for themselves, and I would sooner find them first.
+groundskeeper: Not the boy. Every year somebody wants to see that shaft for themselves, and I'd sooner find them first.
 
 @19
 Chris: Not us, ma'am. One of us already got a closer look than anybody wants.
 
 @20
-story: Her lamp goes still, and its light comes round to you.
+story: Her lamp stops swinging. Slowly, its light comes round to you.
 
 @21
 player: That was me. I went through the snow off the blue run, into an old air shaft.
@@ -92,7 +92,7 @@ player: Down there, along a tunnel, lanterns were burning on hooks. Who goes dow
 groundskeeper: Nobody has been down there for years... The land is private, and the old shaft is boarded over.
 
 @25
-player: I know what I saw. Three or four of them, and the flames didn't even flicker.
+player: I know what I saw. Not one of those flames even flickered.
 
 @26
 story: She looks past you, up at the dark shoulder of the mountain, and holds the lamp a little tighter.
@@ -104,7 +104,7 @@ groundskeeper: It's the third now... When dark comes again, it will be the night
 story: She lowers the lamp until its light lies on the red post beside your boot.
 
 @29
-groundskeeper: Keep to the posts. And tonight... stay indoors, whatever you hear.
+groundskeeper: Keep to the posts. And when dark comes... stay indoors, whatever you hear.
 
 @30
 story: Then she goes on down the path, and her light shrinks between the pines until it's gone.
@@ -135,7 +135,7 @@ player: It's locked, Lily. If the whistle wants in, it'll have to knock.
 
 @38
 backdrop 12
-story: Upstairs, your room at the end of the hall is dark, and beyond the window the ridge lies still under the moon.
+story: Upstairs you click on the bedside light. Beyond the window, the ridge lies still under the moon.
 
 @39
 sound sfx_thud
@@ -148,7 +148,7 @@ player: Who is it? If you're the whistle, that was very polite.
 # Until the choice, every line reads as a friend checking in.
 @41
 if temp_love = 0
-Chris: Just me, no ghost. How are you holding up, after a day like today?
+Chris: Just me, no ghost, with ice and one emergency marshmallow. How are you holding up?
 if temp_love = 1
 Sophia: It's me, you absolute goof, not a ghost! How are you feeling, really?
 
@@ -178,7 +178,7 @@ option B: Thanks. Knowing you're close helps.
 if choice A
 player: Actually... would you stay? Here, tonight, with me.
 if choice B
-player: Thank you for the offer, really: knowing you're close helps more than you'd think. Good night.
+player: Thanks, really: knowing you're there helps more than you'd think. Good night.
 
 @46
 if temp_love = 0 and choice A
@@ -192,23 +192,23 @@ Sophia: Anytime, you goof. Now sleep, or I'm coming back to sing you a lullaby, 
 
 @47
 if temp_love = 0 and choice A
-player: I'm sure. After the day we've had, I'd really like the company.
+player: I'm sure. The dark's a lot smaller with you in it.
 if temp_love = 0 and choice B
-player: Deal. It's our last full day tomorrow, and I want to be awake for all of it.
+player: Deal. Our last full day's already started, and I want to be awake for all of it.
 if temp_love = 1 and choice A
 player: Really sure. I'd like the company, and there's nobody I'd rather have.
 if temp_love = 1 and choice B
-player: Please, not the singing. I'm sleeping, and tomorrow's going to be a big day anyway.
+player: Please, not the singing! Look, I'm asleep already, snoring even.
 
 # Lights out ends the scene; sleep pulls the player down towards the dream of the boy.
 # The kiss in A is on the forehead or the cheek: true as friendship at a score of 0, or as more.
 @48
 if temp_love = 0 and choice A
-story: Chris settles in beside you with a kiss on your forehead, and the lamp clicks off. Close and warm, you let sleep pull you down into the dark.
+story: Chris settles in beside you and kisses your forehead, and the lamp clicks off. You fall asleep still listening for three notes.
 if temp_love = 0 and choice B
 story: The door clicks shut behind Chris. You turn out the lamp and lie listening for three notes until sleep pulls you down.
 if temp_love = 1 and choice A
-story: Sophia slips in beside you, cold feet and all, and kisses your cheek as the lamp clicks off. Warm at last, you let sleep pull you down.
+story: Sophia slips in beside you, cold feet and all, and kisses your cheek as the lamp clicks off. You fall asleep still listening for three notes.
 if temp_love = 1 and choice B
 story: Sophia pads out in her fuzzy socks. You turn out the lamp and lie listening for three notes until sleep pulls you down.
 

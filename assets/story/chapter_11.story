@@ -22,7 +22,7 @@ story: Will you help me, please? You're the only one who ever hears me.
 player: I'll help you, I promise. Just tell me where you are.
 
 @4
-story: I'm in the mine. I only went in a little way, and then the ground came down.
+story: I'm in the mine. I took Dad's lamp and went farther than I was allowed, and then the ground came down.
 
 @5
 story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but I can't get out.
@@ -33,7 +33,7 @@ story: When Dad whistles me home, I always whistle the last note back. I've whis
 @7
 music bgm_possible
 backdrop 12
-story: You wake with a gasp to grey light at the window, your heart hammering.
+story: You wake to gray light at the window, your heart still hammering.
 
 @8
 story: Last time he was lost. This time he said trapped, and the word won't let go of you.
@@ -55,13 +55,13 @@ player: Morning. Is Lily alive under there, or should we call the ski patrol?
 story: A hand rises out of the coats, gives a feeble thumbs-up and flops back down.
 
 @14
-Chris: She'll live. Water, dry toast, and nobody says the words "Powder Keg" before noon.
+Chris: She'll live, I promise. I'm on water and dry toast duty, and nobody says "Powder Keg" before noon.
 
 @15
-player: No slopes for me today, though. My bruises have bruises.
+player: No slopes for me today, though. I can hear my knees from here.
 
 @16
-story: Sophia pushes her last piece of toast across the table to you. Nobody at this table has ever seen her do that.
+story: Sophia slides her last piece of toast across to you without a word, and that scares you more than the dream.
 
 @17
 Adam: Then we take the tram, champ. Glass box, heaters, no gear, and a café at the top.
@@ -73,11 +73,11 @@ Anna: Coffee at the lodge first. Whatever that machine makes, it isn't coffee.
 Lily: Fine, but nobody says the word TONIGHT. The lady with the lamp said it like the ghost had booked a table.
 
 @20
-story: Half an hour later you trudge down between the red posts, Lily in sunglasses under a grey sky.
+story: Half an hour later you trudge down between the red posts, Lily in sunglasses under a gray sky.
 
 @21
 backdrop 15
-Anna: Smell that? Real coffee, and I am not too proud to cry about it.
+Anna: Smell that? Real coffee: I could weep, but I won't.
 
 @22 choice
 story: The chalkboard over the counter lists more drinks than a ski lodge has any right to. What do you order?
@@ -87,9 +87,9 @@ option C: A spiced tea, nice and warm.
 
 @23 reply
 if choice A
-player: A mocha, please, with as much whipped cream as you're legally allowed to give me.
+player: A mocha, please, buried in whipped cream. I've earned it.
 if choice B
-player: A bubble tea, please, extra pearls. And nobody at this table is allowed to judge me.
+player: A bubble tea, extra pearls. It's medicinal.
 if choice C
 player: A spiced tea, please. I want something that tastes like sitting by a fire.
 
@@ -106,7 +106,7 @@ Lily: Why is everybody SO LOUD? Even the word "cinnamon" is loud.
 Anna: You had to be carried home, Lily. The cinnamon is not the problem.
 
 @28
-Adam: In her defence, Lil was the best dancer in the whole building. The floor just disagreed.
+Adam: In her defense, Lil was the best dancer in the whole building. The floor just disagreed.
 
 @29
 Anna: You'd know. You never left her side.
@@ -129,7 +129,7 @@ Sophia: Look at that, {followers} followers already! I've got 1,204, and it took
 Adam: I'm still on twelve. But my mom says she's opening a fourth account.
 
 @35
-Sophia: Drink up, everyone! The tram leaves at ten, and the café at the top does waffles.
+Sophia: Drink up! Tram at ten, and if we miss it, I'm eating Adam.
 
 @36
 backdrop 8
@@ -148,22 +148,22 @@ player: Sort of, Lily. I dreamed about the boy again last night.
 Lily: AGAIN? Wait, there was a FIRST time?
 
 @41
-Sophia: Start from the beginning, and don't you dare leave anything out.
+Sophia: Babe! Start from the beginning, and don't you dare leave out ONE thing!
 
 @42
-player: The first time was yesterday, after the fall: a boy, asking me to help him find his mom and dad.
+player: From the beginning, then: two dreams, and yesterday I heard him wide awake.
 
 @43
 player: And he talks like somebody's grandpa: "awful sorry to bother you." What kid says that?
 
 @44
-player: He's trapped down there. He said when his dad whistles him home, he always whistles the last note back.
+player: He's trapped. And when his dad whistles, he always whistles the last note back.
 
 @45
-Chris: You fell down a mine yesterday, so of course your head's still down there. Let's all go and look at that hole in daylight.
+Chris: No stress: you fell down a mine yesterday, so your head's still down there. In daylight, it's just a hole.
 
 @46
-Adam: I'll wait at the café up top and guard the waffles. That hole nearly kept you, champ, and I'm not going near it again.
+Adam: Cool, cool, totally normal dream. I'll guard the waffles up top, champ: sacred duty.
 
 @47
 Anna: The last note. That's the one that always stops in the middle.

@@ -11,13 +11,13 @@ backdrop 13
 story: You walk away in single file, back along your own tracks, and nobody says a word.
 
 @1
-Sophia: Okay, I'm officially freaked out! He said it, babe, the comment, word for word!
+Sophia: He SAID it, babe! The comment, word for word, with his actual mouth!
 
 @2
 player: Either he wrote it, or the whole valley talks like that.
 
 @3
-story: Back at the blue poles you look over your shoulder. He's still standing at the rope, a dark shape on the snow, watching you go.
+story: Back at the blue poles you look over your shoulder. He has knelt at the rope, one hand flat on the snow.
 
 @4
 backdrop 15
@@ -36,10 +36,10 @@ Chris: He had a shadow, Lily. If a hole on my land swallowed a tourist, I'd rope
 Anna: Sure. And quoting an anonymous comment word for word is just good manners.
 
 @9
-player: And somebody lit those lanterns down there. Maybe he doesn't want anyone finding out who.
+player: Danny's dad worked that mine, remember? What if that's him up there?
 
 @10
-Adam: Come on, it's a mine. The man's just going "mine, mine, mine" like a seagull.
+Adam: Come on, Danny's dad would be about a hundred. The man's just going "mine, mine, mine" like a seagull.
 
 @11
 Sophia: Nobody guards an empty hole! Whatever's down there, I want to SEE it!
@@ -48,7 +48,7 @@ Sophia: Nobody guards an empty hole! Whatever's down there, I want to SEE it!
 Lily: Sophia, NO! We are not going back up there, I'll lie down in the snow and refuse!
 
 @13
-Chris: Lily's got a point, Sophia. He knew where to put those stakes, and every one sits right where the snow turns bad.
+Chris: He knew exactly where to put those stakes, Sophia. Every one sits right where the snow turns bad.
 
 @14
 Adam: For real, though, legends? A guy guards a hole that hard, maybe we let him keep it.
@@ -71,7 +71,7 @@ player: Everyone's facing the camera except one man at the boards. He's turned a
 Lily: Stop it, that's SO creepy! Close it, close it, I'm never sleeping again!
 
 @20
-Chris: Not one name in it, not even his. Like the whole valley wanted to forget.
+Chris: No names, not even the boy's. But it's dated the thirteenth, so they searched nine whole days, like she told us.
 
 @21
 story: You find the grounds keeper alone at the front desk, filling a brass lamp with oil, a drop at a time.
@@ -107,41 +107,41 @@ player: Why isn't that mine shaft closed off? Anybody could fall in, and trust m
 
 @30
 if choice A
-groundskeeper: The land was sold six years ago, to a company in the city... I've never met a soul from it, though I write to them every autumn about that shaft.
+groundskeeper: The land was sold six years ago, to a company in the city... I write to them every autumn, and I've never met a soul.
 if choice B
-groundskeeper: It ought to be blocked off entirely, every opening, and not with boards. Boards rot... and then the snow hides what's left.
+groundskeeper: It ought to be blocked off entirely. Boards were cheaper than concrete, the autumn the mine shut... and boards rot.
 
 @31
 if choice A
-player: Well, he's up there now, and friendly is not the word. He looked at us like something stuck to his boot.
+player: He's up there now, and he's not friendly. He looked at me like he already knew my face.
 if choice B
-player: Seal it, and nobody else falls in. Speaking as somebody who did.
+player: So who's supposed to seal it? Somebody must own that hole.
 
 @32
 if choice A
-groundskeeper: On the mountain, himself? Then I hope I meet him at last... six years of letters, and not one answer.
+groundskeeper: On the mountain, himself? Then I'd like a word with him at last.
 if choice B
-groundskeeper: It was closed for a reason... That mountain is hollow under the snow, and it doesn't warn you twice.
+groundskeeper: A company in the city, and they never answer my letters. That mountain is hollow under the snow... and it doesn't warn you twice.
 
 # Shared by both answers from here on.
 @33
 player: Last night you said nobody's been down there in years. Do you still think so?
 
 @34
-groundskeeper: Nobody living... Somebody always goes looking, though, so tonight I'll walk the posts till morning.
+groundskeeper: Nobody living... Tonight I'll walk the posts till morning.
 
 @35
-player: Thank you, Martha. I'll watch for your lamp.
+player: Your lamp keeps to the posts, Martha. So whose light did we see high on the mountain, our first night?
 
 # The player and Sophia alone. Warm in a way that holds for friends and for more.
 @36
-story: Sophia is alone at the lobby window, her breath fogging the glass, her eyes on the peak.
+story: Martha only turns the wick down. Across the lobby, Sophia waits alone at the window, her breath fogging the glass.
 
 @37
 Sophia: It's our last night here, and it's THE night! Let's go look.
 
 @38
-player: A sign, an angry man, and Martha out with a lamp at two in the morning. That's a lot of keep-out for one hole.
+player: A sign, an angry man, and Martha out with her lamp at two in the morning. That's a lot of keep-out for one hole.
 
 @39
 Sophia: And a little boy keeps asking you for help! He isn't asking them, babe, he's asking you.
@@ -150,7 +150,7 @@ Sophia: And a little boy keeps asking you for help! He isn't asking them, babe, 
 player: He keeps saying nobody comes. Okay, I'm in, and you're not going up there alone.
 
 @41
-Sophia: We act normal till the others are asleep, then we slip out. If anyone whistles on that mountain tonight, I want to see who.
+Sophia: We act SO normal till they're asleep, then we sneak out! If anyone whistles on that mountain tonight, I want to see who.
 
 @42 close
 

@@ -12,7 +12,7 @@ backdrop 15
 story: You and Sophia slide back into the diner booth with your secret, trying very hard to look like two people without one.
 
 @1
-player: Last full day, everybody. Squeeze in: I want proof that we were all here.
+player: Squeeze in, everybody: last full day, and I want proof we were all here.
 
 @2
 followers
@@ -22,27 +22,27 @@ story: Five faces crowd in around yours, Lily's cheek squashed against your ear,
 Lily: Wait, our LAST full day? Who approved that, I want to speak to a MANAGER!
 
 @4
-Anna: Real life again tomorrow. I'll miss this, so don't quote me.
+Anna: First trip I haven't counted the days. Don't quote me.
 
 @5
 Sophia: Then today has to be PERFECT, babe: one more run, a huge dinner and the fire!
 
 @6
-Chris: One more run works for me. I'll rent a board, since mine is retired with honours.
+Chris: One more run works for me. I'll rent a board, since mine is retired with honors.
 
 @7
 Adam: Champ, this morning your bruises voted no slopes. They've been outvoted, five to one.
 
 @8
 backdrop 8
-story: The tram swings out over the pines one last time, its heaters roaring, rented gear piled at your feet.
+story: The tram swings out over the pines again, its heaters roaring, rented gear piled at your feet.
 
 @9
 story: You end up on the bench squeezed between Chris and Sophia, while Lily clings to the rail with her eyes shut.
 
 # The one cold note on the mountain: seen from far off, and only by the player.
 @10
-story: Far off across the snow, past the big rock, you pick out the thin ring of rope around the hole. A dark figure stands at it, not moving.
+story: Far off past the big rock, the old man, small and dark at this distance, is still at the rope, exactly where you left him.
 
 # The lead with the higher romance score, Chris on a tie. A hand held must read as
 # friendship or as more; the other lead, on the player's other side, says nothing.
@@ -81,18 +81,18 @@ Lily: Oh thank GOD, me too! It's the only run up here where the ground stays nic
 if choice B
 Anna: Same. Brave I can do, but a black run is just stupid with a view.
 if choice C
-Sophia: YES, babe! I've loved black runs since I was a kid, so try to keep up!
+Sophia: YES, babe! Like when we were ten, except this time try to keep up!
 
 # Shared by all three runs from here on: no pitch, no speed, no gear.
 @17
-story: All the way down, the snow hisses gold under the low sun, and for a while you forget all about the mine.
+story: All the way down, the snow hisses gold under the low sun, and your shadow stretches ahead of you, long as a pine.
 
 @18
-story: You all meet at the bottom, red-cheeked and shouting over each other, and this time nobody fell into anything.
+story: At the bottom you look back. High on the peak, one small light is already lit.
 
 @19
 backdrop 15
-Sophia: One last double cheeseburger, please! Oh, and a big thermos of cocoa to go, for... cabin reasons.
+Sophia: Double cheeseburger, please! Oh, and a big thermos of cocoa to go, for... cabin reasons.
 
 @20
 Chris: Cocoa reasons are the best reasons. Tonight it's the fire, the last of the marshmallows, and nobody goes anywhere.
@@ -118,7 +118,7 @@ Lily: I don't care if it's a canoe or a bathtub, as long as it's all six of us. 
 story: Across the flames, Sophia catches your eye and taps her wrist, once, where a watch would be.
 
 @27
-story: Beyond the window a full moon is coming up over the ridge, so bright the pines throw shadows on the snow.
+story: The full moon clears the ridge, and tonight there isn't a breath of wind.
 
 @28
 Sophia: Wow, I'm SO sleepy all of a sudden! Isn't everybody super, super sleepy?
@@ -136,7 +136,7 @@ Anna: Good trip. Best one I've had, hole included.
 Chris: Pancakes at eight, checkout at ten. Don't stay up too late, you two.
 
 @33
-story: A last door clicks shut upstairs, and the only sound left is the fire settling in the grate.
+story: The doors click shut upstairs, and the only sound left is the fire settling in the grate.
 
 @34
 player: Eleven o'clock, at my door. Wear everything you own.
@@ -144,26 +144,26 @@ player: Eleven o'clock, at my door. Wear everything you own.
 # What the two carry into the mine in the next chapter.
 @35
 backdrop 12
-story: You lay it all out on the quilt: the coil of rope from the woodshed, two headlamps from the kitchen drawer, Sophia's thermos, spare gloves for two.
+story: On the quilt: rope from the woodshed, two headlamps, Sophia's thermos, spare gloves for two.
 
 @36
-story: You leave nothing on the pillow for the other four, not one word, and you hate it.
+story: You don't leave the others a note, not one word, and you hate it.
 
 @37
 Sophia: Psst, it's me, in three sweaters and two hats. Ready when you are.
 
 @38
-player: Okay: past the lodge, up the blue run, and back down that hole. Last time, I wasn't sure I'd ever get out.
+player: Down past the lodge, up the blue run, back down that hole. Said out loud, it sounds worse.
 
 @39
-player: I still want to know who lights those lanterns, I really do. My knees just haven't signed up yet.
+player: I still want to know who lights those lanterns. My knees just haven't signed up yet.
 
 @40
 Sophia: Then I'll go first, and your knees can follow me. I've got you, babe, the whole way.
 
 @41
 backdrop 10
-Sophia: Shh, Adam's snoring right through the wall, so we're clear. Step where I step.
+Sophia: Shh, Adam's snoring right through his window, so we're clear. Step where I step.
 
 @42
 player: Sophia, wait. There's a lamp down the path, coming up between the posts.
@@ -174,7 +174,7 @@ Sophia: That's Martha, walking the posts. So tonight we don't keep to them: let'
 # The red posts are left for the first time: the guardian of the path passes them by.
 @44
 backdrop 9
-story: At the third red post you step off the path for the first time, and crouch in the pines while her lamp goes by. Below you, the lodge windows glow.
+story: At the third red post you step off the path for the first time, and crouch in the pines while her lamp goes by.
 
 @45
 backdrop 3

@@ -12,13 +12,13 @@ backdrop 3
 story: Past one in the morning, the full moon is so bright on the snow that you climb without your lights, your breath smoking ahead of you.
 
 @1
-Sophia: Blue pole thirty-two! My legs quit about three poles ago, but the rest of me is having a great time.
+Sophia: Blue pole thirty-two! My legs quit twenty poles ago, but the rest of me is having a great time.
 
 @2
 player: Whisper, remember? Martha's walking the posts tonight, and sound carries for miles up here.
 
 @3
-Sophia: Sorry, sorry, whispering! I filled the thermos right to the top, and I've only drunk most of it.
+Sophia: Sorry, sorry, whispering! The thermos is half full, if you round up a lot.
 
 @4
 player: I'll take whatever's left, I can't feel my face. Be honest, though: are we completely crazy?
@@ -29,7 +29,7 @@ Sophia: Totally crazy. But a little boy asked you for help, babe, and I'm not le
 # One score alone: a friend's pat on the back, or a kiss. Nothing after this assumes either.
 @6
 if sophia_love <= 0
-story: She pats you on the back, twice, the way she has since kindergarten, and marches on ahead.
+story: She pats you on the back, twice, like a coach sending you in, and marches on ahead.
 if sophia_love >= 1
 story: She takes your hand, smiles, and kisses you, quick and warm, her nose cold against your cheek.
 
@@ -39,7 +39,7 @@ Sophia: There's the rock, and the old man's rope, sign and all. No old man, thou
 # The whistle comes from below this time, not down off the mountain. Let the silence work.
 @8
 sound sfx_whistle
-story: Then, at the rope around the hole, you hear it: three notes, the third cut off in the middle. This time it comes from below you, from inside the mountain.
+story: At the rope around the hole it comes, from below you, inside the mountain: three notes, the third cut off in the middle.
 
 @9
 player: Sophia, there's no wind tonight. Not a breath.
@@ -54,20 +54,20 @@ story: Nothing. The pines stand perfectly still, and cold air breathes up out of
 story: You count twenty heartbeats, waiting for the rest of that third note. It never comes.
 
 @13
-Sophia: Okay. Either that was a ghost, or somebody is down there right now, and I need to know which.
+Sophia: Babe, either that was a ghost or somebody's down there, and I HAVE to know which!
 
 @14
 player: The boy said he whistles and whistles, and nobody ever comes. Tonight, somebody's coming.
 
 @15
-Sophia: Ghosts don't need rope, and somebody's tied one to this pine. Ours goes beside it: your knots are a crime.
+Sophia: Somebody's already tied a rope to this pine, babe. Ours goes beside it, and I'm doing the knots.
 
 @16
 player: Tie it twice, then. And one picture first, so if this goes wrong, everyone knows where to look.
 
 @17
 followers
-story: You snap the two of you at the rope by moonlight, pale and grinning, the black hole behind you, and post it to Glimmer: "Round two."
+story: You snap the two of you at the rope by moonlight, pale and trying to grin, the black hole behind you, and post it to Glimmer: "Round two."
 
 @18
 Sophia: Me first, I'm the better climber! Besides, you already did the hole thing, babe, so it's my turn.
@@ -86,13 +86,13 @@ player: No, let me go first: I've been down there before. Stay close behind me, 
 # Told two ways: who goes down the rope first.
 @21
 if choice A
-story: Sophia swings over the edge, and the rope creaks against the pine. Her light sinks into the dark, smaller and smaller, and then it stops.
+story: Sophia swings over the edge. Her light sinks into the dark, smaller and smaller, and then it stops.
 if choice B
-story: You lower yourself over the edge, boots scraping on ice, hand under hand, until the hole above you is a small grey coin of moonlight.
+story: You lower yourself over the edge, boots scraping on ice, hand under hand, until the hole above you is a small gray coin of moonlight.
 
 @22
 if choice A
-player: Sophia, is that your light waving? Hold on, I'm coming down now!
+player: There's your light, waving! Hold on, Sophia, I'm coming down!
 if choice B
 player: I'm down, I'm on the snow, and it holds! Come on down, Sophia, I've got you.
 
@@ -109,7 +109,7 @@ Sophia: You said lanterns, and I believed you. I just didn't believe you THIS mu
 player: Whoever lit them is down here with us. Lights low, and stay on the rails.
 
 @26
-Sophia: Smell that? Lamp oil, and somebody filled these tonight.
+Sophia: Babe, this one's still dripping oil. Somebody filled it, like, an hour ago!
 
 @27
 player: Sophia, the lanterns stop here. What's past the last one?
@@ -122,10 +122,10 @@ story: Beyond it, your light finds fresh pick marks in the rock, pale against th
 story: A shovel leans on a heap of earth sifted fine as flour, as if someone were looking for something very small.
 
 @30
-story: Beside it, a folding stool and a dented thermos. Nailed to a beam above them, a calendar page: January, the third circled so hard the pencil went through.
+story: Nailed to a beam, a calendar page: January, the third circled so hard the pencil went through.
 
 @31
-Sophia: Somebody sits here night after night, waiting for the third. Like they're expecting company.
+Sophia: A stool and a thermos. Babe, somebody sits down here and waits.
 
 @32
 story: Then a light swings out of a side tunnel, back the way you came. Footsteps come with it, slow and heavy, sure of every stone.
@@ -140,10 +140,10 @@ story: You squeeze in behind the old timbers, and Sophia's fingers lock around y
 withers: Stand still, whoever you are. I can hear you breathing.
 
 @36
-Sophia: It's him. The man from the hole.
+Sophia: He's between us and the rope, babe.
 
 @37
-Sophia: One more step, and we run. Don't let go.
+Sophia: Next step he takes, we run.
 
 @38
 story: He takes the step. His lamp swings round into your faces, and a knotted hand reaches through the timbers for your arm.
@@ -155,7 +155,7 @@ story: You run: away from him, away from the rope, on along the rails into the d
 withers: Stop! Not that way!
 
 @41
-story: Your breath tears at your throat. Behind you his boots pound, and his lamp throws your shadows out ahead of you.
+story: Behind you his boots pound, and his lamp throws your shadows out ahead of you.
 
 @42 choice
 story: The tunnel splits ahead into two black mouths, and the lamp is gaining. Which way do you run?
@@ -173,13 +173,13 @@ story: You peel off left as Sophia darts right. At the fork the lamp hesitates f
 if choice A
 story: Then something cracks like a branch beneath your boots, and the dark takes the floor out from under you both.
 if choice B
-story: Running blind, you never see the edge. The ground is simply not there anymore, and you drop.
+story: Running blind, you never see the edge: the ground is simply gone, and you drop.
 
 @45
 if choice A
 story: You land in a tangle on loose earth, Sophia gasping beside you. You try to stand, and one ankle folds under you.
 if choice B
-story: Sophia's tunnel bends back into yours, and she tumbles in beside you. You try to stand, and one ankle gives.
+story: Her light swerves in ahead, her tunnel looping into yours, and she drops in after you. One ankle gives when you try to stand.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46

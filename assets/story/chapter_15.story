@@ -11,10 +11,10 @@ music bgm_beautiful_mystery
 
 @0
 backdrop 14
-story: Dirt patters down around you, then stops. You're at the bottom of a hole twice your height, walled in loose, cold earth.
+story: Dirt patters down around you, then stops. You're at the bottom of a hole a little deeper than you are tall, walled in loose, cold earth.
 
 @1
-story: The lamp lowers over the rim, close enough to show his face: the old man from the hole, breathing hard.
+story: The lamp lowers over the rim, close enough to show his face: the old man from the rope, breathing hard.
 
 # Repeated in chapter 17.
 @2
@@ -28,10 +28,10 @@ Sophia: I'm okay! Hey, up there, we're stuck, and my best friend is hurt!
 withers: I told you to keep off my land. I told you to your faces.
 
 @5
-player: You wrote that comment, didn't you? "You shouldn't have gone down there."
+player: "You shouldn't have gone down there." That comment was yours.
 
 @6
-withers: Half the valley had seen that picture of yours. This mine kills people, and I couldn't have them coming down after you.
+withers: Half the valley had seen that picture of yours. This mine kills people, so I wrote it where every one of them would read it.
 
 # Repeated in chapter 17: 7 to 10.
 @7
@@ -57,28 +57,28 @@ Sophia: Wait, the boy from the story? Danny was YOUR son?
 withers: The valley made a ghost of him. He was a boy who whistled everywhere he went and never once wiped his boots.
 
 @14
-withers: His mother kept his room just as he left it, thirty-four years. Ellen died seven winters ago, still waiting for him to come home.
+withers: His mother kept his things just as he left them, thirty-four years. Ellen died seven winters ago, still waiting for him to come home.
 
 @15
 Sophia: Oh, Mr. Withers. And you've been down here looking for him, all on your own?
 
 @16
-withers: After Ellen went, I bought the mine land through a lawyer, under a company name. A company can keep a mine open, and nobody asks it why.
+withers: After Ellen went, I bought the mine land under a company name. A company can keep a mountain private, and nobody asks why.
 
 @17
-player: That old crew photo at the Powder Keg, the miners with their lamps. You're in it, aren't you?
+player: You said you knew this mine. You're one of those young miners in the photo by the coat hooks.
 
 @18
-withers: Third from the left. That was me.
+withers: Third from the left. I knew every tunnel in this mountain, and I still couldn't find him.
 
 @19
-withers: I dug these tunnels till the autumn they shut. Any light you've seen up here was mine, and I leave the lanterns burning for him.
+withers: That light on the mountain was my lamp, going up most nights. Down here, I leave the lanterns burning for him.
 
 @20
-player: And the whistle tonight, and every year on the anniversary. That was you?
+player: We've heard that whistle since the night we came up. Was that you, every time?
 
 @21
-withers: Every year since, I've climbed up and whistled him home: two notes, and half the third. Then I stop, and wait for him to finish it, the way he always did.
+withers: Only ever the night he went missing. Two notes and half the third, and then I wait for him to finish it.
 
 # Repeated in chapter 17. {name} opens the second sentence.
 @22
@@ -91,7 +91,7 @@ withers: Somewhere, yes. I've dug every fallen gallery I know of, and the mounta
 withers: He took my old miner's lamp that night, and I shouted at him for it. The last thing I ever said to my boy, and it was about a lamp.
 
 @25
-player: I've dreamed about him. He told me when his dad whistles him home, he always whistles the last note back.
+player: I've dreamed about him. He says he's awful sorry to bother me, but he can't find his mom and dad.
 
 @26
 story: The lamp trembles over the rim. For a long moment the old man doesn't seem to breathe.
@@ -135,23 +135,23 @@ player: It's him. It's Danny.
 withers: Your mother always said she could spot you anywhere in that hat. There you are, son.
 
 @39
-story: He climbs down and sits beside his boy, one hand on the earth. After a long time, he takes a radio from his coat and calls the rescue team.
+story: He climbs down beside you and sits by his boy, one hand on the earth. You don't say a word, and neither does he.
 
 @40
 backdrop 9
 sound sfx_sirens
-story: Before dawn, sirens come winding up the road to the lodge, and a rescue team heads up the mountain with ropes and a sled.
+story: By the last of the dark, you're riding down the mountain on a rescue sled, the lodge lights rising to meet you.
 
 @41
-story: The rescuers bring you down on a sled in the last of the dark. Two of them stay below with Danny, because Mr. Withers asked them to.
+story: It was his radio that called them. Two of them stay below with Danny, because Mr. Withers asked them to.
 
 # Martha and the owner she has written to for six years meet at last.
 @42
 backdrop 15
-groundskeeper: Cocoa, both of you. So it was you, Mr. Withers... forty winters I've heard you calling him.
+groundskeeper: So it was you... Forty winters I've heard you calling him.
 
 @43
-story: She sets a third mug in front of him, and his hands close around it. For a while the two of them just sit.
+story: She sets a mug of cocoa in front of him, and his hands close around it. For a while the two of them just sit.
 
 @44
 Lily: Oh my GOD, you're ALIVE! Nobody move, I'm hugging you both until spring!
@@ -160,16 +160,16 @@ Lily: Oh my GOD, you're ALIVE! Nobody move, I'm hugging you both until spring!
 Adam: Champ, you went back down that hole at night, without us? I'm so mad I can't even think of a pun.
 
 @46
-Chris: Lily saw your "Round two" at four in the morning and screamed the whole cabin awake. Next time, take me along: I'm good with a rope, remember?
+Chris: Lily saw "Round two" at four and screamed the cabin awake. Next time, take me along: I'm good with a rope.
 
 @47
-player: I'm sorry we left you behind. We found him, though: we found Danny.
+player: I'm sorry we left you behind. No note, nothing: that was wrong.
 
 @48
-Anna: I knew that yawn was fake. I'm furious, and I'm glad you're alive, so don't make me say it twice.
+Anna: I knew that yawn was fake. I'm furious, and I'm glad it was you who found him.
 
 @49
-Sophia: Group hug, all six of us, and nobody lets go. Not this time.
+Sophia: Group hug, you absolute goofs! All six of us, and nobody lets go, not this time.
 
 @50
 story: By eight the parking lot is full of news vans, their dishes turned up at the mountain like sunflowers.
@@ -182,19 +182,19 @@ story: The manager comes by with a stack of waffles and a key: the cabin is your
 player: You said "let's go look." You always say that, and this time you were right.
 
 @53
-Sophia: I'm always right, babe. It's just usually about dessert.
+Sophia: I'm always right, babe. I just never wanted to be right about this.
 
 @54
-story: Mr. Withers gets up from Martha's table and comes over to your booth, turning his cap round and round.
+story: Mr. Withers stands, turning his cap round and round, and looks down at the two of you.
 
 @55
-withers: I was hard on you two, harder than you deserved. Thank you for bringing my boy home.
+withers: I was awful hard on you two, harder than you deserved. Thank you for bringing my boy home.
 
 @56
-withers: He was under the one floor I never trusted. Tonight, at last, I can put the shovel down and be at peace.
+withers: He was under the one floor I never trusted. I can put the shovel down now, and be at peace at last.
 
 @57
-player: He isn't lost anymore, Mr. Withers. I think that's all he ever wanted.
+player: He told me he was the one who was lost, Mr. Withers. He isn't anymore.
 
 # He has whistled his last: the whistle that closes the chapter is nobody we can see.
 @58

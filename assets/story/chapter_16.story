@@ -62,11 +62,11 @@ Anna: We should go. My car takes ten minutes to defrost, and Lily takes twenty t
 
 # Adam's prank on the first night, and the café at the top: he admits he was scared.
 @14
-Adam: Okay, full confession before we go, champ: I was scared out of my mind all week. Those waffles never needed guarding.
+Adam: Full confession before we go, champ: I was scared out of my mind all week. Those waffles never needed guarding.
 
 # Anna's worry pays off: she saw it first, and she is fine.
 @15
-Anna: We know. Also, Lily hasn't let go of your hand since we came downstairs.
+Anna: We know. Also, Lily keeps grabbing your hand when she thinks we're not looking.
 
 @16
 Anna: Called it, by the way. And I'm fine, actually: somebody on this trip was nice to me once.
@@ -87,10 +87,10 @@ player: Too late, that counted. Drive safe, and keep to the red posts all the wa
 story: The three of them go down between the red posts, Adam and Lily hand in hand, Anna a step ahead with the car keys.
 
 @22
-Sophia: And then there were two. This cabin is WAY too quiet without Adam's puns.
+Sophia: Just us, babe, and a sink of dishes I swore I'd do. Drive, before anyone checks!
 
 @23
-player: Too quiet everywhere. I keep listening for three notes, and they don't come.
+player: No whistle since the diner, and the cabin's just a cabin again. I'm glad it was you down there with me.
 
 # One score alone: a nod between best friends, or a kiss.
 @24
@@ -125,14 +125,14 @@ backdrop 2
 story: At the first gas station in the valley, Sophia raids the snack aisle while you call home, like you promised.
 
 @32
-player: Hi, it's me, on the road. I'll tell you everything tonight, and this time I'm leaving nothing out.
+player: Mom, it's me. I owe you two calls, so I'm telling you everything, and it starts with a hole.
 
 # Come back next year: true whether or not she asked it on the first night.
 @33
 Sophia: Same cabin next year? I'm booking it tonight, and you're not allowed to say no.
 
 @34
-story: You don't say no. It's getting dark when you turn into your own street, and the porch light is already on.
+story: You don't say no. It's dark when you drop Sophia off, and your own porch light is already on.
 
 # The boy's last words, unquoted and alone, as in his dreams: the third note, finished.
 @35

@@ -45,7 +45,7 @@ player: Dig for what? What are you looking for down here?
 withers: My boy.
 
 @11
-withers: Danny Withers, ten years old. I'm his father, and every winter I dig him a little deeper.
+withers: Danny Withers, ten years old. I'm his father, and every winter I dig him a little deeper into the mountain.
 
 # Repeated from chapter 15.
 @12
@@ -61,35 +61,35 @@ withers: He took my old miner's lamp that night, and I shouted at him. Shouting 
 Sophia: Mr. Withers... what did you DO to him?
 
 @16
-withers: I walked him up to the old shaft in the dark and put him in behind the boards. Then I snapped the padlock shut.
+withers: I walked him up to the old shaft in the dark and shut him in behind the boards. Then I snapped the padlock on the hasp.
 
 @17
-player: You locked your own son in a mine? He was ten years old!
+player: You locked him in the dark. Over a lamp?
 
 @18
 withers: One night, to teach him. I meant to come back for him in the morning.
 
 @19
-withers: Nine days the men searched, and I searched beside them. Every day I walked them right past that padlock.
+withers: Nine days the men searched, and I searched beside them. By the first morning, the snow had covered my padlock.
 
 @20
 player: And the whistle, every year? Why does it always stop in the middle?
 
 @21
-withers: Two notes and half the third, and then I listen. If he ever finishes it, I'll know he's got out.
+withers: Two notes and half the third, and then I listen. Forty years, and he's never once answered.
 
 # Repeated from chapter 15, {name} opening the second sentence.
 @22
 Sophia: Oh, no. {name}, his son is still down here.
 
 @23
-withers: He is. Ellen kept his room thirty-four years, and I never once told her.
+withers: He is. Ellen kept his things thirty-four years, and I never once told her.
 
 @24
-withers: When she died, I bought the mine land, so nobody would ever find him. Then you two came along.
+withers: The mountain keeps what I give it. Nobody will know, after tonight.
 
 @25
-player: He kept asking me to find his dad. He was asking for YOU!
+player: He kept asking me to find his mom and dad. He was asking me to find you.
 
 @26
 story: The old man doesn't answer. He sets his lamp down on the rim and picks up a shovel.
@@ -118,10 +118,10 @@ player: It's him. It's Danny.
 withers: Say hello, then. He's waited a long time for company.
 
 @34
-story: Cold earth thumps down over your legs, then your chest, and the lamplight at the rim grows smaller.
+story: Cold earth thumps down over your legs, and Sophia's voice stops.
 
 @35
-player: Please, stop! I'll whistle it back, I'll finish the note, just stop!
+player: Please, stop! I'll finish the note for him, I'll answer, please!
 
 # "One night, to teach him": the promise he never kept.
 @36
@@ -129,7 +129,7 @@ withers: Hush, now. I'll be back for you in the morning.
 
 @37
 backdrop 0
-story: You wake in your old bed at home in a cold sweat, and the clock on the shelf says ten to six.
+story: You wake in your old bed, a week later, your sheets cold with sweat. The clock on the shelf says ten to six.
 
 # The last chill: the whistle, here, at home.
 @38 close

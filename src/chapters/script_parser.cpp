@@ -1,8 +1,10 @@
 #include "chapters/script_parser.hpp"
 
+#include <cstdio>
 #include <optional>
 
 #include "platform/text.hpp"
+#include "platform/text_layout.hpp"
 
 namespace mw {
 
@@ -20,9 +22,7 @@ std::string_view take_word(std::string_view& s) {
     return word;
 }
 
-// Frame numbers, amounts and compared values stay far inside the range of a whole number, so
-// no arithmetic on them can overflow.
-constexpr int max_number = 9999;
+constexpr int max_number = max_script_number;
 
 // A whole number, with or without a leading '+'.
 std::optional<int> to_int(std::string_view s) {
@@ -112,6 +112,22 @@ std::optional<FrameKind> frame_kind(std::string_view word) {
     return std::nullopt;
 }
 
+// What is wrong with the bytes of a line, if anything: a script is UTF-8 text, without NUL.
+std::optional<std::string> byte_fault(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); i += utf8_length(line, i)) {
+        if (line[i] == '\0') {
+            return "a NUL byte at column " + std::to_string(i + 1) + "; a script is plain text";
+        }
+        if (utf8_damaged_at(line, i)) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(line[i]));
+            return "the byte " + std::string(hex) + " at column " + std::to_string(i + 1) +
+                   " is not UTF-8; a script is saved as UTF-8";
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ChapterScript parse_script(std::string_view file, std::string_view text,
@@ -125,14 +141,20 @@ ChapterScript parse_script(std::string_view file, std::string_view text,
         faults.push_back({script.file, number, std::move(message)});
     };
 
+    // After a frame line that cannot be read, the lines up to the next one belong to no frame:
+    // the one fault stands for them all.
+    bool in_damaged_frame = false;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = trim(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
+        if (auto bad = byte_fault(line)) fault(std::move(*bad));
         if (line.empty() || line.front() == '#') continue;
+        if (in_damaged_frame && line.front() != '@') continue;
 
         if (line.front() == '@') {
+            in_damaged_frame = false;
             std::string_view rest = trim(line.substr(1));
             auto n = to_int(take_word(rest));
             std::string_view kind_word = take_word(rest);
@@ -142,6 +164,7 @@ ChapterScript parse_script(std::string_view file, std::string_view text,
                       std::to_string(max_number) + ", as in '@12 choice'");
                 frame = nullptr;
                 ops = nullptr;
+                in_damaged_frame = true;
                 continue;
             }
             if (!kind) {

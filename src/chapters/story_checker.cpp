@@ -65,31 +65,29 @@ bool condition_holds(const Condition& c, const std::map<CondField, int>& values)
     return true;
 }
 
-// One way a frame's step can run: its common operations and those of one version.
-struct Path {
-    std::vector<const Op*> ops;
-    int line;
+// Every operation a frame holds, its common ones and those of each version, each once. A
+// frame's check walks its operations a bounded number of times, never once per version and
+// common operation together, so a frame of many versions costs no more than its length.
+template <class Fn>
+void for_each_op(const Frame& f, Fn&& fn) {
+    for (const Op& op : f.common) fn(op);
+    for (const Version& v : f.versions) {
+        for (const Op& op : v.ops) fn(op);
+    }
+}
+
+// What one way through a frame's step shows: its common operations and those of one version.
+struct Tally {
+    int speakers = 0;
+    int lines = 0;
+    std::set<int> options;
+    bool any = false;
 };
 
-std::vector<Path> paths(const Frame& f) {
-    std::vector<Path> out;
-    auto base = [&] {
-        Path p{{}, f.source_line};
-        for (const Op& op : f.common) p.ops.push_back(&op);
-        return p;
-    };
-    if (f.versions.empty()) {
-        out.push_back(base());
-        return out;
-    }
-    for (const Version& v : f.versions) {
-        Path p = base();
-        p.line = v.source_line;
-        for (const Op& op : v.ops) p.ops.push_back(&op);
-        out.push_back(std::move(p));
-    }
-    return out;
-}
+// The most combinations of compared values a frame's versions may have, and the most tries of
+// a version against one that the check of a frame may make. The shipped chapters stay far below.
+constexpr std::size_t max_cases = 4096;
+constexpr std::size_t max_trials = 65536;
 
 class Checker {
 public:
@@ -169,11 +167,9 @@ private:
 
     int options_of(const Frame& f) const {
         int most = 0;
-        for (const Path& p : paths(f)) {
-            for (const Op* op : p.ops) {
-                if (op->kind == OpKind::option) most = std::max(most, op->value + 1);
-            }
-        }
+        for_each_op(f, [&](const Op& op) {
+            if (op.kind == OpKind::option) most = std::max(most, op.value + 1);
+        });
         return most;
     }
 
@@ -222,8 +218,25 @@ private:
             domains.push_back({field, values});
         }
         // Every combination of values must select exactly one version, and every version must
-        // be selected by one.
+        // be selected by one. The combinations multiply with each score compared, so a frame
+        // with too many to try is a fault of its own rather than a check without end.
+        std::size_t cases = 1;
+        for (const auto& [field, values] : domains) {
+            cases = cases > max_cases / values.size() ? max_cases + 1 : cases * values.size();
+        }
+        if (cases > max_cases || cases * f.versions.size() > max_trials) {
+            fault(f.source_line, frame_name(f) +
+                                     ": its versions compare too many scores and values at once to "
+                                     "check every case (more than " +
+                                     std::to_string(std::min(cases, max_cases)) +
+                                     "); split the frame or compare fewer values");
+            return;
+        }
         std::set<int> selected;
+        // One fault for the first case of each kind, with the count of the others.
+        std::string gap, overlap;
+        int overlap_line = 0;
+        std::size_t gaps = 0, overlaps = 0;
         std::vector<std::size_t> at(domains.size(), 0);
         while (true) {
             std::map<CondField, int> values;
@@ -235,23 +248,27 @@ private:
                 if (condition_holds(v.when, values)) matching.push_back(v.source_line);
             }
             if (!matching.empty()) selected.insert(matching.front());
-            if (matching.empty()) {
+            if (matching.empty() && gaps++ == 0) {
                 std::string offer;
                 if (values.count(choice_field())) {
                     offer = " (the choice before it offers " + letters(last_choice_options) + ")";
                 }
-                fault(f.source_line,
-                      frame_name(f) + " has no version for " + describe(values) + offer);
-            } else if (matching.size() > 1) {
-                fault(matching[1], frame_name(f) + ": the versions at lines " +
-                                       std::to_string(matching[0]) + " and " +
-                                       std::to_string(matching[1]) + " both hold for " +
-                                       describe(values));
+                gap = frame_name(f) + " has no version for " + describe(values) + offer;
+            } else if (matching.size() > 1 && overlaps++ == 0) {
+                overlap_line = matching[1];
+                overlap = frame_name(f) + ": the versions at lines " + std::to_string(matching[0]) +
+                          " and " + std::to_string(matching[1]) + " both hold for " +
+                          describe(values);
             }
             std::size_t i = 0;
             while (i < at.size() && ++at[i] == domains[i].second.size()) at[i++] = 0;
             if (i == at.size()) break;
         }
+        auto more = [](std::size_t n) {
+            return n > 1 ? " (and " + std::to_string(n - 1) + " more cases)" : std::string();
+        };
+        if (gaps > 0) fault(f.source_line, gap + more(gaps));
+        if (overlaps > 0) fault(overlap_line, overlap + more(overlaps));
         for (const Version& v : f.versions) {
             if (!v.when.all.empty() && !selected.count(v.source_line)) {
                 fault(v.source_line, frame_name(f) + ": the version at line " +
@@ -262,14 +279,23 @@ private:
 
     void check_text(const Frame& f, const Op& op) {
         const std::string& text = op.text;
+        std::string first_unknown;
+        int unknown = 0;
+        std::size_t close = text.find('}');  // the first '}' at or after the '{' looked at
         for (std::size_t open = text.find('{'); open != std::string::npos;
              open = text.find('{', open + 1)) {
-            std::size_t close = text.find('}', open);
-            std::string mark = text.substr(open, close == std::string::npos ? 1 : close - open + 1);
-            if (mark != "{name}" && mark != "{followers}") {
-                fault(op.source_line, frame_name(f) + ": unknown insertion '" + mark +
-                                          "' ({name} and {followers} are known)");
+            if (close != std::string::npos && close < open) close = text.find('}', open);
+            std::string_view mark = std::string_view(text).substr(
+                open, close == std::string::npos ? 1 : close - open + 1);
+            if (mark != "{name}" && mark != "{followers}" && unknown++ == 0) {
+                first_unknown = std::string(mark);
             }
+        }
+        if (unknown > 0) {
+            fault(op.source_line,
+                  frame_name(f) + ": unknown insertion '" + first_unknown +
+                      "' ({name} and {followers} are known)" +
+                      (unknown > 1 ? " and " + std::to_string(unknown - 1) + " more" : ""));
         }
         if (!fit_.measure) return;
         Store sample;
@@ -306,66 +332,69 @@ private:
         });
     }
 
-    void check_path(const Frame& f, const Path& p) {
-        int speakers = 0, lines = 0;
-        std::set<int> options;
-        for (const Op* op : p.ops) {
-            switch (op->kind) {
-                case OpKind::speaker:
-                    ++speakers;
-                    if (!is_speaker(op->text)) {
-                        fault(op->source_line,
-                              frame_name(f) + ": unknown speaker '" + op->text + "'");
-                    }
-                    break;
-                case OpKind::line:
-                    ++lines;
-                    if (op->text.empty())
-                        fault(op->source_line, frame_name(f) + " has an empty line");
-                    check_text(f, *op);
-                    break;
-                case OpKind::option:
-                    if (!options.insert(op->value).second) {
-                        fault(op->source_line,
-                              frame_name(f) + ": option " + letter(op->value) + " is given twice");
-                    }
-                    if (op->text.empty())
-                        fault(op->source_line, frame_name(f) + ": an option has no caption");
-                    check_text(f, *op);
-                    break;
-                case OpKind::backdrop:
-                    if (!is_backdrop(op->value)) {
-                        fault(op->source_line,
-                              frame_name(f) + ": unknown backdrop " + std::to_string(op->value));
-                    }
-                    break;
-                case OpKind::music:
-                    if (!is_music(op->text))
-                        fault(op->source_line,
-                              frame_name(f) + ": unknown music '" + op->text + "'");
-                    break;
-                case OpKind::sound:
-                    if (!is_sound(op->text))
-                        fault(op->source_line,
-                              frame_name(f) + ": unknown sound '" + op->text + "'");
-                    break;
-                case OpKind::follower_gain:
-                case OpKind::add_score:
-                    break;
-            }
+    // The faults of one operation, whichever versions it runs in.
+    void check_op(const Frame& f, const Op& op) {
+        switch (op.kind) {
+            case OpKind::speaker:
+                if (!is_speaker(op.text)) {
+                    fault(op.source_line, frame_name(f) + ": unknown speaker '" + op.text + "'");
+                }
+                break;
+            case OpKind::line:
+                if (op.text.empty()) fault(op.source_line, frame_name(f) + " has an empty line");
+                check_text(f, op);
+                break;
+            case OpKind::option:
+                if (op.text.empty())
+                    fault(op.source_line, frame_name(f) + ": an option has no caption");
+                check_text(f, op);
+                break;
+            case OpKind::backdrop:
+                if (!is_backdrop(op.value)) {
+                    fault(op.source_line,
+                          frame_name(f) + ": unknown backdrop " + std::to_string(op.value));
+                }
+                break;
+            case OpKind::music:
+                if (!is_music(op.text))
+                    fault(op.source_line, frame_name(f) + ": unknown music '" + op.text + "'");
+                break;
+            case OpKind::sound:
+                if (!is_sound(op.text))
+                    fault(op.source_line, frame_name(f) + ": unknown sound '" + op.text + "'");
+                break;
+            case OpKind::follower_gain:
+            case OpKind::add_score:
+                break;
         }
+    }
+
+    void count(const Frame& f, const Op& op, Tally& t) {
+        t.any = true;
+        if (op.kind == OpKind::speaker) ++t.speakers;
+        if (op.kind == OpKind::line) ++t.lines;
+        if (op.kind == OpKind::option && !t.options.insert(op.value).second) {
+            fault(op.source_line,
+                  frame_name(f) + ": option " + letter(op.value) + " is given twice");
+        }
+    }
+
+    // The faults of one way through the frame's step, whose first line is `line`.
+    void check_path(const Frame& f, const Tally& t, int line) {
         const bool shows_line = f.kind != FrameKind::close && f.kind != FrameKind::exit;
         if (shows_line) {
-            if (speakers == 0 || lines == 0) fault(p.line, frame_name(f) + " has no line");
-            if (speakers > 1 || lines > 1) fault(p.line, frame_name(f) + " has more than one line");
-        } else if (speakers > 0) {
-            fault(p.line,
+            if (t.speakers == 0 || t.lines == 0) fault(line, frame_name(f) + " has no line");
+            if (t.speakers > 1 || t.lines > 1)
+                fault(line, frame_name(f) + " has more than one line");
+        } else if (t.speakers > 0) {
+            fault(line,
                   frame_name(f) + (f.kind == FrameKind::close ? ", the closing frame, shows no line"
                                                               : ", the exit frame, shows no line"));
         }
-        if (f.kind == FrameKind::exit && !p.ops.empty()) {
-            fault(p.line, frame_name(f) + ", the exit frame, only opens the next screen");
+        if (f.kind == FrameKind::exit && t.any) {
+            fault(line, frame_name(f) + ", the exit frame, only opens the next screen");
         }
+        const std::set<int>& options = t.options;
         if (f.kind == FrameKind::choice) {
             const int count = static_cast<int>(options.size());
             if (count < 2 || *options.rbegin() != count - 1) {
@@ -374,12 +403,27 @@ private:
                     if (!offered.empty()) offered += o == *options.rbegin() ? " and " : ", ";
                     offered += static_cast<char>('A' + o);
                 }
-                fault(p.line, frame_name(f) + " offers options " +
-                                  (offered.empty() ? "none" : offered) +
-                                  "; a choice offers A and B, or A, B and C");
+                fault(line, frame_name(f) + " offers options " +
+                                (offered.empty() ? "none" : offered) +
+                                "; a choice offers A and B, or A, B and C");
             }
         } else if (!options.empty()) {
-            fault(p.line, frame_name(f) + " has options but is not a choice frame");
+            fault(line, frame_name(f) + " has options but is not a choice frame");
+        }
+    }
+
+    void check_steps(const Frame& f) {
+        for_each_op(f, [&](const Op& op) { check_op(f, op); });
+        Tally common;
+        for (const Op& op : f.common) count(f, op, common);
+        if (f.versions.empty()) {
+            check_path(f, common, f.source_line);
+            return;
+        }
+        for (const Version& v : f.versions) {
+            Tally t = common;
+            for (const Op& op : v.ops) count(f, op, t);
+            check_path(f, t, v.source_line);
         }
     }
 
@@ -392,7 +436,7 @@ private:
                                      std::to_string(previous->number) + " but is not its reply");
         }
         check_versions(f, last_choice_options);
-        for (const Path& p : paths(f)) check_path(f, p);
+        check_steps(f);
     }
 
     void check_catalogue() {
@@ -408,9 +452,7 @@ private:
             if (f.kind == FrameKind::exit) exit = &f;
             if (f.kind == FrameKind::choice) choices.push_back({f.number, options_of(f)});
             bool gain = false;
-            for (const Path& p : paths(f)) {
-                for (const Op* op : p.ops) gain = gain || op->kind == OpKind::follower_gain;
-            }
+            for_each_op(f, [&](const Op& op) { gain = gain || op.kind == OpKind::follower_gain; });
             if (gain) gains.push_back(f.number);
         }
         const std::string chapter = "chapter " + std::to_string(s_.number);
@@ -469,18 +511,16 @@ private:
         }
         std::set<std::pair<int, Key>> found;
         for (const Frame& f : s_.frames) {
-            for (const Path& p : paths(f)) {
-                for (const Op* op : p.ops) {
-                    if (op->kind != kind) continue;
-                    auto site = std::make_pair(f.number, key_of(*op));
-                    if (!expected.count(site) && found.insert(site).second) {
-                        fault(op->source_line, what + " " + show(site.second) + " at frame " +
-                                                   std::to_string(f.number) +
-                                                   " is not where the catalogue sets it");
-                    }
-                    found.insert(site);
+            for_each_op(f, [&](const Op& op) {
+                if (op.kind != kind) return;
+                auto site = std::make_pair(f.number, key_of(op));
+                if (!expected.count(site) && found.insert(site).second) {
+                    fault(op.source_line, what + " " + show(site.second) + " at frame " +
+                                              std::to_string(f.number) +
+                                              " is not where the catalogue sets it");
                 }
-            }
+                found.insert(site);
+            });
         }
         for (const auto& site : expected) {
             if (found.count(site)) continue;
@@ -508,11 +548,9 @@ private:
         for (const Frame& f : s_.frames) {
             if (f.kind == FrameKind::close || f.kind == FrameKind::exit) continue;
             std::set<std::string> speakers;
-            for (const Path& p : paths(f)) {
-                for (const Op* op : p.ops) {
-                    if (op->kind == OpKind::speaker) speakers.insert(op->text);
-                }
-            }
+            for_each_op(f, [&](const Op& op) {
+                if (op.kind == OpKind::speaker) speakers.insert(op.text);
+            });
             for (const auto& id : speakers) ++counts[id];
         }
         std::set<std::string> ids;

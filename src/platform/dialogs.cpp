@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/text_layout.hpp"
+
 namespace mw {
 
 namespace {
@@ -76,7 +78,7 @@ void TextPrompt::answer(std::string text) {
     // before it runs.
     Answer done = std::move(on_answer_);
     close();
-    if (done) done(std::move(text));
+    if (done) done(utf8_repaired(text));
 }
 
 void TextPrompt::cancel() {
@@ -85,7 +87,7 @@ void TextPrompt::cancel() {
 
 void TextPrompt::handle(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::text) {
-        text_ += event.text;
+        text_ += utf8_repaired(event.text);
     } else if (event.kind == InputEvent::Kind::key) {
         if (event.key == Key::back) {
             erase_last_character(text_);

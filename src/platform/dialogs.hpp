@@ -22,7 +22,8 @@ inline constexpr Rect cancel_button{290, 660, 200, 76};
 
 // Typed text edits the field, Backspace deletes one character, Enter or OK answers with the
 // field's text, Escape or Cancel answers with the default text unchanged. The answer is handed
-// to the continuation given on opening, after the prompt has closed.
+// to the continuation given on opening, after the prompt has closed. The answer is always text:
+// each byte of it that is not UTF-8 comes out as U+FFFD, whatever the keyboard or a script sent.
 class TextPrompt : public Overlay {
 public:
     using Answer = std::function<void(std::string)>;

@@ -44,6 +44,7 @@ struct Kerning {
 
 struct FontTable {
     std::int32_t line_height;  // whole pixels from one line's top to the next's
+    std::int32_t ascent;       // whole pixels from a line's top to its baseline
     // Glyph 0 stands in for a character that no face has.
     std::span<const Glyph> glyphs;
     std::span<const CharRange> chars;     // by `first`

@@ -50,45 +50,45 @@ std::string quote_ini(std::string_view value) {
     return out;
 }
 
-IniFile IniFile::parse(std::string_view text) {
+namespace {
+
+// The next line of `text`, and `text` moved past it and its end: "\n", "\r\n" or a lone "\r"
+// (old editors on some systems still write that one).
+std::string_view next_line(std::string_view& text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    if (end == std::string_view::npos) {
+        text = {};
+    } else {
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
+    }
+    return line;
+}
+
+}  // namespace
+
+IniFile IniFile::parse(std::string_view text, const Keep& keep) {
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     IniFile ini;
     Section* current = nullptr;
     while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = trim(text.substr(0, end), ini_blanks);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        std::string_view line = trim(next_line(text), ini_blanks);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
             std::size_t close = line.find(']');
-            if (close == std::string_view::npos) {
-                current = nullptr;  // a damaged header: its keys belong to no known section
-                continue;
-            }
-            std::string name(trim(line.substr(1, close - 1), ini_blanks));
-            current = nullptr;
-            for (auto& s : ini.sections_) {
-                if (s.name == name) current = &s;
-            }
-            if (!current) {
-                ini.sections_.push_back({std::move(name), {}});
-                current = &ini.sections_.back();
-            }
+            // A damaged header: its keys belong to no known section.
+            current = close == std::string_view::npos
+                          ? nullptr
+                          : ini.section(trim(line.substr(1, close - 1), ini_blanks));
             continue;
         }
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos || !current) continue;
         std::string_view key = trim(line.substr(0, eq), ini_blanks);
-        if (key.empty()) continue;
-        std::string_view raw = trim(line.substr(eq + 1), ini_blanks);
-        Entry* existing = nullptr;
-        for (auto& e : current->entries) {
-            if (e.key == key) existing = &e;
-        }
-        if (existing) {
-            existing->raw = std::string(raw);
-        } else {
-            current->entries.push_back({std::string(key), std::string(raw)});
-        }
+        if (key.empty() || (keep && !keep(current->name, key))) continue;
+        ini.entry(*current, key).raw = trim(line.substr(eq + 1), ini_blanks);
     }
     return ini;
 }
@@ -103,29 +103,31 @@ std::string IniFile::serialise() const {
 }
 
 const IniFile::Entry* IniFile::find(std::string_view section, std::string_view key) const {
-    for (const auto& s : sections_) {
-        if (s.name != section) continue;
-        for (const auto& e : s.entries) {
-            if (e.key == key) return &e;
-        }
-    }
-    return nullptr;
+    auto s = section_index_.find(section);
+    if (s == section_index_.end()) return nullptr;
+    const Section& found = sections_[s->second];
+    auto e = found.index.find(key);
+    return e == found.index.end() ? nullptr : &found.entries[e->second];
 }
 
-IniFile::Entry& IniFile::slot(std::string_view section, std::string_view key) {
-    Section* target = nullptr;
-    for (auto& s : sections_) {
-        if (s.name == section) target = &s;
-    }
-    if (!target) {
-        sections_.push_back({std::string(section), {}});
-        target = &sections_.back();
-    }
-    for (auto& e : target->entries) {
-        if (e.key == key) return e;
-    }
-    target->entries.push_back({std::string(key), {}});
-    return target->entries.back();
+IniFile::Section* IniFile::section(std::string_view name) {
+    auto it = section_index_.find(name);
+    if (it != section_index_.end()) return &sections_[it->second];
+    section_index_.emplace(std::string(name), sections_.size());
+    sections_.push_back({std::string(name), {}, {}});
+    return &sections_.back();
+}
+
+IniFile::Entry& IniFile::entry(Section& section, std::string_view key) {
+    auto it = section.index.find(key);
+    if (it != section.index.end()) return section.entries[it->second];
+    section.index.emplace(std::string(key), section.entries.size());
+    section.entries.push_back({std::string(key), {}});
+    return section.entries.back();
+}
+
+IniFile::Entry& IniFile::slot(std::string_view section_name, std::string_view key) {
+    return entry(*section(section_name), key);
 }
 
 std::optional<std::string> IniFile::text(std::string_view section, std::string_view key) const {

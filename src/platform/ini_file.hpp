@@ -2,11 +2,14 @@
 //
 // Texts are written in double quotes with backslash escapes, so every value reads back exactly
 // as written: blanks at either end, quotes, '=', ';', '#', '[', line breaks, backslashes and
-// any UTF-8. Reading is forgiving: unquoted values, blanks around keys and values, comments,
-// damaged lines and duplicate keys (the last one counts) are all accepted, and a line that
-// cannot be read costs only that line.
+// any UTF-8. Reading is forgiving: a byte-order mark, line ends of any system ("\n", "\r\n",
+// a lone "\r"), unquoted values, blanks around keys and values, comments, damaged lines and
+// duplicate keys (the last one counts) are all accepted, and a line that cannot be read costs
+// only that line. Reading takes time in proportion to the text, whatever it holds.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +19,10 @@ namespace mw {
 
 class IniFile {
 public:
-    static IniFile parse(std::string_view text);
+    // Which keys a reader wants (section, key); a parse given one keeps no others, so that what a
+    // damaged file holds besides them costs no memory.
+    using Keep = std::function<bool(std::string_view section, std::string_view key)>;
+    static IniFile parse(std::string_view text, const Keep& keep = nullptr);
     std::string serialise() const;
 
     // The value of a key as text, or nothing if the key is absent or its value is damaged.
@@ -33,14 +39,19 @@ private:
         std::string key;
         std::string raw;  // the value as it stands in the file, quotes and escapes included
     };
+    using Index = std::map<std::string, std::size_t, std::less<>>;
     struct Section {
         std::string name;
-        std::vector<Entry> entries;
+        std::vector<Entry> entries;  // in the order first written
+        Index index;                 // key -> place in entries
     };
     const Entry* find(std::string_view section, std::string_view key) const;
+    Section* section(std::string_view name);
+    Entry& entry(Section& section, std::string_view key);
     Entry& slot(std::string_view section, std::string_view key);
 
     std::vector<Section> sections_;
+    Index section_index_;
 };
 
 // Quotes a text for an INI value; reading it back with `read_quoted` (INI escapes) is its

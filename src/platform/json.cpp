@@ -12,8 +12,8 @@ std::string quote(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         const std::size_t n = utf8_length(text, i);
-        if (c >= 0x80 && n == 1) {
-            out += "\xEF\xBF\xBD";  // a damaged byte
+        if (utf8_damaged_at(text, i)) {
+            out += replacement_character;
             ++i;
             continue;
         }

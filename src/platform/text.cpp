@@ -1,5 +1,10 @@
 #include "platform/text.hpp"
 
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/text_layout.hpp"
+
 namespace mw {
 
 namespace {
@@ -28,7 +33,37 @@ std::optional<unsigned> hex_digits(std::string_view text, std::size_t count) {
     return hex_value(text.substr(0, count));
 }
 
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 }  // namespace
+
+std::optional<double> parse_decimal(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && s[i] == '-') ++i;
+    std::size_t digits = 0;
+    for (; i < s.size() && is_digit(s[i]); ++i) ++digits;
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && is_digit(s[i]); ++i) ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        const std::size_t first = i;
+        while (i < s.size() && is_digit(s[i])) ++i;
+        if (i == first) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+    // The syntax is checked above, so strtod reads exactly these characters, in the "C" locale
+    // the game never leaves.
+    const std::string text(s);
+    errno = 0;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE) return std::nullopt;
+    return value;
+}
 
 std::optional<unsigned> hex_value(std::string_view digits) {
     if (digits.empty() || digits.size() > 8) return std::nullopt;
@@ -58,7 +93,8 @@ std::optional<std::string> read_quoted(std::string_view text, Escapes escapes,
         const char c = text[i++];
         if (c == '"') {
             if (rest) *rest = text.substr(i);
-            return out;
+            // A JSON string is Unicode text: bytes that are not UTF-8 come out replaced.
+            return json ? utf8_repaired(out) : out;
         }
         if (c != '\\') {
             out += c;
@@ -110,6 +146,8 @@ std::optional<std::string> read_quoted(std::string_view text, Escapes escapes,
                         i += 6;
                     }
                 }
+                // A surrogate left without its partner is no character.
+                if (*cp >= 0xD800 && *cp < 0xE000) *cp = 0xFFFD;
                 append_utf8(out, *cp);
                 break;
             }

@@ -4,18 +4,68 @@
 
 namespace mw {
 
+namespace {
+
+// No line holds more characters than the canvas has pixels across, which bounds every search.
+constexpr std::size_t max_line_chars = 1024;
+constexpr float infinite_width = std::numeric_limits<float>::infinity();
+
+}  // namespace
+
 std::size_t utf8_length(std::string_view text, std::size_t i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t n = c < 0x80           ? 1
-                    : (c >> 5) == 0x6  ? 2
-                    : (c >> 4) == 0xE  ? 3
-                    : (c >> 3) == 0x1E ? 4
-                                       : 1;
+    if (c < 0x80) return 1;
+    // The well-formed sequences of Unicode: no overlong forms (C0, C1, E0 80-9F, F0 80-8F), no
+    // surrogates (ED A0-BF) and nothing above U+10FFFF (F4 90-BF, F5-FF).
+    std::size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) low = 0xA0;
+        if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;
+    } else {
+        return 1;
+    }
     if (i + n > text.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k) {
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    if (second < low || second > high) return 1;
+    for (std::size_t k = 2; k < n; ++k) {
         if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
     }
     return n;
+}
+
+bool utf8_damaged_at(std::string_view text, std::size_t i) {
+    return static_cast<unsigned char>(text[i]) >= 0x80 && utf8_length(text, i) == 1;
+}
+
+bool is_utf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); i += utf8_length(text, i)) {
+        if (utf8_damaged_at(text, i)) return false;
+    }
+    return true;
+}
+
+std::string utf8_repaired(std::string_view text) {
+    if (is_utf8(text)) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8_length(text, i);
+        if (utf8_damaged_at(text, i)) {
+            out += replacement_character;
+        } else {
+            out.append(text.substr(i, n));
+        }
+        i += n;
+    }
+    return out;
 }
 
 char32_t utf8_codepoint(std::string_view text, std::size_t i) {
@@ -28,30 +78,59 @@ char32_t utf8_codepoint(std::string_view text, std::size_t i) {
     return c;
 }
 
-namespace {
-
-// The longest run of whole characters from the start of `word` that fits `width`; at least
-// one character, so that every call makes progress.
-std::size_t fitting_prefix(std::string_view word, float width, const MeasureFn& measure) {
-    // No line holds more characters than it has pixels, which bounds the search.
-    std::vector<std::size_t> ends;
-    for (std::size_t i = 0; i < word.size() && ends.size() < 1024; i += utf8_length(word, i)) {
-        ends.push_back(i + utf8_length(word, i));
-    }
-    std::size_t lo = 0, hi = ends.size();  // ends[lo - 1] fits; ends[hi] does not
-    while (lo < hi) {
-        std::size_t mid = (lo + hi + 1) / 2;
-        if (measure(word.substr(0, ends[mid - 1])) <= width) {
-            lo = mid;
-        } else {
-            hi = mid - 1;
+std::size_t fitting_prefix(std::string_view text, float width, const MeasureFn& measure,
+                           std::size_t* chars, std::size_t guess) {
+    std::vector<std::size_t> ends;  // ends[k - 1]: the byte after the first k characters
+    auto count_up_to = [&](std::size_t k) {
+        while (ends.size() < k && ends.size() < max_line_chars) {
+            const std::size_t at = ends.empty() ? 0 : ends.back();
+            if (at >= text.size()) break;
+            ends.push_back(at + utf8_length(text, at));
+        }
+        return ends.size();
+    };
+    auto fits = [&](std::size_t k) { return measure(text.substr(0, ends[k - 1])) <= width; };
+    auto found = [&](std::size_t k) {
+        if (chars) *chars = k;
+        return ends[k - 1];
+    };
+    // From the guess (the length of the piece before, which the next one mostly matches), the
+    // step doubles away from it until a count fits and the next does not; halving closes in.
+    std::size_t lo = 0;  // the first lo characters fit
+    std::size_t hi = 0;  // the first hi characters do not
+    const std::size_t first = count_up_to(std::max<std::size_t>(guess, 1));
+    if (fits(first)) {
+        lo = first;
+        for (std::size_t step = guess > 0 ? 1 : 8;; step *= 2) {
+            const std::size_t n = count_up_to(lo + step);
+            if (n == lo) return found(lo);  // all of it fits, or as many characters as may
+            if (!fits(n)) {
+                hi = n;
+                break;
+            }
+            lo = n;
+        }
+    } else {
+        hi = first;
+        for (std::size_t step = 1; hi > step; step *= 2) {
+            if (fits(hi - step)) {
+                lo = hi - step;
+                break;
+            }
+            hi -= step;
         }
     }
-    return lo == 0 ? ends.front() : ends[lo - 1];
+    while (hi - lo > 1) {
+        const std::size_t mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return found(lo == 0 ? 1 : lo);
 }
 
+namespace {
+
 void wrap_paragraph(std::string_view para, float width, const MeasureFn& measure,
-                    std::vector<std::string>& lines) {
+                    std::size_t max_lines, std::vector<std::string>& lines) {
     // Words are measured one at a time and a line's width is their sum with the blanks
     // between, so each word is shaped once however long the paragraph.
     const float blank = measure(" ");
@@ -60,11 +139,15 @@ void wrap_paragraph(std::string_view para, float width, const MeasureFn& measure
     bool any = false;
     std::size_t i = 0;
     while (i < para.size() || !any) {
+        if (lines.size() >= max_lines) return;
         std::size_t space = para.find(' ', i);
         std::string_view word =
             para.substr(i, space == std::string_view::npos ? para.size() - i : space - i);
         i = space == std::string_view::npos ? para.size() : space + 1;
-        const float word_width = word.empty() ? 0.0f : measure(word);
+        // A word of more characters than any line holds is not shaped whole: it is broken below.
+        const float word_width = word.empty()                       ? 0.0f
+                                 : word.size() > 4 * max_line_chars ? infinite_width
+                                                                    : measure(word);
         if (!any) {
             line = std::string(word);
             line_width = word_width;
@@ -78,30 +161,38 @@ void wrap_paragraph(std::string_view para, float width, const MeasureFn& measure
             line = std::string(word);
             line_width = word_width;
         }
-        // A word too wide for a line of its own is broken between characters.
-        while (line_width > width && line.size() > 1) {
-            std::size_t cut = fitting_prefix(line, width, measure);
-            if (cut >= line.size()) break;
-            lines.push_back(line.substr(0, cut));
-            line.erase(0, cut);
-            line_width = measure(line);
+        // A word too wide for a line of its own (the line then holds it alone) is broken
+        // between characters, each piece measured on its own.
+        if (line_width > width) {
+            std::string_view rest = word;
+            std::size_t piece = 0;  // characters in the piece before
+            while (lines.size() < max_lines) {
+                const std::size_t cut = fitting_prefix(rest, width, measure, &piece, piece);
+                if (cut >= rest.size()) break;
+                lines.emplace_back(rest.substr(0, cut));
+                rest.remove_prefix(cut);
+            }
+            if (lines.size() >= max_lines) return;
+            line = std::string(rest);
+            line_width = measure(rest);
         }
         if (i >= para.size() && space == std::string_view::npos) break;
     }
-    lines.push_back(std::move(line));
+    if (lines.size() < max_lines) lines.push_back(std::move(line));
 }
 
 }  // namespace
 
-std::vector<std::string> wrap_lines(std::string_view text, float width, const MeasureFn& measure) {
+std::vector<std::string> wrap_lines(std::string_view text, float width, const MeasureFn& measure,
+                                    std::size_t max_lines) {
     std::vector<std::string> lines;
-    while (true) {
+    while (lines.size() < max_lines) {
         std::size_t hash = text.find('#');
         std::string_view para = text.substr(0, hash);
         if (width < 0) {
             lines.emplace_back(para);
         } else {
-            wrap_paragraph(para, width, measure, lines);
+            wrap_paragraph(para, width, measure, max_lines, lines);
         }
         if (hash == std::string_view::npos) break;
         text.remove_prefix(hash + 1);

@@ -1,6 +1,7 @@
 #include "platform/text_metrics.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/glyph_tables.hpp"
 #include "platform/text_layout.hpp"
@@ -83,11 +84,24 @@ float line_height(FontId font) {
     return static_cast<float>(glyphs::table(font).line_height);
 }
 
+float line_ascent(FontId font) {
+    return static_cast<float>(glyphs::table(font).ascent);
+}
+
 TextLayout lay_out(std::string_view text, const TextStyle& style) {
     TextLayout layout;
-    layout.lines = wrap_lines(text, style.wrap_width,
-                              [&](std::string_view s) { return text_width(style.font, s); });
     layout.line_spacing = style.line_spacing > 0 ? style.line_spacing : line_height(style.font);
+    const MeasureFn measure = [&](std::string_view s) { return text_width(style.font, s); };
+    // Nothing past the canvas's edges shows, so a text is laid out only as far as the canvas
+    // reaches: as many lines as its height holds, each cut at its width. A name of a million
+    // characters then costs no more to draw than one that fills the screen.
+    const auto max_lines =
+        static_cast<std::size_t>(canvas_height / std::max(layout.line_spacing, 1.0f)) + 1;
+    layout.lines = wrap_lines(text, style.wrap_width, measure, max_lines);
+    for (std::string& line : layout.lines) {
+        const std::size_t shown = line.empty() ? 0 : fitting_prefix(line, canvas_width, measure);
+        if (shown < line.size()) line.resize(shown);
+    }
     return layout;
 }
 
@@ -99,6 +113,22 @@ Rect text_box(float x, float y, std::string_view text, const TextStyle& style) {
     const float height =
         layout.line_spacing * static_cast<float>(layout.lines.size() - 1) + line_height(style.font);
     return {x, y, width, height};
+}
+
+std::string text_cache_key(std::string_view text, const TextStyle& style) {
+    std::string key;
+    key.reserve(text.size() + 48);
+    key += static_cast<char>('0' + static_cast<int>(style.font));
+    key += std::to_string(style.wrap_width) + "/" + std::to_string(style.line_spacing) + "/";
+    for (const Color& c : {style.colors.top_left, style.colors.top_right, style.colors.bottom_right,
+                           style.colors.bottom_left}) {
+        key += static_cast<char>(c.r);
+        key += static_cast<char>(c.g);
+        key += static_cast<char>(c.b);
+    }
+    key += '/';
+    key.append(text);
+    return key;
 }
 
 float Canvas::text_width(FontId font, std::string_view text) {

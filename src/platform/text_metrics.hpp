@@ -17,15 +17,24 @@ namespace mw {
 float text_width(FontId font, std::string_view line);
 // The distance from the top of one line to the next, in canvas pixels.
 float line_height(FontId font);
+// The distance from the top of a line to its baseline, in canvas pixels: where a backend that
+// draws by baseline puts each line, so that it stands where the desktop's does.
+float line_ascent(FontId font);
 
 struct TextLayout {
     std::vector<std::string> lines;
     float line_spacing = 0;  // from the top of one line to the top of the next
 };
 
-// `text` broken as `style` asks: at every '#', and between words at its wrap width.
+// `text` broken as `style` asks: at every '#', and between words at its wrap width. Only what
+// can show on the canvas is laid out: no more lines than its height holds, none wider than it.
 TextLayout lay_out(std::string_view text, const TextStyle& style);
 // The box a text covers when drawn from (x, y) in `style`.
 Rect text_box(float x, float y, std::string_view text, const TextStyle& style);
+
+// What tells apart every way a text is rasterised: its font, wrap width, line spacing, corner
+// colours and characters; not its alpha, which applies when it is drawn. Backends keep their
+// rasterised texts by it.
+std::string text_cache_key(std::string_view text, const TextStyle& style);
 
 }  // namespace mw

@@ -11,7 +11,7 @@ constexpr int most = std::numeric_limits<int>::max();
 
 // In the order game start sets them. The save file holds eleven of them, in its own order.
 constexpr FieldInfo fields[] = {
-    {.name = "current_frame", .number = &Store::current_frame},
+    {.name = "current_frame", .number = &Store::current_frame, .maximum = max_script_number},
     {.name = "choice_a", .text = &Store::choice_a},
     {.name = "choice_b", .text = &Store::choice_b},
     {.name = "choice_c", .text = &Store::choice_c},

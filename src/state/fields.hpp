@@ -12,6 +12,11 @@
 
 namespace mw {
 
+// The largest frame number, amount and compared value a chapter script may write: far inside a
+// whole number's range, so that no arithmetic on them, or on a frame counted past them, can
+// overflow.
+inline constexpr int max_script_number = 9999;
+
 enum class FieldKind { number, text };
 
 struct FieldInfo {
@@ -19,7 +24,8 @@ struct FieldInfo {
     // The field itself: a whole number or a text, the other one null.
     int Store::*number = nullptr;
     std::string Store::*text = nullptr;
-    // The values a whole number may hold; a save file's value outside them is not read.
+    // The values a whole number may hold; a save file's value outside them is not read, nor is
+    // scripted play's `set`.
     int minimum = 0;
     int maximum = std::numeric_limits<int>::max();
     // The field's place among the save file's keys, from 1; 0 for a field that is not saved.

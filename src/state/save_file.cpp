@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ini_file.hpp"
+#include "platform/text_layout.hpp"
 #include "state/fields.hpp"
 
 namespace mw {
@@ -39,10 +40,17 @@ bool save_game(const Store& store, FileStore& files) {
 void load_game(Store& store, FileStore& files) {
     auto contents = files.read(save_file_name);
     if (!contents) return;
-    const IniFile ini = IniFile::parse(*contents);
-    for (const FieldInfo* f : saved_fields()) {
+    const auto fields = saved_fields();
+    const IniFile ini =
+        IniFile::parse(*contents, [&](std::string_view section, std::string_view key) {
+            return section == save_section &&
+                   std::any_of(fields.begin(), fields.end(),
+                               [&](const FieldInfo* f) { return f->name == key; });
+        });
+    for (const FieldInfo* f : fields) {
         if (f->kind() == FieldKind::text) {
-            if (auto text = ini.text(save_section, f->name)) store.*f->text = *text;
+            // A text of the record is always UTF-8; a hand-edited file may hold other bytes.
+            if (auto text = ini.text(save_section, f->name)) store.*f->text = utf8_repaired(*text);
             continue;
         }
         auto value = ini.number(save_section, f->name);

@@ -3,7 +3,8 @@
 //
 // `save_game` writes them all; `load_game` reads each one over its field and keeps the field's
 // value where the file, the section or the key is missing, or where a number is not a whole
-// number in the field's range. A damaged file costs only the keys that cannot be read.
+// number in the field's range. A damaged file costs only the keys that cannot be read, and a
+// byte of a text that is not UTF-8 reads as U+FFFD.
 #pragma once
 
 #include "platform/services.hpp"

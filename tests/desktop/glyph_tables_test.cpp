@@ -56,7 +56,7 @@ TEST(GlyphTables, EveryShippedLineAndCaptionBreaksWhereSdlTtfBreaksIt) {
 }
 
 // Text the writers may yet type: random words of Latin-1 letters, digits and punctuation,
-// dashes, quotes and the ellipsis, in every font, with every font's line height.
+// dashes, quotes and the ellipsis, in every font, with every font's line height and ascent.
 TEST(GlyphTables, LatinWordsMeasureAsSdlTtfMeasuresThemInEveryFont) {
     std::u32string alphabet = U"–—‘’‚“”„…€™";
     for (char32_t c = 0x21; c < 0x7F; ++c) alphabet += c;
@@ -65,6 +65,7 @@ TEST(GlyphTables, LatinWordsMeasureAsSdlTtfMeasuresThemInEveryFont) {
     for (FontId font : {FontId::dialogue, FontId::chapter, FontId::chapter_title}) {
         SCOPED_TRACE(static_cast<int>(font));
         EXPECT_EQ(line_height(font), test::shipped_fonts().line_height(font));
+        EXPECT_EQ(line_ascent(font), test::shipped_fonts().ascent(font));
         for (int i = 0; i < 3000; ++i) {
             std::string word;
             for (std::size_t n = 1 + rng() % 10; n > 0; --n) {

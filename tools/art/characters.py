@@ -1,7 +1,7 @@
 """Waist-up character portraits in one flat visual-novel style.
 
 Every figure is drawn on a 440 x 860 canvas in a three-quarter view turned towards the
-viewer's right, with a warm key light from that side and a cool rim light on the edge; a
+viewer's right, with a warm key light from that side and a cool rim light on the clothes' edge; a
 figure shown on the right of the screen is the same drawing mirrored, so it faces left and
 its light still comes from the middle of the scene. Figures are assembled from parts (hair
 style, outfit, face details) so that every character differs in face, skin, hair and clothes.
@@ -504,6 +504,50 @@ def collar_sweater(svg, o):
                       f'stroke-width="2"/>' for x in range(186, 264, 8))]
 
 
+def outfit_cableknit(svg, o):
+    """A chunky crew-neck sweater with three cables down the front: warm enough for the cabin,
+    plain enough for a bar."""
+    col = o["main"]
+    dk, lt = darker(col, 0.3), lighter(col, 0.35)
+    out = [f'<path d="{BODY}" fill="{_body_fill(svg, col)}" {_outline(col)}/>']
+    clip = svg.clip(f'<path d="{BODY}"/>')
+    cable, light, purl = [], [], []
+    for cx in (146, 223, 300):
+        for y in range(452, 880, 46):
+            # two strands crossing once per repeat, the one in front drawn whole
+            cable.append(f"M{cx - 13} {y} C{cx - 13} {y + 16} {cx + 13} {y + 24} {cx + 13} {y + 46}")
+            light.append(f"M{cx + 13} {y} C{cx + 13} {y + 14} {cx + 4} {y + 20} {cx + 1} {y + 22}")
+            light.append(f"M{cx - 1} {y + 26} C{cx - 5} {y + 28} {cx - 13} {y + 32} {cx - 13} {y + 46}")
+        purl.append(f"M{cx - 26} 440 L{cx - 26} 870 M{cx + 26} 440 L{cx + 26} 870")
+    r = rng(17)
+    seeds = "".join(f'<circle cx="{x + r.uniform(-3, 3):.1f}" cy="{y + r.uniform(-3, 3):.1f}" r="2"/>'
+                    for x in (60, 90, 184, 262, 346, 378) for y in range(470, 860, 22))
+    out.append(f'<g clip-path="{clip}">'
+               f'<path d="{" ".join(purl)}" fill="none" stroke="{dk}" stroke-width="3" stroke-opacity="0.45"/>'
+               f'<g fill="{dk}" fill-opacity="0.35">{seeds}</g>'
+               f'<path d="{" ".join(cable)}" fill="none" stroke="{dk}" stroke-width="9" stroke-opacity="0.5" '
+               f'stroke-linecap="round"/>'
+               f'<path d="{" ".join(cable)}" fill="none" stroke="{lt}" stroke-width="4" stroke-opacity="0.7" '
+               f'stroke-linecap="round"/>'
+               f'<path d="{" ".join(light)}" fill="none" stroke="{dk}" stroke-width="5" stroke-opacity="0.45" '
+               f'stroke-linecap="round"/>'
+               # raglan seams from the collar to the underarms
+               f'<path d="M188 440 C160 470 128 500 112 560 M258 440 C286 470 318 500 334 560" fill="none" '
+               f'stroke="{dk}" stroke-width="3" stroke-opacity="0.6"/></g>')
+    out.append(_arms(col))
+    return out
+
+
+def collar_crew(svg, o):
+    col = o["main"]
+    rib = darker(col, 0.12)
+    return [f'<path d="M186 440 C202 458 244 458 260 440 L274 450 C250 478 196 478 172 450 Z" '
+            f'fill="{rib}" {_outline(col)}/>'
+            + "".join(f'<path d="M{x} {452 + abs(x - 223) * 0.02:.0f} l{(x - 223) * 0.04:.1f} 14" '
+                      f'stroke="{darker(col, 0.35)}" stroke-width="2.2" stroke-opacity="0.7"/>'
+                      for x in range(184, 264, 7))]
+
+
 def outfit_parka(svg, o):
     col = o["main"]
     out = [f'<path d="{BODY}" fill="{_body_fill(svg, col)}" {_outline(col)}/>']
@@ -685,6 +729,7 @@ def scarf(svg, color, stripe=None, hang=True):
 OUTFITS = {
     "puffer": (None, outfit_puffer, collar_puffer),
     "sweater": (None, outfit_sweater, collar_sweater),
+    "cableknit": (None, outfit_cableknit, collar_crew),
     "parka": (hood_parka, outfit_parka, collar_sweater),
     "hoodie": (hood_hoodie, outfit_hoodie, collar_hoodie),
     "flannel": (None, outfit_flannel, collar_flannel),
@@ -749,17 +794,13 @@ def glasses():
             f'stroke-opacity="0.35"/>']
 
 
-def lantern(svg, skin):
-    base, shade = SKINS[skin][0], SKINS[skin][1]
+def lantern(svg):
+    """The lamp alone, in its own frame: the bail's top at (322, 600)."""
     flame = svg.radial([(0, "#fff6c8"), (0.4, "#ffc45a"), (1, "#ff8a2a")], cx=0.5, cy=0.6, r=0.6)
     glass = svg.linear([(0, "#ffd27a", 0.85), (1, "#f08a30", 0.85)])
-    out = [
-        # forearm in its sleeve rising from below, hand gripping the bail
-        f'<path d="M250 860 C262 790 284 730 306 690 L352 704 C338 760 324 816 318 860 Z" fill="#5b4a2c" '
-        f'{_outline("#5b4a2c")}/>',
-        f'<path d="M300 700 C306 684 318 676 332 678 L358 686 L352 706 C338 712 314 714 300 700 Z" '
-        f'fill="#3f3020"/>',
-        glow(svg, 322, 730, 150, "#ffb454", 0.5),
+    return [
+        # the pool of light stays inside the canvas, or its edge would show as a hard line
+        glow(svg, 322, 716, 82, "#ffb454", 0.5),
         f'<path d="M322 600 C300 600 296 640 300 652 M322 600 C344 600 348 640 344 652" fill="none" '
         f'stroke="#2a2018" stroke-width="4"/>',
         f'<path d="M296 652 L348 652 L340 668 L304 668 Z" fill="#3a2e22" stroke="#15100b" stroke-width="2"/>',
@@ -768,15 +809,55 @@ def lantern(svg, skin):
         f'<path d="M300 690 L344 690 M300 722 L344 722 M322 668 L322 744" stroke="#2a2018" stroke-width="2.5" '
         f'stroke-opacity="0.8"/>',
         f'<path d="M294 744 L350 744 L346 760 L298 760 Z" fill="#3a2e22" stroke="#15100b" stroke-width="2"/>',
-        # fingers over the bail
-        f'<path d="M306 622 C304 606 316 596 330 598 C344 600 346 614 340 626 C330 632 314 632 306 622 Z" '
-        f'fill="{base}" stroke="{darker(shade, 0.3)}" stroke-width="2.4"/>'
-        f'<path d="M314 616 L334 614 M312 624 L336 622" stroke="{darker(shade, 0.2)}" stroke-width="2"/>',
     ]
-    # the forearm must meet the hand: a sleeve from the hand down to the arm
-    out.insert(1, f'<path d="M306 624 C300 650 300 676 306 690 L350 700 C352 672 346 646 338 624 Z" '
-                  f'fill="#5b4a2c" {_outline("#5b4a2c")}/>')
-    return out
+
+
+def lantern_arm(svg, skin, sleeve, cuff):
+    """The near arm bent at the elbow, which stands out past the coat's edge, the forearm
+    raised across the body to a fist round the lamp's bail at (322, 600). In the figure's
+    own frame; returns what lies behind the lamp and what lies over it."""
+    base, shade = SKINS[skin][0], SKINS[skin][1]
+    edge = f'stroke="{darker(sleeve, 0.5)}" stroke-width="2.8" stroke-linejoin="round"'
+    upper = svg.linear([(0, darker(sleeve, 0.2)), (0.6, sleeve), (1, lighter(sleeve, 0.1))],
+                       x1=340, y1=0, x2=430, y2=0, units="userSpaceOnUse")
+    # the lamp below lights the underside of the forearm
+    fore = svg.linear([(0, lighter(sleeve, 0.06)), (0.55, sleeve), (1, mix(sleeve, "#ffb454", 0.4))],
+                      x1=396, y1=655, x2=356, y2=686, units="userSpaceOnUse")
+    behind = [
+        # the upper arm hanging from the shoulder to the elbow, a soft shadow along its inside
+        f'<path d="M332 540 C344 610 356 670 370 724" fill="none" stroke="#000000" stroke-width="10" '
+        f'stroke-opacity="0.2" filter="{svg.blur(4)}"/>',
+        f'<path d="M318 472 C362 480 398 520 410 580 C418 622 426 660 426 692 L384 724 '
+        f'C370 676 356 620 346 566 C338 530 330 500 318 472 Z" fill="{upper}" {edge}/>',
+        # the forearm in its sleeve, from the elbow up to the wrist
+        f'<path d="M333 646 C350 674 366 702 383 723 C393 735 411 737 421 727 C431 717 430 700 425 689 '
+        f'C408 660 386 636 363 622 Z" fill="{fore}" {edge}/>',
+        f'<path d="M392 716 C402 720 412 716 418 706 M384 700 C392 702 400 698 404 690" fill="none" '
+        f'stroke="{darker(sleeve, 0.45)}" stroke-width="2.4" stroke-linecap="round"/>',
+        # the bare wrist between the fist and a corduroy cuff like the collar
+        f'<path d="M331 644 L362 619 L370 630 L339 655 Z" fill="{shade}" stroke="{darker(shade, 0.3)}" '
+        f'stroke-width="2.2" stroke-linejoin="round"/>',
+        f'<path d="M337 653 L368 628 L379 641 L347 666 Z" fill="{cuff}" stroke="{darker(cuff, 0.45)}" '
+        f'stroke-width="2.4" stroke-linejoin="round"/>'
+        f'<path d="M345 651 L354 662 M353 644 L362 656 M361 638 L370 650" stroke="{lighter(cuff, 0.2)}" '
+        f'stroke-width="2" stroke-opacity="0.7"/>',
+    ]
+    line = darker(shade, 0.3)
+    over = [
+        # the fist closed round the bail: back of the hand, finger rolls, the thumb on top
+        f'<path d="M306 606 C304 592 316 584 330 586 C344 588 354 596 356 610 C358 626 352 640 338 644 '
+        f'C322 648 308 640 305 626 Z" fill="{base}" stroke="{line}" stroke-width="2.4"/>',
+        f'<path d="M306 606 C302 612 302 618 305 622 M305 622 C301 628 302 634 308 638" fill="none" '
+        f'stroke="{line}" stroke-width="2.2"/>',
+        f'<path d="M308 604 C316 602 322 604 326 608 M306 616 C314 614 322 616 326 620 '
+        f'M307 628 C315 626 322 628 326 632" fill="none" stroke="{darker(shade, 0.15)}" stroke-width="2" '
+        f'stroke-linecap="round"/>',
+        f'<path d="M324 590 C334 584 348 588 350 598 C346 604 338 606 330 604 C326 600 324 596 324 590 Z" '
+        f'fill="{lighter(base, 0.08)}" stroke="{line}" stroke-width="2.2"/>',
+        f'<path d="M312 640 C324 644 338 642 348 634" fill="none" stroke="#ffb454" stroke-width="3" '
+        f'stroke-opacity="0.45" stroke-linecap="round"/>',
+    ]
+    return behind, over
 
 
 def keys():
@@ -844,21 +925,30 @@ def draw(c, mirror=False, view=None, size=None, badge=False):
     parts += head(hp)
     if "keys" in extras:
         parts += keys()
-    # cool rim light along the lit edge of the whole figure
+    # cool rim light along the lit edge of the clothes only: on skin and hair a band of pale
+    # blue inside the outline reads as a grey smear, so the head and hair are cut out of it
     sil_id = svg.uid("sil")
     sp = _silhouette_paths(c)
     svg.define(f'<g id="{sil_id}"><path d="{sp[0]}" transform="{build}"/><g transform="{HEAD_T}">'
                + "".join(f'<path d="{d}"/>' for d in sp[1:]) + "</g></g>")
+    shape = HAIR[c["hair_style"]]
+    # what of the head lies in front of the clothes (the back hair lies behind them)
+    head_cut = [FACE, EAR, shape["front"]] + ([shape["side"]] if shape.get("side") else [])
     mid = svg.uid("rim")
     svg.define(f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
-               f'<use href="#{sil_id}" fill="#ffffff"/>'
-               f'<use href="#{sil_id}" fill="#000000" transform="translate(-8 0)"/></mask>')
+               f'<path d="{BODY}" transform="{build}" fill="#ffffff"/>'
+               f'<use href="#{sil_id}" fill="#000000" transform="translate(-8 0)"/>'
+               f'<path d="{NECK}" fill="#000000"/><g transform="{HEAD_T}" fill="#000000">'
+               + "".join(f'<path d="{d}"/>' for d in head_cut) + "</g></mask>")
     rim_col = c.get("rim", "#cfe0ff")
     parts.append(f'<g filter="{svg.blur(1.4)}"><rect width="{W}" height="{H}" fill="{rim_col}" '
                  f'fill-opacity="0.42" mask="url(#{mid})"/></g>')
     if "lantern" in extras:
+        behind, over = lantern_arm(svg, c["skin"], o["main"], o.get("collar", "#4a2f1f"))
+        parts.append("".join(behind))
         parts.append('<g transform="translate(322 600) scale(1.4) translate(-322 -600)">'
-                     + "".join(lantern(svg, c["skin"])) + "</g>")
+                     + "".join(lantern(svg)) + "</g>")
+        parts.append("".join(over))
         # warm light thrown up onto the face from below
         fc = svg.clip(f'<path d="{FACE}"/>')
         up = svg.linear([(0, "#ffb454", 0), (0.6, "#ffb454", 0.0), (1, "#ffb454", 0.35)])
@@ -910,9 +1000,11 @@ CAST = {
                    brows="arched", mouth="grin", outfit="sweater",
                    clothes=dict(main="#e0646a", accent="#fff4e8"), lash_wing=True, lips=True,
                    beanie=("#f4ede2", "#e0646a", True), blush=0.42, extras=("freckles",), build=0.94),
+    # one picture for the slopes, the bar and the cabin: a sweater, with the orange of his ski
+    # jacket kept in the beanie
     "chris": dict(skin="brown", hair="#231916", hair_style="textured", iris="#4a2c1a", eye_shape="almond",
-                  brows="soft", mouth="smile", outfit="puffer", clothes=dict(main="#ef8a2e"),
-                  extras=("goggles",), build=1.04),
+                  brows="soft", mouth="smile", outfit="cableknit", clothes=dict(main="#ddd0b6"),
+                  beanie=("#ef8a2e", None, False), build=1.04),
     "anna": dict(skin="porcelain", hair="#141219", hair_style="sleek", iris="#5b4a8a", eye_shape="almond",
                  brows="flat", mouth="smirk", outfit="coat", clothes=dict(main="#3c4152", inner="#17161d"),
                  extras=("glasses",), lash_wing=True, lips=True, blush=0.2, build=0.92),

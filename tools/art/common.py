@@ -256,8 +256,12 @@ def pine(x, base, h, w=None, tiers=4, seed=0):
     w = w or h * 0.42
     d = []
     trunk_h = h * 0.08
-    d.append(f"M{x - w * 0.06:.1f} {base:.1f} L{x - w * 0.06:.1f} {base - trunk_h:.1f} "
-             f"L{x + w * 0.06:.1f} {base - trunk_h:.1f} L{x + w * 0.06:.1f} {base:.1f} Z")
+    # the trunk reaches up under the lowest tier, whose edge is h * 0.14 above the base, so it
+    # never shows as a block standing apart from its tree; it winds the same way as the tiers,
+    # or the nonzero fill would cut their overlap out
+    top_of_trunk = base - h * 0.17
+    d.append(f"M{x - w * 0.06:.1f} {base:.1f} L{x + w * 0.06:.1f} {base:.1f} "
+             f"L{x + w * 0.06:.1f} {top_of_trunk:.1f} L{x - w * 0.06:.1f} {top_of_trunk:.1f} Z")
     top = base - h
     for i in range(tiers):
         t0 = i / tiers

@@ -1,8 +1,13 @@
 // Small named files kept in one folder, written atomically.
 //
-// A write goes to a temporary file in the same folder, is flushed to the disk, and is then
-// renamed over the old file, so a crash or a full disk mid-write leaves the previous file
-// whole. Failures are logged and reported by the return value, never thrown.
+// A write goes to a temporary file of a fresh name beside the target (created with O_EXCL and
+// O_NOFOLLOW, so nothing planted there is written through), is flushed to the disk, and is
+// then renamed over the old file, and the folder is flushed too. A crash, a kill or a full disk
+// mid-write leaves the previous file whole; the temporary files such a cut leaves behind are
+// swept when the next store on the folder starts. Reads open only a regular file, never a link,
+// a pipe or a device. Failures (a read-only or missing disk, a folder that is a file, a full disk
+// or the file-size limit) are logged, one line each, and reported by the return value, never
+// thrown; the next write simply tries again.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +19,9 @@ namespace mw {
 
 class FolderFileStore : public FileStore {
 public:
-    explicit FolderFileStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // Sweeps the folder's stale temporary files. The process ignores SIGXFSZ from then on, so
+    // that a write past the file-size limit fails instead of ending the game.
+    explicit FolderFileStore(std::filesystem::path folder);
     std::optional<std::string> read(std::string_view name) override;
     bool write(std::string_view name, std::string_view contents) override;
     const std::filesystem::path& folder() const { return folder_; }
@@ -23,6 +30,8 @@ public:
     static constexpr std::size_t max_read = 16u << 20;
 
 private:
+    void sweep_temporaries();
+
     std::filesystem::path folder_;
 };
 

@@ -229,6 +229,11 @@ float FontSet::line_height(FontId font) {
     return f ? static_cast<float>(TTF_FontLineSkip(f)) / density_ : 0.0f;
 }
 
+float FontSet::ascent(FontId font) {
+    TTF_Font* f = slots_[static_cast<std::size_t>(font)].main;
+    return f ? static_cast<float>(TTF_FontAscent(f)) / density_ : 0.0f;
+}
+
 SDL_Surface* FontSet::render_line(FontId font, std::string_view text) {
     std::vector<std::pair<SDL_Surface*, int>> parts;  // with the face's ascent
     int width = 0, ascent = 0, descent = 0;

@@ -37,9 +37,10 @@ public:
     void set_density(float density);
     float density() const { return density_; }
 
-    // SDL_ttf's own width of one line, and its line height, in canvas pixels.
+    // SDL_ttf's own width of one line, its line height and its ascent, in canvas pixels.
     float width(FontId font, std::string_view text);
     float line_height(FontId font);
+    float ascent(FontId font);
     // One line in white, at device pixel size; null for an empty line. The caller frees it.
     SDL_Surface* render_line(FontId font, std::string_view text);
 

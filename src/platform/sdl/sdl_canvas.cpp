@@ -107,22 +107,6 @@ float rounded_coverage(float px, float py, float w, float h, float r) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
 
-std::string text_key(std::string_view text, const TextStyle& style) {
-    std::string key;
-    key.reserve(text.size() + 48);
-    key += static_cast<char>('0' + static_cast<int>(style.font));
-    key += std::to_string(style.wrap_width) + "/" + std::to_string(style.line_spacing) + "/";
-    for (const Color& c : {style.colors.top_left, style.colors.top_right, style.colors.bottom_right,
-                           style.colors.bottom_left}) {
-        key += static_cast<char>(c.r);
-        key += static_cast<char>(c.g);
-        key += static_cast<char>(c.b);
-    }
-    key += '/';
-    key.append(text);
-    return key;
-}
-
 // Tints white text by its four corner colours, blended bilinearly across the whole block.
 void bake_corners(SDL_Surface* block, const Corners& c) {
     SDL_LockSurface(block);
@@ -308,8 +292,11 @@ void SdlCanvas::draw_picture(std::string_view sprite, int frame, float x, float 
 }
 
 const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextStyle& style) {
-    const std::string key = text_key(text, style);
+    const std::string key = text_cache_key(text, style);
     if (const CachedTexture* kept = texts_.find(key, frame_)) return *kept;
+    // The cache holds the text itself twice (its order and its table), which counts against
+    // the budget too, so that many long texts that draw small cannot fill the memory.
+    const std::size_t key_bytes = 2 * key.size();
     const float density = fonts_.density();
     const TextLayout layout = lay_out(text, style);
     const std::vector<std::string>& lines = layout.lines;
@@ -327,8 +314,9 @@ const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextSt
     }
     CachedTexture result;
     if (width > 0 && height > 0) {
-        texts_.make_room(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
-                         frame_);
+        texts_.make_room(
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 + key_bytes,
+            frame_);
         release_dropped();
         SDL_Surface* block =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -353,7 +341,7 @@ const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextSt
     for (SDL_Surface* s : surfaces) {
         if (s) SDL_FreeSurface(s);
     }
-    result.bytes = TextureCache::bytes_of(result.texture);
+    result.bytes = TextureCache::bytes_of(result.texture) + key_bytes;
     return texts_.insert(key, result, frame_);
 }
 
@@ -389,7 +377,7 @@ void SdlCanvas::keep_only_what_draws(const Runtime& runtime) {
         if (call.kind == Kind::picture) {
             pictures_.find(picture_key(call.name, call.frame), frame_);
         } else if (call.kind == Kind::text) {
-            texts_.find(text_key(call.name, call.style), frame_);
+            texts_.find(text_cache_key(call.name, call.style), frame_);
         } else if (call.kind == Kind::fill || call.kind == Kind::outline) {
             const ShapeSize s =
                 shape_size(call.x2 - call.x, call.y2 - call.y, call.radius,

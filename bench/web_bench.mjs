@@ -1,0 +1,100 @@
+// The browser build's size and speed, on Debian's chromium with a phone's viewport, the page
+// served on the loopback address. The targets are printed beside the measured figures:
+//
+// - the first download (the page, the .js and .wasm, and every file the title screen fetches:
+//   its pictures, the fonts and its music), measured on five first visits: under 4 MB;
+// - everything one browser downloads to play offline (the service worker's files, with the
+//   music and sounds in the one format that browser plays): under 12 MB;
+// - the title screen drawn within 2 s of navigation, median of five first visits;
+// - a still dialogue frame costing the page under 2 % of a core: the page's processes' CPU
+//   time (renderer and GPU) over five seconds.
+//
+// MB here are 10^6 bytes.
+import { promises as fs } from "node:fs";
+import path from "node:path";
+import * as h from "../tests/web/harness.mjs";
+
+if (!h.chromiumPath()) {
+  console.log("Browser benchmark skipped: chromium cannot be had on this machine.");
+  process.exit(0);
+}
+
+const mb = (bytes) => (bytes / 1e6).toFixed(2) + " MB";
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+const env = await h.setUp();
+try {
+  // First visits: a fresh phone each time, nothing cached.
+  const loads = [];
+  for (let i = 0; i < 5; i++) {
+    const page = await env.phonePage();
+    await h.openGame(page, env.server.url);
+    const load = await page.evaluate(async () => {
+      // The title's music and the main faces are part of what the title needs.
+      await MW.audio.buffer(MW.audio.music);
+      while (!MW.fonts.settled) await new Promise((done) => setTimeout(done, 20));
+      const entries = [
+        ...performance.getEntriesByType("navigation"),
+        ...performance.getEntriesByType("resource"),
+      ];
+      return {
+        title: MW.canvas.firstFrameAt,
+        bytes: entries.reduce((sum, e) => sum + (e.encodedBodySize || 0), 0),
+        files: entries.length,
+      };
+    });
+    loads.push(load);
+    await page.context().close();
+  }
+
+  // Everything one browser keeps for offline play: the service worker's list.
+  const { files, ogg, m4a } = await h.offlineFiles();
+  const size = async (names) => {
+    let total = 0;
+    for (const name of names) total += (await fs.stat(path.join(h.siteDir, name))).size;
+    return total;
+  };
+  const shared = await size(files);
+  const everything = { ogg: shared + (await size(ogg)), m4a: shared + (await size(m4a)) };
+
+  // A still dialogue frame: the CPU time of the page's processes while nothing changes.
+  const page = await env.phonePage();
+  await h.openGame(page, env.server.url);
+  // Once the first visit's download for offline play is over.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await h.command(page, "open myroom_chapter_01");
+  await h.command(page, "tap");
+  await h.ticks(page, 60);
+  const cdp = await env.browser.newBrowserCDPSession();
+  const cpu = async () => {
+    const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
+    return processInfo
+      .filter((p) => p.type === "renderer" || p.type === "GPU")
+      .reduce((sum, p) => sum + p.cpuTime, 0);
+  };
+  const frames = () => page.evaluate(() => MW.canvas.framesDrawn);
+  const framesBefore = await frames();
+  const cpuBefore = await cpu();
+  const started = Date.now();
+  await sleep(5000);
+  const share = ((await cpu()) - cpuBefore) / ((Date.now() - started) / 1000);
+  const framesDrawn = (await frames()) - framesBefore;
+
+  const titles = loads.map((l) => l.title);
+  const first = Math.max(...loads.map((l) => l.bytes));
+  console.log("Midnight Whistle in the browser (chromium, 390 x 844 at 3x)");
+  console.log(`  first download:           ${mb(first)} in ${loads[0].files} files   (target: under 4 MB)`);
+  console.log(`  everything, OGG browsers: ${mb(everything.ogg)}   (target: under 12 MB)`);
+  console.log(`  everything, AAC browsers: ${mb(everything.m4a)}   (target: under 12 MB)`);
+  console.log(
+    `  title screen drawn:       ${median(titles).toFixed(0)} ms after navigation, median of ` +
+      `${titles.length} (${titles.map((t) => t.toFixed(0)).join(", ")})   (target: under 2000 ms)`,
+  );
+  console.log(
+    `  still dialogue frame:     ${(share * 100).toFixed(2)} % of a core, ${framesDrawn} frames ` +
+      `drawn in 5 s   (target: under 2 %)`,
+  );
+} finally {
+  await env.tearDown();
+}

@@ -1,0 +1,50 @@
+# The browser build (the `web` preset, on Emscripten): the game's core and the browser backend
+# as WebAssembly, and the page around it in MW_WEB_SITE: index.html, page.js, the .js and the
+# .wasm, the service worker and the web app manifest with its icons, and the assets. The
+# pictures, fonts and OGG tracks are copied as they ship; each track is also made into AAC for
+# browsers that play no OGG.
+
+set(MW_WEB_SITE "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the browser build's page goes")
+
+# Emscripten's JavaScript optimiser needs acorn, which Debian installs as a node module of its
+# own, outside node's search path.
+execute_process(COMMAND dpkg -L node-acorn OUTPUT_VARIABLE MW_ACORN_FILES ERROR_QUIET)
+string(REGEX MATCH "[^\n]*/acorn/package.json" MW_ACORN_PACKAGE "${MW_ACORN_FILES}")
+if(NOT MW_ACORN_PACKAGE)
+  message(FATAL_ERROR "The browser build needs Debian's node-acorn (scripts/setup.sh installs it)")
+endif()
+get_filename_component(MW_NODE_PATH "${MW_ACORN_PACKAGE}" DIRECTORY)
+get_filename_component(MW_NODE_PATH "${MW_NODE_PATH}" DIRECTORY)
+
+find_program(MW_FFMPEG ffmpeg REQUIRED)
+
+file(GLOB MW_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+add_executable(midnight-whistle-web src/web_main.cpp ${MW_WEB_SOURCES})
+target_link_libraries(midnight-whistle-web PRIVATE mw_core)
+target_compile_options(midnight-whistle-web PRIVATE ${MW_WARNINGS})
+set_target_properties(midnight-whistle-web PROPERTIES OUTPUT_NAME midnight-whistle SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${MW_WEB_SITE}
+                      RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${MW_NODE_PATH}")
+target_link_options(midnight-whistle-web PRIVATE
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8)
+
+set(MW_WEB_PAGE_SOURCES
+    ${CMAKE_SOURCE_DIR}/src/platform/web/index.html
+    ${CMAKE_SOURCE_DIR}/src/platform/web/page.js
+    ${CMAKE_SOURCE_DIR}/src/platform/web/sw.js
+    ${CMAKE_SOURCE_DIR}/src/platform/web/manifest.webmanifest)
+file(GLOB MW_WEB_ASSETS CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/assets/pictures/*.png ${CMAKE_SOURCE_DIR}/assets/pictures/*.webp
+     ${CMAKE_SOURCE_DIR}/assets/fonts/* ${CMAKE_SOURCE_DIR}/assets/audio/*.ogg)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/web_site.stamp
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DSITE=${MW_WEB_SITE}
+          -DFFMPEG=${MW_FFMPEG} -DSTAMP=${CMAKE_BINARY_DIR}/web_site.stamp
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  DEPENDS midnight-whistle-web ${MW_WEB_PAGE_SOURCES} ${MW_WEB_ASSETS}
+          ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  COMMENT "Laying out the browser build's page in ${MW_WEB_SITE}")
+add_custom_target(web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/web_site.stamp)

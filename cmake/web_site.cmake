@@ -1,0 +1,93 @@
+# Lays out the browser build's page in SITE, beside the .js and .wasm the link wrote there:
+#
+#   cmake -DSOURCE=DIR -DSITE=DIR -DFFMPEG=PATH -DSTAMP=FILE -P web_site.cmake
+#
+# The pictures, fonts and OGG tracks are copied as they ship. Each track is also encoded as AAC
+# (in an .m4a file, at the OGG's own 80 kb/s) for browsers that play no OGG, and the icons are
+# cut from the closing card's lantern; both only when their source is newer. The page's version
+# is a hash of every file it serves: index.html asks for its scripts by it, and the service
+# worker's cache is named by it and lists every file, so a changed file makes a new version.
+
+set(assets ${SOURCE}/assets)
+set(page ${SOURCE}/src/platform/web)
+file(MAKE_DIRECTORY ${SITE}/pictures ${SITE}/fonts ${SITE}/audio ${SITE}/icons)
+
+file(GLOB pictures ${assets}/pictures/*.png ${assets}/pictures/*.webp)
+file(GLOB fonts ${assets}/fonts/*.ttf ${assets}/fonts/*.otf ${assets}/fonts/fonts.txt
+     ${assets}/fonts/OFL.txt)
+file(GLOB tracks ${assets}/audio/*.ogg)
+file(COPY ${pictures} DESTINATION ${SITE}/pictures)
+file(COPY ${fonts} DESTINATION ${SITE}/fonts)
+file(COPY ${tracks} DESTINATION ${SITE}/audio)
+file(COPY ${page}/page.js ${page}/manifest.webmanifest DESTINATION ${SITE})
+
+# Made from a source by ffmpeg, written whole or not at all.
+function(make_from source output)
+  if(EXISTS ${output} AND NOT ${source} IS_NEWER_THAN ${output})
+    return()
+  endif()
+  get_filename_component(extension ${output} LAST_EXT)
+  set(temp ${output}.tmp${extension})
+  execute_process(
+    COMMAND ${FFMPEG} -nostdin -loglevel error -y -i ${source} ${ARGN} -map_metadata -1
+            -fflags +bitexact ${temp}
+    RESULT_VARIABLE failed)
+  if(failed)
+    file(REMOVE ${temp})
+    message(FATAL_ERROR "ffmpeg could not make ${output} from ${source}")
+  endif()
+  file(RENAME ${temp} ${output})
+endfunction()
+
+set(served index.html page.js manifest.webmanifest midnight-whistle.js midnight-whistle.wasm)
+set(ogg_files)
+set(m4a_files)
+foreach(track ${tracks})
+  get_filename_component(name ${track} NAME_WE)
+  make_from(${track} ${SITE}/audio/${name}.m4a -vn -c:a aac -b:a 80k -flags:a +bitexact)
+  list(APPEND ogg_files audio/${name}.ogg)
+  list(APPEND m4a_files audio/${name}.m4a)
+endforeach()
+foreach(size 180 192 512)
+  make_from(${assets}/pictures/spr_backdrop_4.webp ${SITE}/icons/icon-${size}.png
+            -vf crop=560:560:120:170,scale=${size}:${size}:flags=lanczos -frames:v 1)
+  list(APPEND served icons/icon-${size}.png)
+endforeach()
+foreach(file ${pictures})
+  get_filename_component(name ${file} NAME)
+  list(APPEND served pictures/${name})
+endforeach()
+foreach(file ${fonts})
+  get_filename_component(name ${file} NAME)
+  list(APPEND served fonts/${name})
+endforeach()
+
+# The version: every served file's name and contents but the two that carry it.
+set(manifest_of_files "")
+foreach(file ${served} ${ogg_files} ${m4a_files})
+  if(file STREQUAL "index.html")
+    continue()
+  endif()
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND manifest_of_files "${file} ${hash}\n")
+endforeach()
+file(SHA256 ${page}/index.html hash)
+string(APPEND manifest_of_files "index.html ${hash}\n")
+file(SHA256 ${page}/sw.js hash)
+string(APPEND manifest_of_files "sw.js ${hash}\n")
+string(SHA256 MW_WEB_VERSION "${manifest_of_files}")
+string(SUBSTRING ${MW_WEB_VERSION} 0 16 MW_WEB_VERSION)
+
+function(js_list out)
+  set(text "")
+  foreach(file ${ARGN})
+    string(APPEND text "\n  \"${file}\",")
+  endforeach()
+  set(${out} "${text}\n" PARENT_SCOPE)
+endfunction()
+js_list(MW_WEB_FILES "./" ${served})
+js_list(MW_WEB_OGG ${ogg_files})
+js_list(MW_WEB_M4A ${m4a_files})
+configure_file(${page}/index.html ${SITE}/index.html @ONLY)
+configure_file(${page}/sw.js ${SITE}/sw.js @ONLY)
+file(TOUCH ${STAMP})

@@ -1,0 +1,758 @@
+// The browser page around the game's WebAssembly: the page's side of the browser backend
+// (platform/web). The C++ side calls in through EM_JS functions, which reach everything here
+// through `MW`; the page calls back through the functions the program exports (Module._mw_*).
+//
+// - canvas: the backing store sized to the canvas's CSS size times devicePixelRatio, the game's
+//   800 x 1280 canvas scaled to fit inside the safe area and letterboxed; the pictures, fonts
+//   and text blocks the C++ side draws by number, and each frame it hands over.
+// - fonts: the shipped faces as FontFaces. The three main faces load at once and the first frame
+//   that needs them waits for them; the fallback faces, which only a player's name in another
+//   script needs, load the first time a text needs them, and that frame waits too.
+// - audio: Web Audio, started by the player's first tap (browsers allow no sound before one).
+// - storage, dialog, links, the screen reader's live region, history (the phone's back button),
+//   the loading screen and the "Thanks for playing" page.
+"use strict";
+
+const MW = (window.MW = {});
+const canvasSize = { width: 800, height: 1280 };
+
+MW.version = document.documentElement.dataset.version || "";
+
+MW.log = (message, level = "warn") => console[level]("midnight-whistle: " + message);
+
+// Strings handed to the program live in its memory for the length of one call.
+MW.withString = (text, use) => {
+  const size = Module.lengthBytesUTF8(text) + 1;
+  const pointer = Module._malloc(size);
+  Module.stringToUTF8(text, pointer, size);
+  try {
+    return use(pointer);
+  } finally {
+    Module._free(pointer);
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Fonts
+
+MW.fonts = {
+  // Which characters each fallback face covers, so that the browser fetches one only when a
+  // text has a character of its script. A fallback not named here is loaded with the main faces.
+  ranges: {
+    "NotoSansArabic-Regular.ttf": "U+0600-06FF, U+0750-077F, U+0870-08FF, U+FB50-FDFF, U+FE70-FEFF",
+    "NotoSansHebrew-Regular.ttf": "U+0590-05FF, U+FB1D-FB4F",
+    "NotoSansDevanagari-Regular.ttf": "U+0900-097F, U+1CD0-1CFF, U+A8E0-A8FF",
+    "NotoSansThai-Regular.ttf": "U+0E00-0E7F",
+    "NotoSansArmenian-Regular.ttf": "U+0530-058F, U+FB13-FB17",
+    "NotoSansGeorgian-Regular.ttf": "U+10A0-10FF, U+1C90-1CBF, U+2D00-2D2F",
+    "NotoSansCJK-Common.otf":
+      "U+1100-11FF, U+2E80-2FDF, U+3000-33FF, U+3400-4DBF, U+4E00-9FFF, U+A960-A97F, " +
+      "U+AC00-D7FF, U+F900-FAFF, U+FE30-FE4F, U+FF00-FFEF, U+20000-2FA1F",
+  },
+  faces: [], // by font id (dialogue, chapter, chapter title): { family, size }
+  fallbacks: [], // families, in the manifest's order
+  settled: false, // the main faces have loaded, or failed and the page goes on without them
+
+  family(file) {
+    return "mw-" + file.replace(/\.[a-z]+$/i, "");
+  },
+
+  // "id file size" lines and "fallback file" lines, as fonts/fonts.txt has them.
+  async start() {
+    const ids = ["font_dialogue", "font_chapter", "font_chapter_title"];
+    const made = new Map();
+    const eager = [];
+    const face = (file, range) => {
+      if (!made.has(file)) {
+        const descriptors = range ? { unicodeRange: range } : {};
+        const font = new FontFace(this.family(file), `url("fonts/${file}")`, descriptors);
+        document.fonts.add(font);
+        made.set(file, font);
+        if (!range) eager.push(font.load());
+      }
+      return this.family(file);
+    };
+    try {
+      const response = await fetch("fonts/fonts.txt");
+      if (!response.ok) throw new Error("fonts/fonts.txt: " + response.status);
+      const lines = (await response.text()).split("\n").map((l) => l.trim().split(/\s+/));
+      for (const [id, file, size] of lines) {
+        const index = ids.indexOf(id);
+        if (index >= 0) this.faces[index] = { family: face(file), size: Number(size) };
+      }
+      for (const [id, file] of lines) {
+        if (id === "fallback" && file) this.fallbacks.push(face(file, this.ranges[file]));
+      }
+      const results = await Promise.allSettled(eager);
+      for (const r of results) if (r.status === "rejected") MW.log("a font did not load: " + r.reason);
+    } catch (error) {
+      MW.log("the fonts did not load, so text shows in the browser's own: " + error);
+    }
+    this.settled = true;
+    MW.canvas.dirty = true;
+  },
+
+  // The CSS font of a font id at a pixel size, its fallbacks after it.
+  css(id, pixels) {
+    const face = this.faces[id] || { family: "sans-serif" };
+    const families = [face.family, ...this.fallbacks.filter((f) => f !== face.family)];
+    return `${pixels}px ${families.map((f) => `"${f}"`).join(", ")}, sans-serif`;
+  },
+
+  size(id) {
+    return (this.faces[id] && this.faces[id].size) || 20;
+  },
+};
+
+// ---------------------------------------------------------------------------------------------
+// Canvas
+
+MW.canvas = {
+  element: null,
+  context: null,
+  // The game's canvas on the backing store: device pixels per canvas pixel, and its corner.
+  view: { scale: 1, x: 0, y: 0, dpr: 1 },
+  pictures: [], // by number: { image, state: "loading" | "ready" | "failed" }
+  texts: [], // by number: { font, spacing, width, height, colors, lines, raster, ... }
+  ascents: [],
+  dirty: true,
+  framesDrawn: 0,
+  firstFrameAt: null, // ms after navigation
+
+  start() {
+    this.element = document.getElementById("canvas");
+    this.context = this.element.getContext("2d", { alpha: false });
+    this.safe = document.getElementById("safe");
+    const refit = () => this.fit();
+    window.addEventListener("resize", refit);
+    window.addEventListener("orientationchange", refit);
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", refit);
+    this.watchDensity();
+    this.fit();
+  },
+
+  // Pixel density changes (a window dragged to another screen, the browser's zoom) without a
+  // resize: a media query for the density in force says when.
+  watchDensity() {
+    if (!window.matchMedia) return;
+    const query = window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    const changed = () => {
+      query.removeEventListener("change", changed);
+      this.fit();
+      this.watchDensity();
+    };
+    query.addEventListener("change", changed);
+  },
+
+  fit() {
+    const c = this.element;
+    const dpr = window.devicePixelRatio || 1;
+    const box = c.getBoundingClientRect();
+    const width = Math.max(1, Math.round(box.width * dpr));
+    const height = Math.max(1, Math.round(box.height * dpr));
+    if (c.width !== width) c.width = width;
+    if (c.height !== height) c.height = height;
+    const safe = this.safe.getBoundingClientRect();
+    const sx = (safe.left - box.left) * dpr;
+    const sy = (safe.top - box.top) * dpr;
+    const sw = Math.max(1, safe.width * dpr);
+    const sh = Math.max(1, safe.height * dpr);
+    const scale = Math.min(sw / canvasSize.width, sh / canvasSize.height);
+    if (scale !== this.view.scale) for (const t of this.texts) if (t) t.raster = null;
+    this.view = {
+      scale,
+      x: Math.round(sx + (sw - canvasSize.width * scale) / 2),
+      y: Math.round(sy + (sh - canvasSize.height * scale) / 2),
+      dpr: width / box.width || dpr,
+    };
+    this.dirty = true;
+    MW.dialog.place();
+  },
+
+  // A point of the page, in CSS pixels from the canvas's corner, on the game's canvas.
+  toCanvas(cssX, cssY) {
+    const v = this.view;
+    const x = (cssX * v.dpr - v.x) / v.scale;
+    const y = (cssY * v.dpr - v.y) / v.scale;
+    return { x, y, inside: x >= 0 && y >= 0 && x < canvasSize.width && y < canvasSize.height };
+  },
+
+  // A box of the game's canvas in CSS pixels of the page.
+  toPage(x, y, w, h) {
+    const v = this.view;
+    const box = this.element.getBoundingClientRect();
+    return {
+      left: box.left + (v.x + x * v.scale) / v.dpr,
+      top: box.top + (v.y + y * v.scale) / v.dpr,
+      width: (w * v.scale) / v.dpr,
+      height: (h * v.scale) / v.dpr,
+    };
+  },
+
+  fontAscent(font, ascent) {
+    this.ascents[font] = ascent;
+  },
+
+  picture(id, file) {
+    const image = new Image();
+    const entry = { image, state: "loading" };
+    this.pictures[id] = entry;
+    image.src = "pictures/" + file;
+    image.decode().then(
+      () => (entry.state = "ready"),
+      () => {
+        // Drawn as nothing from then on, as the desktop draws a picture it cannot load.
+        entry.state = "failed";
+        MW.log("cannot load pictures/" + file);
+      },
+    );
+  },
+
+  textBlock(id, font, spacing, width, height, colors) {
+    this.texts[id] = { font, spacing, width, height, colors, lines: [], raster: null, fonts: null };
+  },
+
+  textLine(id, line) {
+    this.texts[id].lines.push(line);
+  },
+
+  dropText(id) {
+    this.texts[id] = null;
+  },
+
+  wantsRedraw() {
+    return this.dirty;
+  },
+
+  // Whether the faces a text needs have loaded; if not, they start loading and the page draws
+  // once they have (or failed: then the browser's own faces stand in).
+  fontsReady(text) {
+    if (!MW.fonts.settled) return false;
+    if (text.fonts === "ready") return true;
+    if (text.fonts === null) {
+      const font = MW.fonts.css(text.font, 10);
+      const characters = text.lines.join(" ");
+      if (document.fonts.check(font, characters)) {
+        text.fonts = "ready";
+        return true;
+      }
+      text.fonts = "loading";
+      document.fonts
+        .load(font, characters)
+        .catch((error) => MW.log("a fallback font did not load: " + error))
+        .then(() => {
+          text.fonts = "ready";
+          text.raster = null;
+          this.dirty = true;
+        });
+    }
+    return false;
+  },
+
+  // A text block in white at the screen's pixel density, then tinted by its four corner colours
+  // blended across the block: the top edge from top-left to top-right, the bottom edge from
+  // bottom-left to bottom-right, and down the block from the one to the other.
+  rasterise(text) {
+    const s = this.view.scale;
+    const size = MW.fonts.size(text.font);
+    const pad = Math.ceil(size * 0.5 * s);
+    const width = Math.ceil(text.width * s) + 2 * pad;
+    const height = Math.ceil(text.height * s) + 2 * pad;
+    const raster = document.createElement("canvas");
+    raster.width = width;
+    raster.height = height;
+    const g = raster.getContext("2d");
+    g.font = MW.fonts.css(text.font, size * s);
+    g.textBaseline = "alphabetic";
+    g.fillStyle = "#fff";
+    const ascent = (this.ascents[text.font] || size) * s;
+    text.lines.forEach((line, i) => {
+      g.fillText(line, pad, pad + Math.round(i * text.spacing * s) + ascent);
+    });
+    const [topLeft, topRight, bottomRight, bottomLeft] = text.colors.map(
+      (c) => `rgb(${(c >> 16) & 255}, ${(c >> 8) & 255}, ${c & 255})`,
+    );
+    const x0 = pad, x1 = pad + text.width * s, y0 = pad, y1 = pad + text.height * s;
+    g.globalCompositeOperation = "source-in";
+    if (topLeft === topRight && topRight === bottomRight && bottomRight === bottomLeft) {
+      g.fillStyle = topLeft;
+      g.fillRect(0, 0, width, height);
+    } else {
+      const layer = (from, to) => {
+        const c = document.createElement("canvas");
+        c.width = width;
+        c.height = height;
+        const lg = c.getContext("2d");
+        const gradient = lg.createLinearGradient(x0, 0, x1, 0);
+        gradient.addColorStop(0, from);
+        gradient.addColorStop(1, to);
+        lg.fillStyle = gradient;
+        lg.fillRect(0, 0, width, height);
+        return { c, lg };
+      };
+      const top = layer(topLeft, topRight);
+      const bottom = layer(bottomLeft, bottomRight);
+      const fade = bottom.lg.createLinearGradient(0, y0, 0, y1);
+      fade.addColorStop(0, "rgba(0, 0, 0, 0)");
+      fade.addColorStop(1, "rgba(0, 0, 0, 1)");
+      bottom.lg.globalCompositeOperation = "destination-in";
+      bottom.lg.fillStyle = fade;
+      bottom.lg.fillRect(0, 0, width, height);
+      top.lg.drawImage(bottom.c, 0, 0);
+      g.drawImage(top.c, 0, 0);
+    }
+    text.raster = raster;
+    text.pad = pad;
+  },
+
+  // Whether everything a frame draws is ready; what is not starts loading.
+  ready(ops) {
+    let ready = true;
+    for (let i = 0; i < ops.length; i += 8) {
+      const kind = ops[i], what = ops[i + 1];
+      if (kind === 1) {
+        const picture = this.pictures[what];
+        if (picture && picture.state === "loading") ready = false;
+      } else if (kind === 2) {
+        const text = this.texts[what];
+        if (text && !this.fontsReady(text)) ready = false;
+      }
+    }
+    return ready;
+  },
+
+  roundRect(g, x, y, w, h, r) {
+    g.beginPath();
+    g.moveTo(x + r, y);
+    g.arcTo(x + w, y, x + w, y + h, r);
+    g.arcTo(x + w, y + h, x, y + h, r);
+    g.arcTo(x, y + h, x, y, r);
+    g.arcTo(x, y, x + w, y, r);
+    g.closePath();
+  },
+
+  // One frame: eight floats an operation (kind, what, x, y, w, h, radius, alpha), in canvas
+  // pixels. False, drawing nothing, while something it needs is still loading.
+  drawFrame(ops) {
+    if (!this.ready(ops)) return false;
+    const g = this.context;
+    const v = this.view;
+    const css = (c) => `rgb(${(c >> 16) & 255}, ${(c >> 8) & 255}, ${c & 255})`;
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.globalAlpha = 1;
+    g.globalCompositeOperation = "source-over";
+    g.fillStyle = "#000";
+    g.fillRect(0, 0, this.element.width, this.element.height);
+    g.save();
+    g.beginPath();
+    g.rect(v.x, v.y, canvasSize.width * v.scale, canvasSize.height * v.scale);
+    g.clip();
+    g.imageSmoothingEnabled = true;
+    g.imageSmoothingQuality = "high";
+    for (let i = 0; i < ops.length; i += 8) {
+      const kind = ops[i], what = ops[i + 1];
+      const x = ops[i + 2], y = ops[i + 3], w = ops[i + 4], h = ops[i + 5];
+      const radius = ops[i + 6], alpha = ops[i + 7];
+      g.globalAlpha = alpha;
+      if (kind === 2) {
+        // Texts at whole device pixels, at the density they were rasterised for: crisp.
+        const text = this.texts[what];
+        if (!text) continue;
+        if (!text.raster) this.rasterise(text);
+        g.setTransform(1, 0, 0, 1, 0, 0);
+        g.drawImage(text.raster, Math.round(v.x + x * v.scale) - text.pad,
+                    Math.round(v.y + y * v.scale) - text.pad);
+        continue;
+      }
+      g.setTransform(v.scale, 0, 0, v.scale, v.x, v.y);
+      if (kind === 0) {
+        g.fillStyle = css(what);
+        g.fillRect(0, 0, canvasSize.width, canvasSize.height);
+      } else if (kind === 1) {
+        const picture = this.pictures[what];
+        if (picture && picture.state === "ready") g.drawImage(picture.image, x, y, w, h);
+      } else if (kind === 3) {
+        g.fillStyle = css(what);
+        if (radius > 0) {
+          this.roundRect(g, x, y, w, h, radius);
+          g.fill();
+        } else {
+          g.fillRect(x, y, w, h);
+        }
+      } else if (kind === 4) {
+        // A two-pixel line inside the box, as the desktop's outline.
+        g.strokeStyle = css(what);
+        g.lineWidth = 2;
+        this.roundRect(g, x + 1, y + 1, w - 2, h - 2, Math.max(radius - 1, 0));
+        g.stroke();
+      }
+    }
+    g.restore();
+    this.dirty = false;
+    this.framesDrawn += 1;
+    if (this.firstFrameAt === null) {
+      this.firstFrameAt = performance.now();
+      MW.page.firstFrame();
+    }
+    return true;
+  },
+};
+
+// ---------------------------------------------------------------------------------------------
+// Audio
+
+MW.audio = {
+  context: null,
+  format: "ogg",
+  buffers: new Map(), // id -> Promise of an AudioBuffer, or of null where it cannot load
+  music: null, // the looped track asked for
+  musicSource: null,
+  sounds: new Map(), // id -> how many of it are playing
+  sources: new Set(),
+  unlocked: false,
+
+  start() {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContext) {
+      MW.log("no Web Audio: the game plays in silence");
+      return;
+    }
+    this.context = new AudioContext();
+    const probe = document.createElement("audio");
+    this.format = probe.canPlayType('audio/ogg; codecs="vorbis"') ? "ogg" : "m4a";
+    // Any of these is a tap or a key the browser lets start sound.
+    const unlock = () => this.unlock();
+    for (const type of ["touchend", "mousedown", "keydown", "pointerup"]) {
+      document.addEventListener(type, unlock, true);
+    }
+    document.addEventListener("visibilitychange", () => this.visibility());
+  },
+
+  unlock() {
+    if (!this.context || this.context.state === "running" || document.hidden) return;
+    this.context.resume().then(() => {
+      this.unlocked = true;
+      this.startMusic();
+    }, () => {});
+  },
+
+  visibility() {
+    if (!this.context) return;
+    if (document.hidden) {
+      this.context.suspend().catch(() => {});
+    } else if (this.unlocked) {
+      // A phone may refuse sound until the next tap, which then unlocks it again.
+      this.context.resume().then(() => this.startMusic(), () => {});
+    }
+  },
+
+  // A track's decoded sound, in this browser's format; an OGG it cannot decode after all is
+  // tried in AAC.
+  buffer(id) {
+    if (!this.buffers.has(id)) {
+      const load = (format) =>
+        fetch(`audio/${id}.${format}`)
+          .then((response) => {
+            if (!response.ok) throw new Error(response.status);
+            return response.arrayBuffer();
+          })
+          .then((data) => new Promise((done, failed) => this.context.decodeAudioData(data, done, failed)));
+      const formats = this.format === "ogg" ? ["ogg", "m4a"] : ["m4a"];
+      this.buffers.set(id, formats.reduce(
+        (tried, format) => tried.catch(() => load(format)),
+        Promise.reject(new Error("not tried")),
+      ).catch((error) => {
+        MW.log(`cannot load audio/${id}: ${error}`);
+        return null;
+      }));
+    }
+    return this.buffers.get(id);
+  },
+
+  startMusic() {
+    const id = this.music;
+    if (!id || !this.context || this.musicSource) return;
+    this.buffer(id).then((buffer) => {
+      if (!buffer || this.music !== id || this.musicSource || this.context.state !== "running") return;
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.loop = true;
+      source.connect(this.context.destination);
+      source.start();
+      this.musicSource = source;
+    });
+  },
+
+  stopMusic() {
+    if (this.musicSource) {
+      try {
+        this.musicSource.stop();
+      } catch (error) {}
+      this.musicSource = null;
+    }
+  },
+
+  playLoop(id) {
+    this.stopMusic();
+    this.music = id;
+    if (this.context) this.buffer(id);
+    this.startMusic();
+  },
+
+  playOnce(id) {
+    // Before the first tap no sound can play, and none is said to.
+    if (!this.context || this.context.state !== "running") return;
+    this.sounds.set(id, (this.sounds.get(id) || 0) + 1);
+    const finished = () => this.sounds.set(id, Math.max(0, (this.sounds.get(id) || 0) - 1));
+    this.buffer(id).then((buffer) => {
+      if (!buffer || this.context.state !== "running") return finished();
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(this.context.destination);
+      source.onended = () => {
+        this.sources.delete(source);
+        finished();
+      };
+      this.sources.add(source);
+      source.start();
+    });
+  },
+
+  stopAll() {
+    this.music = null;
+    this.stopMusic();
+    for (const source of this.sources) {
+      try {
+        source.stop();
+      } catch (error) {}
+    }
+    this.sources.clear();
+    this.sounds.clear();
+  },
+
+  soundPlaying(id) {
+    return (this.sounds.get(id) || 0) > 0;
+  },
+
+  // What the tests read.
+  state() {
+    return {
+      context: this.context ? this.context.state : "none",
+      format: this.format,
+      music: this.music,
+      playing: this.musicSource !== null,
+    };
+  },
+};
+
+// ---------------------------------------------------------------------------------------------
+// The save, links and the screen reader
+
+MW.storage = {
+  key: (name) => "midnight-whistle/" + name,
+
+  read(name) {
+    try {
+      return window.localStorage.getItem(this.key(name));
+    } catch (error) {
+      MW.log(`cannot read ${name}: ${error}`);
+      return null;
+    }
+  },
+
+  // The file's bytes, which must be UTF-8 to be kept as the text they are; false if the
+  // browser refuses (storage full or turned off), with the entry as it was.
+  write(name, bytes) {
+    try {
+      const text = new TextDecoder("utf-8", { fatal: true }).decode(bytes);
+      window.localStorage.setItem(this.key(name), text);
+      return true;
+    } catch (error) {
+      MW.log(`cannot save ${name}: ${error}`);
+      return false;
+    }
+  },
+};
+
+MW.openUrl = (url) => {
+  window.open(url, "_blank", "noopener");
+};
+
+MW.say = (text) => {
+  const region = document.getElementById("announcer");
+  if (region) region.textContent = text.replace(/#/g, " ");
+};
+
+// ---------------------------------------------------------------------------------------------
+// The in-page dialogs: the name prompt and the message box
+
+MW.dialog = {
+  box: null, // where the game draws its own, in canvas pixels
+  kind: null, // "prompt" or "message" while one shows
+
+  elements() {
+    return {
+      form: document.getElementById("dialog"),
+      text: document.getElementById("dialog-text"),
+      input: document.getElementById("dialog-input"),
+      cancel: document.getElementById("dialog-cancel"),
+    };
+  },
+
+  start() {
+    const e = this.elements();
+    e.form.addEventListener("submit", (event) => {
+      event.preventDefault();
+      this.finish(true);
+    });
+    e.cancel.addEventListener("click", () => this.finish(false));
+    // The dialog has every key typed in it: none reaches the game's own keys.
+    e.form.addEventListener("keydown", (event) => {
+      event.stopPropagation();
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      this.finish(false);
+    });
+  },
+
+  // Closes the dialog with the player's answer: OK, with the field's text, or Cancel. A message
+  // box closes either way.
+  finish(ok) {
+    const kind = this.kind;
+    const value = this.elements().input.value;
+    this.hide();
+    if (kind === "prompt" && ok) MW.withString(value, (p) => Module._mw_page_answer(p));
+    else if (kind === "prompt") Module._mw_page_cancel();
+    else if (kind === "message") Module._mw_page_close_message();
+  },
+
+  prompt(box, caption, text) {
+    const input = this.show("prompt", box, caption);
+    input.value = text;
+    input.focus();
+    input.select();
+  },
+
+  message(box, text) {
+    this.show("message", box, text);
+    document.getElementById("dialog-ok").focus();
+  },
+
+  // Shows the dialog of a kind with its text, and returns its field.
+  show(kind, box, text) {
+    const e = this.elements();
+    this.kind = kind;
+    this.box = box;
+    e.text.textContent = text.replace(/#/g, "\n");
+    e.input.hidden = kind !== "prompt";
+    e.cancel.hidden = kind !== "prompt";
+    e.form.className = kind;
+    e.form.hidden = false;
+    this.place();
+    return e.input;
+  },
+
+  hide() {
+    this.kind = null;
+    const e = this.elements();
+    e.input.blur();
+    e.form.hidden = true;
+  },
+
+  // Over the game's own drawing of the dialog, at the game's scale.
+  place() {
+    const form = document.getElementById("dialog");
+    if (!form || form.hidden || !this.box) return;
+    const b = this.box;
+    const r = MW.canvas.toPage(b.x, b.y, b.w, b.h);
+    Object.assign(form.style, {
+      left: r.left + "px",
+      top: r.top + "px",
+      width: r.width + "px",
+      height: r.height + "px",
+      fontSize: (20 * MW.canvas.view.scale) / MW.canvas.view.dpr + "px",
+    });
+  },
+};
+
+// ---------------------------------------------------------------------------------------------
+// The page
+
+MW.page = {
+  ended: false,
+
+  // Before the program starts: what needs no game.
+  prepare() {
+    MW.canvas.start();
+    MW.dialog.start();
+    MW.audio.start();
+    MW.fonts.start();
+    document.getElementById("thanks-again").addEventListener("click", () => location.reload());
+    // Pinch zoom on iOS, which ignores the viewport's user-scalable.
+    document.addEventListener("gesturestart", (event) => event.preventDefault());
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(
+        (kept) => kept || MW.log("the browser may clear the save when it needs room", "info"),
+        () => {},
+      );
+    }
+  },
+
+  // The program has started the game.
+  start() {
+    // A history entry of the page's own: the phone's back button returns from it, which is
+    // the back key, and the entry is laid again for the next time.
+    const ours = (state) => state && state.midnightWhistle;
+    if (!ours(history.state)) history.pushState({ midnightWhistle: true }, "");
+    window.addEventListener("popstate", (event) => {
+      if (this.ended || ours(event.state)) return;
+      history.pushState({ midnightWhistle: true }, "");
+      Module._mw_page_back();
+    });
+  },
+
+  firstFrame() {
+    document.getElementById("loading").hidden = true;
+    // Only now, so that the first visit's download of everything else waits for the title.
+    // Every visit then asks whether a new version is out, which installs in the background
+    // and replaces the cached one.
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker
+        .register("sw.js?audio=" + MW.audio.format)
+        .then((registration) => registration.update())
+        .catch((error) => MW.log("offline play or its update failed: " + error));
+    }
+  },
+
+  // The game has ended: a page cannot close its tab, so it thanks the player instead.
+  end() {
+    this.ended = true;
+    MW.audio.stopAll();
+    if (MW.audio.context) MW.audio.context.suspend().catch(() => {});
+    document.getElementById("canvas").hidden = true;
+    document.getElementById("loading").hidden = true;
+    document.getElementById("thanks").hidden = false;
+  },
+
+  fail(why) {
+    document.getElementById("loading").hidden = false;
+    document.getElementById("loading-text").textContent = "The game cannot start.\n" + why;
+  },
+};
+
+// What the browser tests read and drive (see src/web_main.cpp).
+MW.test = {
+  state: () => JSON.parse(Module.UTF8ToString(Module._mw_test_state())),
+  command: (line) => MW.withString(line, (p) => Module.UTF8ToString(Module._mw_test_command(p))),
+  hold: (held) => Module._mw_test_hold(held ? 1 : 0),
+};
+
+// The settings of the program (Emscripten reads them from `Module` as it starts).
+var Module = {
+  locateFile: (path) => path + "?v=" + MW.version,
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  onAbort: (what) => MW.page.fail(String(what)),
+};
+
+MW.page.prepare();

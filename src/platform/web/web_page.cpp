@@ -1,0 +1,218 @@
+#include "platform/web/web_page.hpp"
+
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+
+#include <string_view>
+
+#include "platform/dialogs.hpp"
+
+EM_JS(void, mw_js_start_page, (), { MW.page.start(); });
+// The canvas point under a point of the page (CSS pixels from the canvas's corner); 0 where it
+// falls in the letterbox.
+EM_JS(int, mw_js_page_to_canvas, (double x, double y, float* out), {
+    const point = MW.canvas.toCanvas(x, y);
+    HEAPF32[out >> 2] = point.x;
+    HEAPF32[(out >> 2) + 1] = point.y;
+    return point.inside ? 1 : 0;
+});
+// The dialogs stand over the box where the game draws its own.
+EM_JS(void, mw_js_show_prompt,
+      (float x, float y, float w, float h, const char* caption, const char* text), {
+          MW.dialog.prompt({x : x, y : y, w : w, h : h}, UTF8ToString(caption), UTF8ToString(text));
+      });
+EM_JS(void, mw_js_show_message, (float x, float y, float w, float h, const char* text),
+      { MW.dialog.message({x : x, y : y, w : w, h : h}, UTF8ToString(text)); });
+EM_JS(void, mw_js_hide_dialog, (), { MW.dialog.hide(); });
+EM_JS(void, mw_js_end_page, (), { MW.page.end(); });
+
+namespace mw {
+
+namespace {
+
+WebPage* current = nullptr;
+
+std::optional<Key> key_of(const EmscriptenKeyboardEvent& e) {
+    if (e.ctrlKey || e.metaKey || e.altKey) return std::nullopt;
+    const std::string_view key = e.key;
+    if (key == "Backspace" || key == "BrowserBack" || key == "GoBack") return Key::back;
+    if (key == "Escape") return Key::escape;
+    if (key == "Enter") return Key::enter;
+    if (key == "a" || key == "A") return Key::a;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void WebPage::start() {
+    current = this;
+    const auto touch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
+        static_cast<WebPage*>(self)->wake();
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            for (int i = 0; i < e->numTouches; ++i) {
+                const EmscriptenTouchPoint& t = e->touches[i];
+                if (t.isChanged) static_cast<WebPage*>(self)->tap_at_page(t.targetX, t.targetY);
+            }
+        }
+        return EM_TRUE;  // no zoom, scroll or faked mouse events: every touch is the game's
+    };
+    emscripten_set_touchstart_callback("#canvas", this, EM_FALSE, touch);
+    emscripten_set_touchmove_callback("#canvas", this, EM_FALSE, touch);
+    emscripten_set_touchend_callback("#canvas", this, EM_FALSE, touch);
+    emscripten_set_touchcancel_callback("#canvas", this, EM_FALSE, touch);
+    emscripten_set_mousedown_callback(
+        "#canvas", this, EM_FALSE, [](int, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
+            auto& page = *static_cast<WebPage*>(self);
+            if (e->button == 0) page.tap_at_page(e->targetX, e->targetY);
+            page.wake();
+            return EM_TRUE;  // no text selection, no focus moved
+        });
+    emscripten_set_keydown_callback(
+        EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
+        [](int, const EmscriptenKeyboardEvent* e, void* self) -> EM_BOOL {
+            auto& page = *static_cast<WebPage*>(self);
+            // An in-page dialog has the keys while it shows (Enter and Escape answer it).
+            if (page.dialog_shows() || page.runtime_.quit_requested()) return EM_FALSE;
+            const auto key = key_of(*e);
+            if (!key) return EM_FALSE;
+            // A held key repeats: it counts once, so holding Backspace restarts the game once.
+            if (!e->repeat) page.runtime_.post(InputEvent::key_press(*key));
+            page.wake();
+            return EM_TRUE;
+        });
+    mw_js_start_page();
+    schedule();
+}
+
+void WebPage::schedule() {
+    if (still_frames_ < still_frames_to_rest) {
+        emscripten_request_animation_frame(
+            [](double now, void* self) -> EM_BOOL {
+                auto& page = *static_cast<WebPage*>(self);
+                if (page.frame(now)) page.schedule();
+                return EM_FALSE;
+            },
+            this);
+    } else {
+        rest_timer_ = emscripten_set_timeout(
+            [](void* self) {
+                auto& page = *static_cast<WebPage*>(self);
+                page.rest_timer_ = 0;
+                if (page.frame(emscripten_get_now())) page.schedule();
+            },
+            rest_ms, this);
+    }
+}
+
+void WebPage::wake() {
+    still_frames_ = 0;
+    if (rest_timer_ == 0) return;
+    emscripten_clear_timeout(rest_timer_);
+    rest_timer_ = 0;
+    schedule();
+}
+
+void WebPage::tap_at_page(long css_x, long css_y) {
+    if (runtime_.quit_requested()) return;
+    float point[2] = {0, 0};
+    // A tap in the letterbox lands on no element: it is a tap anywhere.
+    if (mw_js_page_to_canvas(static_cast<double>(css_x), static_cast<double>(css_y), point)) {
+        runtime_.post(InputEvent::tap_at(point[0], point[1]));
+    } else {
+        runtime_.post(InputEvent::tap_anywhere());
+    }
+}
+
+bool WebPage::frame(double now_ms) {
+    const double elapsed = last_ms_ < 0 ? 0 : (now_ms - last_ms_) / 1000.0;
+    last_ms_ = now_ms;
+    // One step of the shared driver a turn; the canvas then skips a frame that did not change.
+    if (!held_) clock_.advance(runtime_, elapsed);
+    if (runtime_.quit_requested()) {
+        end();
+        return false;
+    }
+    follow_overlays();
+    canvas_.begin();
+    runtime_.draw(canvas_);
+    const WebCanvas::Presented presented = canvas_.present();
+    still_frames_ = presented == WebCanvas::Presented::unchanged ? still_frames_ + 1 : 0;
+    return true;
+}
+
+void WebPage::end() {
+    mw_js_hide_dialog();
+    mw_js_end_page();
+}
+
+void WebPage::follow_overlays() {
+    const Overlay* top = runtime_.overlays().top();
+    if (top == followed_) return;
+    followed_ = top;
+    dialog_ = true;
+    const Rect& b = dialog::box;
+    if (const auto* prompt = runtime_.overlays().top_as<TextPrompt>()) {
+        mw_js_show_prompt(b.x, b.y, b.w, b.h, prompt->caption().c_str(),
+                          prompt->default_text().c_str());
+    } else if (const auto* message = runtime_.overlays().top_as<MessageBox>()) {
+        mw_js_show_message(b.x, b.y, b.w, b.h, message->text().c_str());
+    } else {
+        // Any other overlay draws itself on the canvas, as on the desktop.
+        dialog_ = false;
+        mw_js_hide_dialog();
+    }
+}
+
+void WebPage::answered() {
+    // The page hid its dialog itself; whatever opens next is shown afresh.
+    followed_ = nullptr;
+    dialog_ = false;
+    wake();
+}
+
+void WebPage::back() {
+    // While an in-page dialog shows, it has the back button too: nothing happens.
+    if (runtime_.quit_requested() || dialog_shows()) return;
+    runtime_.post(InputEvent::key_press(Key::back));
+    wake();
+}
+
+// The game stands still while an overlay is open, so an answer takes effect at once, as
+// scripted play's does.
+void WebPage::answer_prompt(std::string text) {
+    if (auto* prompt = runtime_.overlays().top_as<TextPrompt>()) prompt->answer(std::move(text));
+    answered();
+}
+
+void WebPage::cancel_prompt() {
+    if (auto* prompt = runtime_.overlays().top_as<TextPrompt>()) prompt->cancel();
+    answered();
+}
+
+void WebPage::close_message() {
+    if (auto* message = runtime_.overlays().top_as<MessageBox>()) message->dismiss();
+    answered();
+}
+
+}  // namespace mw
+
+// What the page's own parts call.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void mw_page_back() {
+    if (mw::current) mw::current->back();
+}
+
+EMSCRIPTEN_KEEPALIVE void mw_page_answer(const char* text) {
+    if (mw::current) mw::current->answer_prompt(text ? text : "");
+}
+
+EMSCRIPTEN_KEEPALIVE void mw_page_cancel() {
+    if (mw::current) mw::current->cancel_prompt();
+}
+
+EMSCRIPTEN_KEEPALIVE void mw_page_close_message() {
+    if (mw::current) mw::current->close_message();
+}
+}

@@ -1,0 +1,77 @@
+// The browser page's loop: it turns the page's touches, clicks and keys (html5.h callbacks that
+// also stop the browser's own handling of them: no double-tap zoom, no scrolling, no selection
+// and no mouse events faked after a touch) into the runtime's input, lets the shared fixed-step
+// driver run the ticks due at each animation frame, and offers the frame to the canvas, which
+// hands it to the page only when it changed. It knows the runtime and nothing else of the game.
+//
+// A browser works for every animation frame a page asks for, even one that draws nothing. So
+// once the screen has stood still for half a second the page rests: it stops asking for
+// animation frames and looks in twenty times a second (running the ticks due, and drawing if
+// something changed, which starts the animation frames again). Any input starts them at once.
+//
+// The page's own parts stand in for what a phone's browser cannot draw on a canvas: the name
+// prompt is an in-page dialog with a real text field, so the phone's keyboard comes up, and the
+// message box is an in-page box; both answer the overlay they stand for. The phone's back button
+// is the back key (the page keeps a history entry of its own to catch it). When the game ends,
+// the page shows its "Thanks for playing" page, since a page cannot close its tab.
+#pragma once
+
+#include <string>
+
+#include "platform/fixed_step.hpp"
+#include "platform/runtime.hpp"
+#include "platform/web/web_canvas.hpp"
+
+namespace mw {
+
+class WebPage {
+public:
+    WebPage(Runtime& runtime, WebCanvas& canvas) : runtime_(runtime), canvas_(canvas) {}
+    WebPage(const WebPage&) = delete;
+    WebPage& operator=(const WebPage&) = delete;
+
+    // Hooks the page's input and starts the loop of animation frames; returns at once, and the
+    // page runs on. One page at a time.
+    void start();
+
+    // A test seam: while held, real time passes the game by and only the test's own ticks move
+    // it; frames are still drawn.
+    void hold_clock(bool held) { held_ = held; }
+
+    // What the page's own parts report.
+    void back();
+    void answer_prompt(std::string text);
+    void cancel_prompt();
+    void close_message();
+
+    // Frames unchanged before the page rests, and how often it looks in while resting.
+    static constexpr int still_frames_to_rest = 30;
+    static constexpr double rest_ms = 50;
+
+private:
+    // One turn: the ticks due, the overlays followed, the frame offered. False once the game
+    // has ended.
+    bool frame(double now_ms);
+    // Asks for the next turn: an animation frame, or a look in while resting.
+    void schedule();
+    // Input came: the next turn is the next animation frame.
+    void wake();
+    void end();
+    void tap_at_page(long css_x, long css_y);
+    // Shows the in-page dialog of the overlay on top, or hides it when none is open.
+    void follow_overlays();
+    void answered();
+    bool dialog_shows() const { return dialog_ || runtime_.wants_text_input(); }
+
+    Runtime& runtime_;
+    WebCanvas& canvas_;
+    FixedStep clock_;
+    double last_ms_ = -1;
+    bool held_ = false;
+    int still_frames_ = 0;
+    long rest_timer_ = 0;                // the look-in asked for while resting, if any
+    const Overlay* followed_ = nullptr;  // the overlay on top when last looked
+    bool dialog_ = false;                // whether an in-page dialog shows for it
+};
+
+}  // namespace mw
