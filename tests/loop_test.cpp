@@ -14,6 +14,16 @@ namespace {
 
 constexpr double tick = 1.0 / ticks_per_second;
 
+// Turns of the loop of `seconds` each; returns the frames they drew.
+int frames_over(Runtime& rt, FixedStep& clock, int turns, double seconds = tick) {
+    int frames = 0;
+    for (int i = 0; i < turns; ++i) {
+        clock.advance(rt, seconds);
+        frames += rt.frame_due() ? 1 : 0;
+    }
+    return frames;
+}
+
 // A game on a still line of chapter 1, with its first frame drawn.
 struct StillLine {
     TestGame t{library({fixture_chapter})};
@@ -24,14 +34,8 @@ struct StillLine {
         EXPECT_TRUE(t.runtime().frame_due()) << "the first frame";
     }
     Runtime& rt() { return t.runtime(); }
-    // Turns of the loop of `seconds` each; returns the frames they drew.
     int frames_over(int turns, double seconds = tick) {
-        int frames = 0;
-        for (int i = 0; i < turns; ++i) {
-            clock.advance(rt(), seconds);
-            frames += rt().frame_due() ? 1 : 0;
-        }
-        return frames;
+        return test::frames_over(rt(), clock, turns, seconds);
     }
 };
 
@@ -49,6 +53,20 @@ TEST(Loop, DrawsNothingWhileALineStandsStillAndEveryTickWhileANotificationRises)
     EXPECT_FALSE(s.rt().exists("notification"));
     EXPECT_EQ(s.frames_over(60), 0) << "still again once it has gone";
     EXPECT_TRUE(s.rt().at_rest());
+}
+
+TEST(Loop, DrawsEveryTickWhileATitlePulsesAndNeverRests) {
+    const struct {
+        const char* screen;
+        const char* reach;  // once what fades in has settled
+    } screens[] = {{"the title screen", ""}, {"the main menu", "open myroom_mainmenu\ntick 60\n"}};
+    for (const auto& c : screens) {
+        TestGame t{library({fixture_chapter})};
+        t.run(c.reach);
+        FixedStep clock;
+        EXPECT_EQ(frames_over(t.runtime(), clock, 120), 120) << c.screen;
+        EXPECT_FALSE(t.runtime().at_rest()) << c.screen;
+    }
 }
 
 TEST(Loop, DrawsAtMostOneFrameATick) {
