@@ -204,9 +204,8 @@ const Carried carried[] = {
 };
 
 // Chapter 17 retells chapter 15: these of its frames repeat that chapter's lines word for word.
-const std::pair<int, int> retold[] = {{2, 2},   {3, 3},   {7, 7},   {8, 8},   {9, 9},
-                                      {10, 10}, {12, 12}, {22, 22}, {28, 33}, {29, 34},
-                                      {31, 36}, {32, 37}};
+const std::pair<int, int> retold[] = {{2, 2},   {3, 3},   {7, 7},   {8, 8},   {9, 9},   {10, 10},
+                                      {12, 12}, {22, 22}, {28, 33}, {29, 34}, {31, 36}, {32, 37}};
 
 // The shipped chapters, with a short stand-in for each one not written yet, so that the chapter
 // before it has somewhere to go.
@@ -280,9 +279,8 @@ struct Case {
     int sophia_love = 0, chris_love = 0;
 
     std::string name() const {
-        return "chapter " + std::to_string(chapter) + ", options '" + options +
-               "', sophia_love " + std::to_string(sophia_love) + ", chris_love " +
-               std::to_string(chris_love);
+        return "chapter " + std::to_string(chapter) + ", options '" + options + "', sophia_love " +
+               std::to_string(sophia_love) + ", chris_love " + std::to_string(chris_love);
     }
 };
 

@@ -33,7 +33,7 @@ struct CheckedStory {
     std::map<int, ChapterScript> chapters;
     std::vector<Fault> faults;
     std::vector<Fault> warnings;  // the writer's: printed, never failing
-    std::vector<int> unwritten;  // chapters of the catalogue with no script yet
+    std::vector<int> unwritten;   // chapters of the catalogue with no script yet
 };
 
 // Faults of one parsed script.

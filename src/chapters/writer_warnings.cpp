@@ -14,8 +14,8 @@ bool closes_quote(char c) {
     return c == '"' || c == '\'' || c == ')';
 }
 bool starts_sentence(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '"' || c == '\'' ||
-           c == '{' || static_cast<unsigned char>(c) >= 0x80;
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '"' || c == '\'' || c == '{' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 // Titles that end in a full stop without ending the sentence.
@@ -44,9 +44,8 @@ int sentence_count(std::string_view text) {
             continue;
         }
         const std::size_t start = i;
-        while (i < text.size() &&
-               (ends_sentence(text[i]) || text.substr(i, 3) == "\xE2\x80\xA6" ||
-                closes_quote(text[i]))) {
+        while (i < text.size() && (ends_sentence(text[i]) || text.substr(i, 3) == "\xE2\x80\xA6" ||
+                                   closes_quote(text[i]))) {
             i += text.substr(i, 3) == "\xE2\x80\xA6" ? 3 : 1;
         }
         if (text[start] == '.' && i == start + 1 && is_title(text, start)) continue;
