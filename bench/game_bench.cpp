@@ -294,7 +294,8 @@ void BM_DrawHugeName(benchmark::State& state) {
 BENCHMARK(BM_DrawHugeName)->Unit(benchmark::kMillisecond);
 
 // A hundred different lines of a megabyte each, one a frame: the canvas's cache of laid-out
-// texts holds them by count and by length, so the memory stays bounded however many there are.
+// texts counts their pixels and their length against its budget, so the memory stays bounded
+// however many there are.
 void BM_DrawManyHugeLines(benchmark::State& state) {
     ChapterScene scene;
     auto* chapter = scene.game->chapter_object(1);
@@ -310,7 +311,8 @@ void BM_DrawManyHugeLines(benchmark::State& state) {
         }
     }
     state.counters["peak_rss_MB"] = mw::bench::peak_rss_mib();
-    state.SetLabel("target: peak under 200 MB (the cache keeps at most 8 MB of texts)");
+    state.SetLabel(
+        "target: peak under 200 MB (the text cache keeps 1 MiB beyond what a frame draws)");
 }
 BENCHMARK(BM_DrawManyHugeLines)->Unit(benchmark::kMillisecond)->Iterations(100);
 
@@ -576,7 +578,8 @@ double bare_pictures_cpu() {
 }
 
 // The main menu is held to a still frame's target, though its title pulses every tick and so
-// every tick draws: beside the bare program that shows a line, that of the one that animates.
+// every tick draws, as the title screen's do: it is also held to the animated target, beside
+// the bare program that animates.
 struct IdleScreen {
     const char* mode;
     const char* what;
@@ -608,11 +611,15 @@ void BM_IdleCost(benchmark::State& state) {
         std::string against = fixed(text, 2, " % (text)");
         if (screen.animated) against += ", " + fixed(pictures, 1, " % (pictures)");
         record({what, fixed(cpu, 2, " %"), against, "below 1 % of a core", cpu >= 0 && cpu < 1});
-    } else {
+    }
+    if (screen.animated) {
         const double ratio = cpu / pictures;
-        state.SetLabel(std::string(screen.what) +
-                       "; target: within 1.3 times the bare program drawing pictures");
-        record({what, fixed(cpu, 1, " %"), fixed(pictures, 1, " % (pictures)"),
+        if (!screen.still_target) {
+            state.SetLabel(std::string(screen.what) +
+                           "; target: within 1.3 times the bare program drawing pictures");
+        }
+        record({what + (screen.still_target ? ", as animated" : ""), fixed(cpu, 1, " %"),
+                fixed(pictures, 1, " % (pictures)"),
                 "within 1.3 times: " + fixed(ratio, 2, " times"), cpu >= 0 && ratio <= 1.3});
     }
 }
