@@ -683,10 +683,10 @@ BENCHMARK(BM_HeadlessFirstStateLine)
 
 void print_figures() {
     if (figures().empty()) return;
-    std::printf("\n%-50s %-18s %-32s %-32s %s\n", "figure", "measured", "bare program", "target",
+    std::printf("\n%-62s %-18s %-34s %-32s %s\n", "figure", "measured", "bare program", "target",
                 "holds");
     for (const Figure& f : figures()) {
-        std::printf("%-50s %-18s %-32s %-32s %s\n", f.what.c_str(), f.measured.c_str(),
+        std::printf("%-62s %-18s %-34s %-32s %s\n", f.what.c_str(), f.measured.c_str(),
                     f.against.empty() ? "-" : f.against.c_str(), f.target.c_str(),
                     f.holds ? "yes" : "NO");
     }
