@@ -565,16 +565,16 @@ double cpu_of(const std::vector<std::string>& args, double* peak_mib = nullptr) 
 
 double bare_peak_mib = 0;
 
-// The bare programs' figures, measured once and shown beside each of the game's.
+// The bare program that shows a line, measured once and shown beside each of the game's figures.
 double bare_text_cpu() {
     static const double cpu =
         cpu_of({bare_binary, "text", "--seconds", std::to_string(idle_seconds)}, &bare_peak_mib);
     return cpu;
 }
+// The bare program that animates, run right after each animated screen: what other work on the
+// machine costs the two then is much the same, so their ratio holds from run to run.
 double bare_pictures_cpu() {
-    static const double cpu =
-        cpu_of({bare_binary, "pictures", "--seconds", std::to_string(idle_seconds)});
-    return cpu;
+    return cpu_of({bare_binary, "pictures", "--seconds", std::to_string(idle_seconds)});
 }
 
 // The main menu is held to a still frame's target, though its title pulses every tick and so
@@ -600,11 +600,11 @@ void BM_IdleCost(benchmark::State& state) {
         cpu = cpu_of({window_game, screen.mode, "--seconds", std::to_string(idle_seconds)});
         state.SetIterationTime(idle_seconds);
     }
-    const double text = bare_text_cpu(), pictures = bare_pictures_cpu();
+    const double text = bare_text_cpu(), pictures = screen.animated ? bare_pictures_cpu() : 0;
     if (cpu < 0 || text < 0 || pictures < 0) state.SkipWithError("a program failed to run");
     state.counters["cpu_percent"] = cpu;
     state.counters["bare_text_percent"] = text;
-    state.counters["bare_pictures_percent"] = pictures;
+    if (screen.animated) state.counters["bare_pictures_percent"] = pictures;
     const std::string what = std::string(screen.what) + ", CPU over 10 s";
     if (screen.still_target) {
         state.SetLabel(std::string(screen.what) + "; target: below 1 % of a core");
