@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "build_config.hpp"
 #include "embedded.hpp"
@@ -110,6 +111,27 @@ TEST_F(CanvasMemory, ANewScreenLetsGoOfWhatItDoesNotDraw) {
     c.present(runtime);
     EXPECT_EQ(c.pictures().bytes(), backdrop) << "well within the budget, all the same";
     EXPECT_EQ(c.pictures().made(), 3u) << "what both screens draw is kept across the change";
+}
+
+// A line drawn with no wrapping, in the dialogue's face.
+struct Line : Element {
+    Line() : Element("line") {}
+    void on_draw(Canvas& canvas) const override { canvas.draw_text(0, 0, text, TextStyle{}); }
+    std::string text;
+};
+
+TEST_F(CanvasMemory, TextsCountTheirOwnLengthAgainstTheBudgetThoughTheyDrawNothing) {
+    constexpr std::size_t budget = 1u << 20;
+    SdlCanvas& c = canvas({backdrop, budget});
+    auto& line = runtime.create<Line>();
+    // Zero-width spaces: a text of 150 KB that rasterises to nothing at all.
+    for (int i = 1; i <= 40; ++i) {
+        line.text.clear();
+        for (int k = 0; k < 50000 + i; ++k) line.text += "\u200b";
+        c.present(runtime);
+        EXPECT_LE(c.texts().bytes(), budget) << "after text " << i;
+    }
+    EXPECT_GE(c.texts().dropped(), 30u) << "the older texts were let go of";
 }
 
 TEST(SdlAudio, TheTrackAskedForBeforeTheDeviceOpensPlaysWhenItOpens) {

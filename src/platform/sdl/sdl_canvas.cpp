@@ -312,12 +312,15 @@ const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextSt
             height,
             static_cast<int>(std::lround(spacing * density * static_cast<float>(i))) + s->h);
     }
+    // Room is made even for a text that draws nothing, since its length still counts.
+    const bool drawn = width > 0 && height > 0;
+    texts_.make_room(
+        (drawn ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 : 0) +
+            key_bytes,
+        frame_);
+    release_dropped();
     CachedTexture result;
-    if (width > 0 && height > 0) {
-        texts_.make_room(
-            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 + key_bytes,
-            frame_);
-        release_dropped();
+    if (drawn) {
         SDL_Surface* block =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (block) {
