@@ -70,8 +70,11 @@ serve-web: web
 check-story: build
 	build/release/midnight-whistle --check-story
 
+# The desktop figures in a window under a virtual X server of its own, which it starts and
+# stops; then the browser's size and speed.
 bench: build bench-web
-	build/release/bench/mw_bench
+	@bash scripts/setup.sh bench
+	bash bench/run.sh build/release
 
 bench-web: web
 	@test -f node_modules/playwright-core/package.json || npm ci --no-audit --no-fund --loglevel=error

@@ -66,6 +66,9 @@ try {
   await h.command(page, "open myroom_chapter_01");
   await h.command(page, "tap");
   await h.ticks(page, 60);
+  // Once the page rests on it, and a second more for the new frame's pictures and texts.
+  await page.waitForFunction(() => MW.page.resting);
+  await sleep(1000);
   const cdp = await env.browser.newBrowserCDPSession();
   const cpu = async () => {
     const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing; with
+# `bench`, also those the benchmarks need (a virtual X server to open their windows in).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   # tracks and the icons; node serves the page and runs the browser tests.
   emscripten node-acorn ffmpeg nodejs
 )
+if [ "${1:-}" = bench ]; then
+  packages+=(xvfb)
+fi
 # The browser the browser tests run in. Where it cannot be had they are skipped, saying so.
 optional=(chromium)
 

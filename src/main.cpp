@@ -1,7 +1,7 @@
 // Wires one backend to the game: the desktop window, or scripted play on standard input.
 //
 //   midnight-whistle [--headless [--screen-reader]] [--announce] [--save-dir DIR] [--seed N]
-//                    [--assets DIR] [--story DIR] [--check-story]
+//                    [--assets DIR] [--story DIR] [--check-story] [--frames N]
 //
 // --screen-reader plays as on a phone whose screen reader is running: what the game announces
 // shows as "say" events.
@@ -10,15 +10,19 @@
 // whose output is the state lines, it is --screen-reader.
 // --story DIR plays the chapter scripts of a folder instead of those built in, so that a
 // writer can try an edit without rebuilding.
+// --frames N opens the window, draws N frames and exits 0, so that start-up can be timed from
+// outside.
 // The game refuses to start on a chapter script with a fault: it prints every fault and exits
 // non-zero rather than play a broken chapter.
 #include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -46,13 +50,14 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> story;
+    int frames = 0;  // 0: until the player quits
 };
 
 void usage() {
     std::fprintf(
         stderr,
         "usage: midnight-whistle [--headless [--screen-reader]] [--announce] [--save-dir DIR] "
-        "[--seed N] [--assets DIR] [--story DIR] [--check-story]\n");
+        "[--seed N] [--assets DIR] [--story DIR] [--check-story] [--frames N]\n");
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -85,12 +90,31 @@ std::optional<Options> parse(int argc, char** argv) {
             auto seed = v ? mw::parse_whole<std::uint64_t>(v) : std::nullopt;
             if (!seed) return std::nullopt;
             o.seed = *seed;
+        } else if (a == "--frames") {
+            const char* v = value();
+            auto frames = v ? mw::parse_whole<int>(v) : std::nullopt;
+            if (!frames || *frames < 1) return std::nullopt;
+            o.frames = *frames;
         } else {
             return std::nullopt;
         }
     }
+    if (o.frames > 0 && (o.headless || o.check_story)) return std::nullopt;  // frames need a window
     return o;
 }
+
+// The story loading and being checked, and the faults it has found: they go to standard error
+// once it is done, so that a broken chapter is named before the program gives up.
+struct Loading {
+    std::ostringstream faults;
+    std::future<std::optional<mw::GameData>> data;
+
+    std::optional<mw::GameData> take() {
+        auto loaded = data.get();
+        std::cerr << faults.str();
+        return loaded;
+    }
+};
 
 // The assets beside the program, else those of the source tree it was built from.
 std::filesystem::path asset_dir(const Options& o) {
@@ -157,10 +181,13 @@ int play_headless(const Options& options, mw::GameData data, const mw::Settings&
     return play.run(std::cin, std::cout);
 }
 
-int play_in_window(const Options& options, mw::GameData data, const mw::Settings& settings,
+int play_in_window(const Options& options, Loading& loading, const mw::Settings& settings,
                    mw::FileStore& folder, const std::filesystem::path& assets) {
+    // SDL starts while the story is checked, which takes as long; nothing opens before the
+    // check has passed.
     mw::SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!sdl.ok()) return 1;
+    auto data = loading.take();
+    if (!data || !sdl.ok()) return 1;
     mw::FontSet fonts;
     std::string error;
     if (!fonts.load(assets / "fonts", mw::embedded_file("fonts/fonts.txt"), 1.0f, error)) {
@@ -173,11 +200,11 @@ int play_in_window(const Options& options, mw::GameData data, const mw::Settings
     mw::LoggingAnnouncer announcer(options.announce);
     mw::SystemRandom random = options.seed ? mw::SystemRandom(*options.seed) : mw::SystemRandom();
     mw::Game game({audio, folder, browser, ads, random, announcer}, settings,
-                  std::move(data.chapters), std::move(data.sprites));
+                  std::move(data->chapters), std::move(data->sprites));
+    game.start();
     mw::SdlWindow window(game.runtime, fonts, assets);
     if (!window.open()) return 1;
-    game.start();
-    window.run();
+    window.run(options.frames, [&audio] { audio.open(); });
     return 0;
 }
 
@@ -189,9 +216,20 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    // The story is checked before anything starts, with the core's own text measure: the check
-    // needs no SDL at all.
-    auto data = mw::load_game_data(options->story, std::cerr);
+    // The story is checked before anything plays, with the core's own text measure: the check
+    // needs no SDL at all, so it runs on a thread of its own while a window's SDL starts.
+    Loading loading;
+    loading.data = std::async(std::launch::async, [&faults = loading.faults, &options] {
+        return mw::load_game_data(options->story, faults);
+    });
+    const mw::Settings settings{mw::build::ad_unit_id, mw::build::twitter_url,
+                                mw::build::facebook_url};
+    const auto assets = asset_dir(*options);
+    mw::FolderFileStore folder(save_dir(*options));
+    if (!options->headless && !options->check_story) {
+        return play_in_window(*options, loading, settings, folder, assets);
+    }
+    auto data = loading.take();
     if (!data) return 1;
     if (options->check_story) {
         for (const auto& warning : data->warnings) {
@@ -206,10 +244,5 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    const mw::Settings settings{mw::build::ad_unit_id, mw::build::twitter_url,
-                                mw::build::facebook_url};
-    const auto assets = asset_dir(*options);
-    mw::FolderFileStore folder(save_dir(*options));
-    return options->headless ? play_headless(*options, std::move(*data), settings, folder, assets)
-                             : play_in_window(*options, std::move(*data), settings, folder, assets);
+    return play_headless(*options, std::move(*data), settings, folder, assets);
 }

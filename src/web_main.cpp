@@ -98,11 +98,14 @@ EMSCRIPTEN_KEEPALIVE const char* mw_test_command(const char* line) {
     if (!program) return "";
     std::ostringstream out;
     program->scripted().run_line(line ? line : "", out);
+    program->page.wake();  // the command may have changed what shows
     program->answer = out.str();
     return program->answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void mw_test_hold(int held) {
-    if (program) program->page.hold_clock(held != 0);
+    if (!program) return;
+    program->page.hold_clock(held != 0);
+    program->page.wake();
 }
 }

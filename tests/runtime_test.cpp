@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/dialogs.hpp"
 #include "platform/fixed_step.hpp"
 #include "platform/headless/recording.hpp"
@@ -168,6 +170,20 @@ TEST(FixedStep, TicksAtSixtyASecondAndCatchesUpAQuarterSecondAtMost) {
     }
 }
 
+TEST(FixedStep, TellsHowLongABackendMayWaitForTheNextTick) {
+    constexpr double tick = 1.0 / ticks_per_second;
+    const struct {
+        double seconds;  // real time added
+        double wait;     // until the next tick
+    } cases[] = {{0, tick}, {tick / 4, tick * 3 / 4}, {tick * 1.5, tick / 2}, {10.0, tick}};
+    for (const auto& c : cases) {
+        Runtime rt;
+        FixedStep clock;
+        clock.advance(rt, c.seconds);
+        EXPECT_NEAR(clock.until_next_tick(), c.wait, 1e-9) << c.seconds << " s in";
+    }
+}
+
 TEST(FixedStep, StopsAtTheTickThatEndsTheApp) {
     Runtime rt;
     struct Quit : Element {
@@ -183,6 +199,137 @@ TEST(FixedStep, StopsAtTheTickThatEndsTheApp) {
     EXPECT_EQ(hook, 1);
     EXPECT_FALSE(clock.advance(rt, 1.0));
     EXPECT_EQ(rt.tick(), 3u) << "no tick runs once the app has ended";
+}
+
+// An element whose every drawn argument a test can change.
+class Drawn : public Element {
+public:
+    Drawn() : Element("drawn") {}
+    void on_draw(Canvas& canvas) const override {
+        canvas.clear(ground);
+        canvas.draw_picture(sprite, frame, x, y, scale, alpha);
+        canvas.draw_text(x, y, text, style);
+        canvas.fill_round_rect(x, y, x2, y2, radius, fill, alpha);
+        canvas.outline_round_rect(x, y, x2, y2, radius, fill, alpha);
+    }
+    Color ground = colors::black, fill = colors::blue;
+    std::string sprite = "spr_a", text = "Hello";
+    int frame = 0;
+    float x = 10, y = 20, x2 = 110, y2 = 120, scale = 1, alpha = 1, radius = 8;
+    TextStyle style;
+};
+
+TEST(Runtime, AFrameIsDueOnlyWhenSomethingDrawnHasChanged) {
+    const struct {
+        const char* what;
+        std::function<void(Drawn&)> change;
+    } changes[] = {
+        {"clear colour", [](Drawn& d) { d.ground = colors::red; }},
+        {"sprite", [](Drawn& d) { d.sprite = "spr_b"; }},
+        {"picture frame", [](Drawn& d) { d.frame = 1; }},
+        {"moved", [](Drawn& d) { d.x += 1; }},
+        {"moved down", [](Drawn& d) { d.y += 0.5f; }},
+        {"scaled", [](Drawn& d) { d.scale = 1.001f; }},
+        {"faded", [](Drawn& d) { d.alpha = 0.995f; }},
+        {"text", [](Drawn& d) { d.text = "Hello!"; }},
+        {"same length text", [](Drawn& d) { d.text = "Jello"; }},
+        {"font", [](Drawn& d) { d.style.font = FontId::chapter; }},
+        {"text colours", [](Drawn& d) { d.style.colors.bottom_left = colors::green; }},
+        {"text opacity", [](Drawn& d) { d.style.alpha = 0.5f; }},
+        {"wrap", [](Drawn& d) { d.style.wrap_width = 300; }},
+        {"line spacing", [](Drawn& d) { d.style.line_spacing = 30; }},
+        {"box size", [](Drawn& d) { d.x2 += 1; }},
+        {"box height", [](Drawn& d) { d.y2 += 1; }},
+        {"corner radius", [](Drawn& d) { d.radius = 9; }},
+        {"box colour", [](Drawn& d) { d.fill = colors::yellow; }},
+    };
+    for (const auto& c : changes) {
+        Runtime rt;
+        auto& drawn = rt.create<Drawn>();
+        EXPECT_TRUE(rt.frame_due()) << "the first frame";
+        EXPECT_FALSE(rt.frame_due()) << "nothing changed since the first frame";
+        rt.step();
+        EXPECT_FALSE(rt.frame_due()) << "a tick that changed nothing";
+        c.change(drawn);
+        EXPECT_TRUE(rt.frame_due()) << c.what;
+        EXPECT_FALSE(rt.frame_due()) << c.what << ": the change is drawn once";
+    }
+}
+
+TEST(Runtime, AFrameIsDueWhenElementsOrOverlaysComeAndGoOrTheBackendAsks) {
+    Runtime rt;
+    rt.create<Drawn>();
+    ASSERT_TRUE(rt.frame_due());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"an element created", [&] { rt.create<Drawn>().x = 400; }},
+        {"an element removed", [&] { rt.remove(*rt.find("drawn")); }},
+        {"an overlay opened", [&] { rt.overlays().open<MessageBox>("Hi"); }},
+        {"an overlay closed", [&] { rt.overlays().top_as<MessageBox>()->dismiss(); }},
+        {"the window exposed", [&] { rt.redraw(); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        rt.step();
+        EXPECT_TRUE(rt.frame_due()) << c.what;
+        EXPECT_FALSE(rt.frame_due()) << c.what;
+    }
+}
+
+// The runtime knows from an element's type whether it has per-tick updates of its own.
+struct Timed : Element {
+    using Element::Element;
+    void on_timer() override {}
+};
+struct Ticking : Element {
+    using Element::Element;
+    void on_tick() override {}
+};
+struct InheritsTicks : Ticking {
+    using Ticking::Ticking;
+};
+class HidesItsTicks : public Element {
+public:
+    using Element::Element;
+
+private:
+    void on_tick() override {}
+};
+static_assert(!has_tick_updates<Element>() && !has_tick_updates<Timed>());
+static_assert(has_tick_updates<Ticking>() && has_tick_updates<InheritsTicks>());
+static_assert(has_tick_updates<HidesItsTicks>(), "one it cannot see counts as ticking");
+
+TEST(Runtime, AtRestOnlyWhenNothingTicksTimesOrWaits) {
+    const struct {
+        const char* what;
+        std::function<void(Runtime&)> set_up;
+        bool at_rest;
+    } cases[] = {
+        {"an empty screen", [](Runtime&) {}, true},
+        {"an element without ticks or timer", [](Runtime& rt) { rt.create<Timed>("t"); }, true},
+        {"a timer running", [](Runtime& rt) { rt.create<Timed>("t").set_timer(5); }, false},
+        {"an element that ticks", [](Runtime& rt) { rt.create<Ticking>("t"); }, false},
+        {"a ticking element removed",
+         [](Runtime& rt) {
+             rt.remove(rt.create<Ticking>("t"));
+             rt.step();
+         },
+         true},
+        {"input waiting", [](Runtime& rt) { rt.post(InputEvent::tap_anywhere()); }, false},
+        {"an overlay over a ticking element",
+         [](Runtime& rt) {
+             rt.create<Ticking>("t");
+             rt.overlays().open<MessageBox>("Hi");
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        Runtime rt;
+        c.set_up(rt);
+        EXPECT_EQ(rt.at_rest(), c.at_rest) << c.what;
+    }
 }
 
 TEST(TextPrompt, EditsWithKeysAndStopsTheGame) {

@@ -2,8 +2,56 @@
 
 #include <algorithm>
 #include <cassert>
+#include <type_traits>
 
 namespace mw {
+
+namespace {
+
+// A value whose bytes are all it holds, with no padding to differ between equal values.
+template <class T>
+constexpr bool plain_bytes =
+    std::is_floating_point_v<T> || std::has_unique_object_representations_v<T>;
+
+// A canvas that draws nothing and writes down every call with its arguments, byte for byte:
+// two frames whose records are equal draw the same picture.
+class CallRecord : public Canvas {
+public:
+    explicit CallRecord(std::string& out) : out_(out) { out_.clear(); }
+
+    void clear(Color color) override { put('c', color); }
+    void draw_picture(std::string_view sprite, int frame, float x, float y, float scale,
+                      float alpha) override {
+        put('p', frame, x, y, scale, alpha);
+        put_text(sprite);
+    }
+    void draw_text(float x, float y, std::string_view text, const TextStyle& style) override {
+        put('t', x, y, style.font, style.colors, style.alpha, style.wrap_width, style.line_spacing);
+        put_text(text);
+    }
+    void fill_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
+                         float alpha) override {
+        put('f', x1, y1, x2, y2, radius, color, alpha);
+    }
+    void outline_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
+                            float alpha) override {
+        put('o', x1, y1, x2, y2, radius, color, alpha);
+    }
+
+private:
+    template <class... T>
+    void put(const T&... values) {
+        static_assert((plain_bytes<T> && ...));
+        (out_.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    }
+    void put_text(std::string_view text) {
+        put(text.size());
+        out_.append(text);
+    }
+    std::string& out_;
+};
+
+}  // namespace
 
 void Runtime::add_screen(std::string name, ScreenBuilder builder) {
     assert(!has_screen(name) && "a screen name is registered once");
@@ -153,6 +201,14 @@ void Runtime::dispatch(const InputEvent& event) {
     }
 }
 
+bool Runtime::at_rest() const {
+    if (quit_ || !queue_.empty()) return false;
+    if (!overlays_.empty()) return true;
+    return std::none_of(elements_.begin(), elements_.end(), [](const auto& e) {
+        return !e->removed_ && (e->tick_updates_ || e->timer_);
+    });
+}
+
 void Runtime::step() {
     if (quit_) return;
     ++dispatch_depth_;
@@ -201,6 +257,15 @@ void Runtime::draw(Canvas& canvas) const {
                      [](const Element* a, const Element* b) { return a->layer() < b->layer(); });
     for (const Element* e : order) e->on_draw(canvas);
     overlays_.draw(canvas);
+}
+
+bool Runtime::frame_due() {
+    CallRecord record(calls_);
+    draw(record);
+    if (!redraw_ && calls_ == drawn_calls_) return false;
+    redraw_ = false;
+    drawn_calls_.swap(calls_);
+    return true;
 }
 
 }  // namespace mw

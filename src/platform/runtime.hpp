@@ -2,9 +2,10 @@
 // them with their handlers.
 //
 // A backend drives a Runtime and nothing else of the game: it posts input, lets a FixedStep turn
-// its clock into calls of `step()`, calls `draw()` once per frame and reads what the runtime
-// asks of it (`wants_text_input()`, `quit_requested()`). Nothing here waits or reads a clock. Input
-// arrives as posted events and is handled at the start of the next tick, in the order it came.
+// its clock into calls of `step()`, calls `draw()` for a frame only when `frame_due()` says the
+// screen changed, and reads what the runtime asks of it (`wants_text_input()`,
+// `quit_requested()`). Nothing here waits or reads a clock. Input arrives as posted events and
+// is handled at the start of the next tick, in the order it came.
 // Within one tick the phases run in this order: input, timers, per-tick updates. A press on an
 // element is handled before the tap anywhere of the same touch, and a tap before a timer that runs
 // out in the same tick.
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/input.hpp"
@@ -30,6 +32,18 @@
 namespace mw {
 
 class Runtime;
+class Element;
+
+// Whether elements of type T have per-tick updates: an `on_tick` of their own or of a base
+// between them and Element. One hidden from the runtime counts as one.
+template <class T>
+constexpr bool has_tick_updates() {
+    if constexpr (requires { &T::on_tick; }) {
+        return !std::is_same_v<decltype(&T::on_tick), void (Element::*)()>;
+    } else {
+        return true;
+    }
+}
 
 // A screen element. Every handler is optional: an element overrides the ones it needs and the
 // rest do nothing.
@@ -75,6 +89,7 @@ private:
     int layer_ = 0;
     std::optional<int> timer_;
     bool removed_ = false;
+    bool tick_updates_ = true;
     Runtime* runtime_ = nullptr;
 };
 
@@ -97,6 +112,7 @@ public:
     T& create(Args&&... args) {
         auto element = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *element;
+        static_cast<Element&>(ref).tick_updates_ = has_tick_updates<T>();
         adopt(std::move(element));
         return ref;
     }
@@ -117,8 +133,23 @@ public:
 
     void post(InputEvent event) { queue_.push_back(std::move(event)); }
     void step();
+    // Whether a tick would change nothing: no input waits, and nothing on the screen has a
+    // timer running or per-tick updates (or an overlay holds the game still). Until input
+    // comes nothing can change, so a backend may sleep until it does; the ticks that fall due
+    // meanwhile change nothing and may run late, as long as they run before that input.
+    bool at_rest() const;
     void draw(Canvas& canvas) const;
     std::uint64_t tick() const { return tick_; }
+
+    // Whether the backend should draw a frame now: what `draw()` would draw differs from the
+    // frame drawn last (an element created, removed, moved, faded or scaled, a text or picture
+    // changed, an overlay opened or closed), or the backend asked for one with `redraw()`. A
+    // true answer counts as that frame drawn, so the backend draws it at once. A still screen
+    // costs one pass over the elements' drawing, which draws nothing, and no frame.
+    bool frame_due();
+    // The next `frame_due()` is true whatever changed: the backend's own reasons, such as a
+    // window resized or exposed, or the textures it drew with lost.
+    void redraw() { redraw_ = true; }
 
     OverlayStack& overlays() { return overlays_; }
     const OverlayStack& overlays() const { return overlays_; }
@@ -161,6 +192,10 @@ private:
     std::uint64_t generation_ = 0;  // bumped whenever the screen's elements are all replaced
     int dispatch_depth_ = 0;
     bool quit_ = false;
+    // The calls the frame drawn last made, and this turn's, compared call for call.
+    std::string drawn_calls_;
+    std::string calls_;
+    bool redraw_ = true;  // no frame drawn yet
 };
 
 }  // namespace mw

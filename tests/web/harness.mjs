@@ -83,13 +83,14 @@ export async function firstFrame(page) {
 export const state = (page) => page.evaluate(() => MW.test.state());
 export const command = (page, line) => page.evaluate((l) => MW.test.command(l), line);
 
-// Waits until the game has run `count` more ticks, or stands still under a dialog.
+// Waits until the game has run `count` more ticks, stands still under a dialog, or rests.
 export async function ticks(page, count) {
   const start = await page.evaluate(() => MW.test.state().tick);
   await page.waitForFunction(
     (t) => {
+      // At rest no tick can change anything, and the page runs none until input comes.
       const s = MW.test.state();
-      return s.tick >= t || s.prompt !== null || s.message !== null;
+      return s.tick >= t || s.prompt !== null || s.message !== null || MW.page.resting;
     },
     start + count,
     { timeout: 10000 },

@@ -1,7 +1,7 @@
 // The page on a phone: touches are the game's alone, the canvas is as sharp as the screen, a
-// still frame is drawn once, the phone's back button and the keys act as the game's keys, the
-// message box is an in-page box, the game's end leaves a page to start again from, and the
-// music comes back after the page was hidden.
+// still frame is drawn once and the page then rests, the phone's back button and the keys act
+// as the game's keys, the message box is an in-page box, the game's end leaves a page to start
+// again from, and the music comes back after the page was hidden.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import * as h from "./harness.mjs";
@@ -152,6 +152,9 @@ test("a still dialogue frame is drawn once, however many frames pass", async () 
   const frames = () => page.evaluate(() => MW.canvas.framesDrawn);
   const drawn = await frames();
   await h.ticks(page, 60);
+  // A second of a still line: the page asks for no animation frame and draws nothing.
+  assert.ok(await page.evaluate(() => MW.page.resting), "the page rests");
+  await page.waitForTimeout(1000);
   assert.equal(await frames(), drawn);
   // The next frame is drawn as soon as it shows (and its pictures are decoded).
   await h.tapCanvas(page, 400, 60);

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +13,12 @@
 namespace mw {
 
 SdlLibraries::SdlLibraries(Uint32 subsystems) {
+#ifdef __GLIBC__
+    // Pictures and textures of a megabyte or more come and go with the screens. Served from
+    // mappings of their own they give their memory back as they go, where the heap would keep
+    // it; a fixed threshold also stops it rising once the first of them has been freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (SDL_Init(subsystems) != 0) {
         log(LogLevel::error, std::string("cannot start SDL: ") + SDL_GetError());
         return;
@@ -38,6 +47,8 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open() {
+    // The screen already open decodes its pictures while the window opens, which takes longer.
+    auto first_pictures = decode_pictures_ahead(runtime_, asset_dir_ / "pictures");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // A window that fits the screen, portrait like a phone.
@@ -64,6 +75,7 @@ bool SdlWindow::open() {
     update_density();
     canvas_ =
         std::make_unique<SdlCanvas>(renderer_, fonts_, runtime_.sprites(), asset_dir_ / "pictures");
+    canvas_->adopt(first_pictures.get());
     SDL_StopTextInput();
     last_ = SDL_GetPerformanceCounter();
     return true;
@@ -128,6 +140,17 @@ void SdlWindow::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_density();
+            // What the window showed may be gone: draw it again even if nothing changed.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                rt.redraw();
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            rt.redraw();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
@@ -206,30 +229,55 @@ void SdlWindow::handle(const SDL_Event& event) {
     }
 }
 
-bool SdlWindow::frame() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
-    Runtime& rt = runtime_;
+double SdlWindow::seconds_since_last_turn() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed =
         static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
-    if (!clock_.advance(rt, elapsed)) return false;
+    return elapsed;
+}
+
+bool SdlWindow::turn() {
+    Runtime& rt = runtime_;
+    // Sleep until the next event or the next tick, whichever comes first: the display may
+    // never pace the loop (no vsync), and a still screen draws nothing to be paced by. At rest
+    // no tick can change anything, so only an event ends the sleep. The wait is rounded up, so
+    // a turn never wakes just before its tick and spins to it.
+    const bool resting = rt.at_rest();
+    const int wait_ms =
+        resting ? -1 : static_cast<int>(std::ceil(clock_.until_next_tick() * 1000.0));
+    SDL_Event event;
+    const bool woken = SDL_WaitEventTimeout(&event, wait_ms) != 0;
+    // The ticks that fell due during a rest changed nothing, and all came before what woke it.
+    if (resting && !clock_.advance(rt, seconds_since_last_turn())) return false;
+    if (woken) {
+        handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
+    }
+    if (!clock_.advance(rt, seconds_since_last_turn())) return false;
     // Text input raises a phone's on-screen keyboard, so it is on only while the game wants it.
     const bool want_text = rt.wants_text_input();
     if (want_text != text_input_) {
         want_text ? SDL_StartTextInput() : SDL_StopTextInput();
         text_input_ = want_text;
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    rt.draw(*canvas_);
-    SDL_RenderPresent(renderer_);
+    present();
     return true;
 }
 
-void SdlWindow::run() {
-    while (frame()) {
+bool SdlWindow::present() {
+    if (!runtime_.frame_due()) return false;
+    canvas_->present(runtime_);
+    ++frames_presented_;
+    return true;
+}
+
+void SdlWindow::run(int frames, const std::function<void()>& after_first_frame) {
+    // The first frame shows at once, before the first wait for a tick.
+    present();
+    auto done = [&] { return frames > 0 && frames_presented_ >= frames; };
+    if (!done() && after_first_frame) after_first_frame();
+    while (!done() && turn()) {
     }
 }
 
@@ -254,10 +302,7 @@ bool OffscreenShot::write(const std::string& path, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    runtime_.draw(*canvas_);
-    SDL_RenderPresent(renderer_);
+    canvas_->present(runtime_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         error = IMG_GetError();
         return false;

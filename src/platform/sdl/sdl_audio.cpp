@@ -5,19 +5,28 @@
 
 namespace mw {
 
-SdlAudio::SdlAudio(std::filesystem::path audio_dir) : dir_(std::move(audio_dir)) {
+SdlAudio::SdlAudio(std::filesystem::path audio_dir) : dir_(std::move(audio_dir)) {}
+
+bool SdlAudio::open() {
+    if (open_ || tried_) return open_;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log(LogLevel::warning, std::string("no sound: ") + SDL_GetError());
-        return;
+        return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log(LogLevel::warning, std::string("no sound device: ") + Mix_GetError());
-        return;
+        return false;
     }
     Mix_AllocateChannels(8);
     open_ = true;
     set_levels(music_level_, sound_level_);
+    // The track the game started before the device was open plays from here.
+    if (!current_music_.empty()) {
+        if (Mix_Music* m = music(current_music_)) Mix_PlayMusic(m, -1);
+    }
+    return true;
 }
 
 void SdlAudio::set_levels(float music, float sounds) {
@@ -32,9 +41,7 @@ SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (auto& [id, m] : musics_) {
-        if (m) Mix_FreeMusic(m);
-    }
+    if (music_) Mix_FreeMusic(music_);
     for (auto& [id, c] : chunks_) {
         if (c) Mix_FreeChunk(c);
     }
@@ -43,13 +50,15 @@ SdlAudio::~SdlAudio() {
 }
 
 Mix_Music* SdlAudio::music(std::string_view id) {
-    auto it = musics_.find(id);
-    if (it != musics_.end()) return it->second;
-    const auto path = dir_ / (std::string(id) + ".ogg");
-    Mix_Music* m = Mix_LoadMUS(path.c_str());
-    if (!m) log(LogLevel::warning, "cannot load music " + path.string() + ": " + Mix_GetError());
-    musics_.emplace(std::string(id), m);
-    return m;
+    if (id == music_id_) return music_;  // a track that failed to load is not tried again
+    if (music_) Mix_FreeMusic(music_);   // which halts it first
+    music_id_ = std::string(id);
+    const auto path = dir_ / (music_id_ + ".ogg");
+    music_ = Mix_LoadMUS(path.c_str());
+    if (!music_) {
+        log(LogLevel::warning, "cannot load music " + path.string() + ": " + Mix_GetError());
+    }
+    return music_;
 }
 
 Mix_Chunk* SdlAudio::chunk(std::string_view id) {
@@ -70,6 +79,16 @@ void SdlAudio::play_loop(std::string_view id) {
 
 void SdlAudio::play_once(std::string_view id) {
     if (!open_) return;
+    // A sound is decoded whole, and sounds are short and far between: only those still
+    // playing are kept when another is asked for. One that failed to load stays noted.
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->first != id && it->second && !playing(it->second)) {
+            Mix_FreeChunk(it->second);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (Mix_Chunk* c = chunk(id)) Mix_PlayChannel(-1, c, 0);
 }
 
@@ -85,9 +104,12 @@ bool SdlAudio::is_playing(std::string_view id) const {
     if (id == current_music_) return !open_ || Mix_PlayingMusic();
     if (!open_) return false;
     auto it = chunks_.find(id);
-    if (it == chunks_.end() || !it->second) return false;
+    return it != chunks_.end() && it->second && playing(it->second);
+}
+
+bool SdlAudio::playing(Mix_Chunk* chunk) {
     for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second) return true;
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
     }
     return false;
 }

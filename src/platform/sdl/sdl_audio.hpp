@@ -1,5 +1,9 @@
 // Music and sound effects on SDL_mixer. Without a sound device the game plays on in silence;
 // the failure is logged once.
+//
+// The device opens with `open()`, not before: the first frame needs no sound, so the desktop
+// program opens it once that frame is shown. Until then the looped track the game asks for is
+// noted, counts as playing, and starts when the device opens; a one-shot sound is not heard.
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +23,8 @@ public:
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
+    // Opens the sound device, once; false without one.
+    bool open();
 
     void play_loop(std::string_view id) override;
     void play_once(std::string_view id) override;
@@ -29,12 +35,17 @@ public:
 private:
     Mix_Music* music(std::string_view id);
     Mix_Chunk* chunk(std::string_view id);
+    static bool playing(Mix_Chunk* chunk);
 
     std::filesystem::path dir_;
     bool open_ = false;
+    bool tried_ = false;
     std::string current_music_;
     float music_level_ = 1, sound_level_ = 1;
-    std::map<std::string, Mix_Music*, std::less<>> musics_;
+    // Only the track last asked for is kept open: tracks stream from their files, and one
+    // plays at a time.
+    Mix_Music* music_ = nullptr;
+    std::string music_id_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
 };
 

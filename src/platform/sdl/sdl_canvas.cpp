@@ -1,11 +1,15 @@
 #include "platform/sdl/sdl_canvas.hpp"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "platform/headless/recording.hpp"
 #include "platform/text_metrics.hpp"
 
 namespace mw {
@@ -17,35 +21,80 @@ SDL_Color to_sdl(Color c, float alpha) {
     return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a))};
 }
 
-// A picture whose every pixel is opaque is drawn without blending, which is several times
-// faster for a full-screen backdrop.
-SDL_Texture* load_picture(SDL_Renderer* renderer, const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        log(LogLevel::warning, "cannot load " + path.string() + ": " + IMG_GetError());
-        return nullptr;
+// Whether every pixel of a surface is opaque, so that it can be drawn without blending, which
+// is several times faster for a full-screen backdrop. A format without alpha is opaque as it
+// stands; one with alpha in another layout than 32 bits a pixel is converted to be read.
+bool is_opaque(SDL_Surface*& surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (SDL_HasColorKey(surface)) return false;
+    if (f->Amask == 0 && !SDL_ISPIXELFORMAT_INDEXED(f->format)) return true;
+    if (f->Amask == 0 || f->BytesPerPixel != 4) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) return false;
+        SDL_FreeSurface(surface);
+        surface = argb;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) return nullptr;
+    const Uint32 amask = surface->format->Amask;
     bool opaque = true;
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                          y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & amask) != amask) {
                 opaque = false;
                 break;
             }
         }
     }
-    SDL_UnlockSurface(argb);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
-    SDL_FreeSurface(argb);
-    if (texture)
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+DecodedPicture decode_picture(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        log(LogLevel::warning, "cannot load " + path.string() + ": " + IMG_GetError());
+        return {};
+    }
+    const bool opaque = is_opaque(loaded);
+    return {Surface(loaded), opaque};
+}
+
+SDL_Texture* make_texture(SDL_Renderer* renderer, const DecodedPicture& picture) {
+    SDL_Surface* s = picture.surface.get();
+    if (!s) return nullptr;
+    SDL_Texture* texture = nullptr;
+    if (s->format->BytesPerPixel == 4) {
+        texture = SDL_CreateTextureFromSurface(renderer, s);
+    } else {
+        // An opaque picture of three bytes a pixel (a backdrop) goes up a band of rows at a
+        // time, so that it never needs a second full-size copy on its way to the texture.
+        constexpr Uint32 format = SDL_PIXELFORMAT_RGB888;
+        constexpr int band_rows = 64;
+        texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        std::vector<Uint32> band(static_cast<std::size_t>(s->w) * band_rows);
+        const int pitch = s->w * 4;
+        for (int y = 0; texture && y < s->h; y += band_rows) {
+            const int rows = std::min(band_rows, s->h - y);
+            const SDL_Rect part{0, y, s->w, rows};
+            if (SDL_ConvertPixels(s->w, rows, s->format->format,
+                                  static_cast<const Uint8*>(s->pixels) + y * s->pitch, s->pitch,
+                                  format, band.data(), pitch) != 0 ||
+                SDL_UpdateTexture(texture, &part, band.data(), pitch) != 0) {
+                SDL_DestroyTexture(texture);
+                texture = nullptr;
+            }
+        }
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     return texture;
+}
+
+std::string picture_key(std::string_view sprite, int frame) {
+    return std::string(sprite) + ' ' + std::to_string(frame);  // no sprite name holds a blank
 }
 
 // Coverage of a pixel centre by a rounded rectangle of size w x h (device pixels), from its
@@ -86,51 +135,137 @@ void bake_corners(SDL_Surface* block, const Corners& c) {
 
 }  // namespace
 
+std::future<DecodedPictures> decode_pictures_ahead(const Runtime& runtime,
+                                                   const std::filesystem::path& picture_dir) {
+    RecordingCanvas screen;
+    runtime.draw(screen);
+    std::map<std::string, std::filesystem::path> files;
+    for (const auto& call : screen.calls) {
+        if (call.kind != RecordingCanvas::Call::Kind::picture) continue;
+        if (const SpriteFrame* info = runtime.sprites().frame(call.name, call.frame)) {
+            files.emplace(picture_key(call.name, call.frame), picture_dir / info->file);
+        }
+    }
+    return std::async(std::launch::async, [files = std::move(files)] {
+        DecodedPictures decoded;
+        for (const auto& [key, path] : files) decoded.emplace(key, decode_picture(path));
+        return decoded;
+    });
+}
+
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontSet& fonts, const SpriteTable& sprites,
-                     std::filesystem::path picture_dir)
-    : renderer_(renderer), fonts_(fonts), sprites_(sprites), picture_dir_(std::move(picture_dir)) {
+                     std::filesystem::path picture_dir, CanvasBudget budget)
+    : renderer_(renderer),
+      fonts_(fonts),
+      sprites_(sprites),
+      picture_dir_(std::move(picture_dir)),
+      pictures_(budget.pictures),
+      texts_(budget.texts) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlCanvas::~SdlCanvas() {
     forget_texts();
-    for (auto& [key, texture] : pictures_) {
-        if (texture) SDL_DestroyTexture(texture);
-    }
+}
+
+void SdlCanvas::adopt(DecodedPictures pictures) {
+    for (auto& [key, picture] : pictures) decoded_.insert_or_assign(key, std::move(picture));
 }
 
 void SdlCanvas::forget_texts() {
-    for (auto& [key, cached] : texts_) {
-        if (cached.value.texture) SDL_DestroyTexture(cached.value.texture);
-    }
     texts_.clear();
-    text_order_.clear();
-    cached_text_bytes_ = 0;
-    for (auto& [key, texture] : shapes_) {
-        if (texture) SDL_DestroyTexture(texture);
+}
+
+void SdlCanvas::present(const Runtime& runtime) {
+    auto changes = [this] {
+        return pictures_.made() + pictures_.dropped() + texts_.made() + texts_.dropped();
+    };
+    const std::size_t before = changes();
+    // What the screen before needed and a new one does not draw goes before the new one's
+    // pictures are made, rather than wait for the budget to push it out.
+    if (runtime.screen() != screen_) {
+        screen_ = runtime.screen();
+        keep_only_what_draws(runtime);
     }
-    shapes_.clear();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox
+    SDL_RenderClear(renderer_);
+    runtime.draw(*this);
+    flush_clear();
+    SDL_RenderPresent(renderer_);
+    ++frame_;
+#ifdef __GLIBC__
+    // Textures made or let go of have freed their decoded pictures or their own pixels: the
+    // heap gives what it no longer uses back to the system, rather than hold the most that a
+    // screen change ever took.
+    if (changes() != before) malloc_trim(0);
+#endif
 }
 
 void SdlCanvas::clear(Color color) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
-    SDL_FRect all{0, 0, canvas_width, canvas_height};
+    // Held back until something is drawn over it: a picture that hides the whole canvas makes
+    // it unseen, and a software renderer then fills the canvas once a frame instead of twice.
+    pending_clear_ = color;
+}
+
+void SdlCanvas::flush_clear() {
+    if (!pending_clear_) return;
+    const Color c = *pending_clear_;
+    pending_clear_.reset();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: nothing to blend with
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    const SDL_FRect all{0, 0, canvas_width, canvas_height};
     SDL_RenderFillRectF(renderer_, &all);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::release_dropped() {
+    // A texture the frame before drew stays in the renderer's hands until drawing has moved on
+    // past that frame: what this frame has queued goes to the renderer now, so that the memory
+    // of the textures let go of is back before a new one takes its own.
+    const std::size_t dropped = pictures_.dropped() + texts_.dropped();
+    if (dropped == released_) return;
+    released_ = dropped;
+    SDL_RenderFlush(renderer_);
+}
+
+void SdlCanvas::copy(SDL_Texture* texture, const SDL_FRect& dest) {
+    // A texture drawn pixel for pixel samples the same with either filter, and the nearest is
+    // much the cheaper on a software renderer; anything scaled keeps the smooth one.
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const bool pixel_for_pixel = sx == 1.0f && sy == 1.0f && dest.w == static_cast<float>(w) &&
+                                 dest.h == static_cast<float>(h) && dest.x == std::floor(dest.x) &&
+                                 dest.y == std::floor(dest.y);
+    SDL_SetTextureScaleMode(texture, pixel_for_pixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
 }
 
 SDL_Texture* SdlCanvas::picture(std::string_view sprite, int frame, const SpriteFrame*& info) {
     info = sprites_.frame(sprite, frame);
-    auto key = std::make_pair(std::string(sprite), frame);
-    auto it = pictures_.find(key);
-    if (it != pictures_.end()) return it->second;
+    const std::string key = picture_key(sprite, frame);
+    if (const CachedTexture* kept = pictures_.find(key, frame_)) return kept->texture;
+    if (missing_.count(key)) return nullptr;
     SDL_Texture* texture = nullptr;
     if (!info) {
-        log(LogLevel::warning, "no picture " + key.first + " frame " + std::to_string(frame));
+        log(LogLevel::warning,
+            "no picture " + std::string(sprite) + " frame " + std::to_string(frame));
     } else {
-        const auto path = picture_dir_ / info->file;
-        texture = load_picture(renderer_, path);
+        pictures_.make_room(static_cast<std::size_t>(info->width) * info->height * 4, frame_);
+        release_dropped();
+        if (auto ahead = decoded_.find(key); ahead != decoded_.end()) {
+            texture = make_texture(renderer_, ahead->second);
+            decoded_.erase(ahead);
+        } else {
+            texture = make_texture(renderer_, decode_picture(picture_dir_ / info->file));
+        }
     }
-    pictures_.emplace(std::move(key), texture);  // a failure is remembered and logged once
+    if (!texture) {
+        missing_.insert(key);  // so that the failure is logged once
+        return nullptr;
+    }
+    pictures_.insert(key, {texture, 0, 0, TextureCache::bytes_of(texture)}, frame_);
     return texture;
 }
 
@@ -145,26 +280,23 @@ void SdlCanvas::draw_picture(std::string_view sprite, int frame, float x, float 
                    y - static_cast<float>(info->origin_y) * scale,
                    static_cast<float>(info->width) * scale,
                    static_cast<float>(info->height) * scale};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    // An opaque picture replaces what is under it, so a clear it hides wholly is never drawn.
+    if (blend == SDL_BLENDMODE_NONE && dest.x <= 0 && dest.y <= 0 &&
+        dest.x + dest.w >= canvas_width && dest.y + dest.h >= canvas_height) {
+        pending_clear_.reset();
+    }
+    flush_clear();
+    copy(texture, dest);
 }
 
-const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
-                                                      const TextStyle& style) {
-    TextKey key = text_cache_key(text, style);
-    if (auto it = texts_.find(key); it != texts_.end()) {
-        text_order_.splice(text_order_.begin(), text_order_, it->second.place);
-        return it->second.value;
-    }
-    // The cache is bounded by its count and by the length of its texts, so that long names
-    // drawn in many lines cannot fill the memory.
-    while (!texts_.empty() && (texts_.size() >= max_cached_texts ||
-                               cached_text_bytes_ + key.size() > max_cached_text_bytes)) {
-        auto last = texts_.find(text_order_.back());
-        if (last->second.value.texture) SDL_DestroyTexture(last->second.value.texture);
-        cached_text_bytes_ -= last->first.size();
-        texts_.erase(last);
-        text_order_.pop_back();
-    }
+const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextStyle& style) {
+    const std::string key = text_cache_key(text, style);
+    if (const CachedTexture* kept = texts_.find(key, frame_)) return *kept;
+    // The cache holds the text itself twice (its order and its table), which counts against
+    // the budget too, so that many long texts that draw small cannot fill the memory.
+    const std::size_t key_bytes = 2 * key.size();
     const float density = fonts_.density();
     const TextLayout layout = lay_out(text, style);
     const std::vector<std::string>& lines = layout.lines;
@@ -180,8 +312,15 @@ const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
             height,
             static_cast<int>(std::lround(spacing * density * static_cast<float>(i))) + s->h);
     }
-    TextTexture result;
-    if (width > 0 && height > 0) {
+    // Room is made even for a text that draws nothing, since its length still counts.
+    const bool drawn = width > 0 && height > 0;
+    texts_.make_room(
+        (drawn ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 : 0) +
+            key_bytes,
+        frame_);
+    release_dropped();
+    CachedTexture result;
+    if (drawn) {
         SDL_Surface* block =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (block) {
@@ -207,34 +346,67 @@ const SdlCanvas::TextTexture& SdlCanvas::text_texture(std::string_view text,
     for (SDL_Surface* s : surfaces) {
         if (s) SDL_FreeSurface(s);
     }
-    text_order_.push_front(key);
-    cached_text_bytes_ += key.size();
-    auto [it, inserted] = texts_.emplace(std::move(key), Cached{result, text_order_.begin()});
-    return it->second.value;
+    result.bytes = TextureCache::bytes_of(result.texture) + key_bytes;
+    return texts_.insert(key, result, frame_);
 }
 
 void SdlCanvas::draw_text(float x, float y, std::string_view text, const TextStyle& style) {
     if (text.empty() || style.alpha <= 0) return;
-    const TextTexture& t = text_texture(text, style);
+    const CachedTexture& t = text_texture(text, style);
     if (!t.texture) return;
     SDL_SetTextureAlphaMod(t.texture, to_sdl(colors::white, style.alpha).a);
-    const SDL_FRect dest{x, y, t.width, t.height};
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dest);
+    flush_clear();
+    copy(t.texture, {x, y, t.width, t.height});
+}
+
+SdlCanvas::ShapeSize SdlCanvas::shape_size(float width, float height, float radius, bool outline,
+                                           SDL_Color c) const {
+    const float d = fonts_.density();
+    ShapeSize s;
+    s.w = std::max(1, static_cast<int>(std::lround(width * d)));
+    s.h = std::max(1, static_cast<int>(std::lround(height * d)));
+    s.radius = std::clamp(radius * d, 0.0f, std::min(s.w, s.h) / 2.0f);
+    // Kept with the texts, under a key no text's can take: those start with a font's digit.
+    s.key = "shape " + std::to_string(s.w) + ' ' + std::to_string(s.h) + ' ' +
+            std::to_string(std::lround(s.radius * 4)) + (outline ? " o " : " f ") +
+            std::to_string(c.r) + ' ' + std::to_string(c.g) + ' ' + std::to_string(c.b) + ' ' +
+            std::to_string(c.a);
+    return s;
+}
+
+void SdlCanvas::keep_only_what_draws(const Runtime& runtime) {
+    RecordingCanvas screen;
+    runtime.draw(screen);
+    using Kind = RecordingCanvas::Call::Kind;
+    for (const auto& call : screen.calls) {
+        if (call.kind == Kind::picture) {
+            pictures_.find(picture_key(call.name, call.frame), frame_);
+        } else if (call.kind == Kind::text) {
+            texts_.find(text_cache_key(call.name, call.style), frame_);
+        } else if (call.kind == Kind::fill || call.kind == Kind::outline) {
+            const ShapeSize s =
+                shape_size(call.x2 - call.x, call.y2 - call.y, call.radius,
+                           call.kind == Kind::outline, to_sdl(call.color, call.alpha));
+            texts_.find(s.key, frame_);
+        }
+    }
+    pictures_.keep_only(frame_);
+    texts_.keep_only(frame_);
 }
 
 SDL_Texture* SdlCanvas::shape(float width, float height, float radius, bool outline, SDL_Color c) {
-    const float d = fonts_.density();
-    const int w = std::max(1, static_cast<int>(std::lround(width * d)));
-    const int h = std::max(1, static_cast<int>(std::lround(height * d)));
-    const float r = std::clamp(radius * d, 0.0f, std::min(w, h) / 2.0f);
-    const ShapeKey key{w, h, static_cast<int>(std::lround(r * 4)), outline,
-                       (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a};
-    if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+    const ShapeSize size = shape_size(width, height, radius, outline, c);
+    const int w = size.w, h = size.h;
+    const float r = size.radius;
+    const std::string& key = size.key;
+    if (const CachedTexture* kept = texts_.find(key, frame_)) return kept->texture;
+    texts_.make_room(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_);
+    release_dropped();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
     if (surface) {
         SDL_LockSurface(surface);
-        const float line = std::max(1.0f, 2.0f * d);  // the outline's width
+        const float line = std::max(1.0f, 2.0f * fonts_.density());  // the outline's width
         for (int y = 0; y < h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
                                                   y * surface->pitch);
@@ -257,13 +429,14 @@ SDL_Texture* SdlCanvas::shape(float width, float height, float radius, bool outl
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(surface);
     }
-    shapes_.emplace(key, texture);
+    texts_.insert(key, {texture, 0, 0, TextureCache::bytes_of(texture)}, frame_);
     return texture;
 }
 
 void SdlCanvas::draw_shape(float x1, float y1, float x2, float y2, float radius, Color color,
                            float alpha, bool outline) {
     if (x2 <= x1 || y2 <= y1 || alpha <= 0) return;
+    flush_clear();
     const SDL_Color c = to_sdl(color, alpha);
     // A plain rectangle as big as the canvas (the dimming behind a dialog) needs no texture.
     if (radius <= 0 && !outline) {
@@ -274,8 +447,7 @@ void SdlCanvas::draw_shape(float x1, float y1, float x2, float y2, float radius,
     }
     SDL_Texture* texture = shape(x2 - x1, y2 - y1, radius, outline, c);
     if (!texture) return;
-    const SDL_FRect dest{x1, y1, x2 - x1, y2 - y1};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    copy(texture, {x1, y1, x2 - x1, y2 - y1});
 }
 
 void SdlCanvas::fill_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,

@@ -1,35 +1,71 @@
 // The drawing canvas on an SDL renderer, in canvas pixels (800 x 1280).
 //
-// Pictures are loaded once per frame and kept as textures. A text is rasterised once per
-// (font, text, wrap, spacing) in the lines the core laid it out in, and kept while it is in
-// use, so nothing is rasterised again every tick; its four corner colours are blended across
-// the block when it is rasterised.
+// A picture is decoded when a frame first draws it and kept as a texture. A text is rasterised
+// once per (font, text, wrap, spacing) in the lines the core laid it out in, and kept while it
+// is in use, so nothing is rasterised again every tick; its four corner colours are blended
+// across the block when it is rasterised. Both are kept in caches bounded in bytes
+// (texture_cache.hpp), so memory does not grow with the screens seen.
 // Rounded rectangles are coverage masks computed from the distance to their edge, so their
-// edges are smooth; each is made once per size and colour.
+// edges are smooth; each is made once per size and colour, and kept with the texts.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <list>
+#include <future>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
-#include <tuple>
-#include <unordered_map>
 
+#include "platform/runtime.hpp"
 #include "platform/sdl/fonts.hpp"
+#include "platform/sdl/texture_cache.hpp"
 #include "platform/services.hpp"
 #include "platform/sprites.hpp"
 
 namespace mw {
 
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A picture decoded from its file and not yet a texture: the part of loading that needs no
+// renderer, and so may run on another thread.
+struct DecodedPicture {
+    Surface surface;  // null if the file could not be read
+    bool opaque = false;
+};
+using DecodedPictures = std::map<std::string, DecodedPicture>;  // by sprite and frame
+
+// Starts decoding, on a thread of its own, every picture the runtime's screen draws now: the
+// first frame's pictures, ready by the time the window that draws them has opened.
+std::future<DecodedPictures> decode_pictures_ahead(const Runtime& runtime,
+                                                   const std::filesystem::path& picture_dir);
+
+// What a canvas keeps, in bytes of pixels, of pictures and of the texts and rounded rectangles
+// it rasterises, beyond what the frame being drawn uses (texture_cache.hpp): a backdrop and the
+// portraits of two speakers, and the panel and texts of a choice. The title screen draws more
+// at once than that, and brings the logo's pictures back from their files as it cycles them.
+struct CanvasBudget {
+    std::size_t pictures = 7u << 20;
+    std::size_t texts = 1u << 20;
+};
+
 class SdlCanvas : public Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, FontSet& fonts, const SpriteTable& sprites,
-              std::filesystem::path picture_dir);
+              std::filesystem::path picture_dir, CanvasBudget budget = {});
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    // Draws the runtime's screen as one frame, on black where the window's letterbox shows, and
+    // presents it.
+    void present(const Runtime& runtime);
 
     void clear(Color color) override;
     void draw_picture(std::string_view sprite, int frame, float x, float y, float scale,
@@ -40,41 +76,48 @@ public:
     void outline_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,
                             float alpha) override;
 
-    // Drops rasterised texts and shapes, after the pixel density changed.
+    // Drops rasterised texts and rounded rectangles, after the pixel density changed.
     void forget_texts();
+    // Pictures decoded ahead; each becomes a texture when first drawn.
+    void adopt(DecodedPictures pictures);
 
-    static constexpr std::size_t max_cached_texts = 256;
-    static constexpr std::size_t max_cached_text_bytes = 8u << 20;
+    const TextureCache& pictures() const { return pictures_; }
+    const TextureCache& texts() const { return texts_; }
 
 private:
-    struct TextTexture {
-        SDL_Texture* texture = nullptr;
-        float width = 0, height = 0;  // canvas pixels
-    };
-    const TextTexture& text_texture(std::string_view text, const TextStyle& style);
+    const CachedTexture& text_texture(std::string_view text, const TextStyle& style);
     SDL_Texture* picture(std::string_view sprite, int frame, const SpriteFrame*& info);
     // A rounded rectangle (or its outline) in one colour with anti-aliased edges, at device
     // pixel size, made once per size and colour.
     SDL_Texture* shape(float width, float height, float radius, bool outline, SDL_Color color);
+    struct ShapeSize {
+        int w = 0, h = 0;
+        float radius = 0;
+        std::string key;
+    };
+    ShapeSize shape_size(float width, float height, float radius, bool outline,
+                         SDL_Color color) const;
+    // Lets go of every texture the runtime's screen does not draw now.
+    void keep_only_what_draws(const Runtime& runtime);
     void draw_shape(float x1, float y1, float x2, float y2, float radius, Color color, float alpha,
                     bool outline);
+    void flush_clear();
+    void release_dropped();
+    // Draws a whole texture into `dest`.
+    void copy(SDL_Texture* texture, const SDL_FRect& dest);
 
     SDL_Renderer* renderer_;
+    std::optional<Color> pending_clear_;  // a clear not yet drawn
     FontSet& fonts_;
     const SpriteTable& sprites_;
     std::filesystem::path picture_dir_;
-    std::map<std::pair<std::string, int>, SDL_Texture*, std::less<>> pictures_;
-    using ShapeKey = std::tuple<int, int, int, bool, Uint32>;
-    std::map<ShapeKey, SDL_Texture*> shapes_;
-
-    using TextKey = std::string;
-    std::list<TextKey> text_order_;  // most recently used first
-    struct Cached {
-        TextTexture value;
-        std::list<TextKey>::iterator place;
-    };
-    std::unordered_map<TextKey, Cached> texts_;
-    std::size_t cached_text_bytes_ = 0;  // the length of the cached texts' keys
+    std::uint64_t frame_ = 0;   // frames presented
+    std::size_t released_ = 0;  // textures let go of by the last flush
+    std::string screen_;        // the runtime's screen at the frame presented last
+    TextureCache pictures_;
+    std::set<std::string> missing_;  // pictures that could not be loaded
+    DecodedPictures decoded_;
+    TextureCache texts_;  // and the rounded rectangles
 };
 
 }  // namespace mw

@@ -168,6 +168,9 @@ MW.canvas = {
       dpr: width / box.width || dpr,
     };
     this.dirty = true;
+    // The game's loop may be resting on a still screen: it draws again at its next frame. (The
+    // first fit comes before the program has started.)
+    if (MW.page.started && !MW.page.ended) Module._mw_page_redraw();
     MW.dialog.place();
     MW.controls.place();
   },
@@ -772,7 +775,9 @@ MW.dialog = {
 // The page
 
 MW.page = {
+  started: false,
   ended: false,
+  resting: false, // the game's loop asks for no animation frames: nothing moves until input
 
   // Before the program starts: what needs no game.
   prepare() {
@@ -793,6 +798,7 @@ MW.page = {
 
   // The program has started the game.
   start() {
+    this.started = true;
     // A history entry of the page's own: the phone's back button returns from it, which is
     // the back key, and the entry is laid again for the next time.
     const ours = (state) => state && state.midnightWhistle;

@@ -80,7 +80,6 @@ int WebCanvas::text_block(std::string_view text, const TextStyle& style) {
         auto last = texts_.find(text_order_.back());
         mw_js_text_drop(last->second.id);
         free_text_ids_.push_back(last->second.id);
-        reused_ids_ = true;
         texts_.erase(last);
         text_order_.pop_back();
     }
@@ -126,18 +125,13 @@ void WebCanvas::outline_round_rect(float x1, float y1, float x2, float y2, float
     shape(Op::outline, x1, y1, x2, y2, radius, color, alpha);
 }
 
-WebCanvas::Presented WebCanvas::present() {
-    // A number given to a new text may stand where the frame drawn last had an old one.
-    const bool same = have_drawn_ && !reused_ids_ && ops_ == drawn_;
-    if (same && !mw_js_wants_redraw()) return Presented::unchanged;
-    if (!mw_js_draw_frame(reinterpret_cast<const float*>(ops_.data()),
-                          static_cast<int>(ops_.size()))) {
-        return Presented::waiting;
-    }
-    drawn_.swap(ops_);
-    have_drawn_ = true;
-    reused_ids_ = false;
-    return Presented::drawn;
+bool WebCanvas::present() {
+    return mw_js_draw_frame(reinterpret_cast<const float*>(ops_.data()),
+                            static_cast<int>(ops_.size())) != 0;
+}
+
+bool WebCanvas::wants_redraw() {
+    return mw_js_wants_redraw() != 0;
 }
 
 }  // namespace mw

@@ -1,7 +1,7 @@
 // The browser's canvas: each frame's drawing kept as a list of operations and handed to the
-// page's Canvas 2D in one call, and only when it differs from the frame the page last drew (or
-// the page asks for a redraw, after its size or pixel density changed). A still screen then
-// costs the page no drawing at all.
+// page's Canvas 2D in one call. The page's loop offers it a frame only when the runtime says one
+// is due (or the page asks for a redraw, after its size or pixel density changed), so a still
+// screen costs the page no drawing at all.
 //
 // Pictures and texts are made on the page once and drawn by number. A picture is fetched and
 // decoded the first time a frame of its sprite is asked for, with the sprite's other frames. A
@@ -45,11 +45,12 @@ public:
 
     // Starts a new frame's list.
     void begin() { ops_.clear(); }
-    enum class Presented { drawn, unchanged, waiting };
-    // Offers the frame to the page when it differs from the one drawn last or the page asks for
-    // a redraw: `drawn`, `unchanged` (nothing was offered), or `waiting` while something the frame
-    // needs is still loading.
-    Presented present();
+    // Hands the frame to the page; false, drawing nothing, while something the frame needs is
+    // still loading.
+    bool present();
+    // Whether the page asks for a frame of its own accord: its size or pixel density changed,
+    // or a face a text waited for has come.
+    static bool wants_redraw();
 
     static constexpr std::size_t max_cached_texts = 256;
 
@@ -86,9 +87,7 @@ private:
     std::vector<int> free_text_ids_;
     int next_text_ = 0;
 
-    std::vector<Op> ops_, drawn_;
-    bool have_drawn_ = false;
-    bool reused_ids_ = false;
+    std::vector<Op> ops_;
 };
 
 }  // namespace mw

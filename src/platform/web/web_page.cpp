@@ -4,6 +4,7 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/accessible.hpp"
@@ -30,6 +31,8 @@ EM_JS(void, mw_js_hide_dialog, (), { MW.dialog.hide(); });
 EM_JS(void, mw_js_end_page, (), { MW.page.end(); });
 // The screen's controls and texts for a screen reader, as a JSON list.
 EM_JS(void, mw_js_set_controls, (const char* json), { MW.controls.update(UTF8ToString(json)); });
+// Whether the loop rests: the page's tests wait for ticks only while it runs.
+EM_JS(void, mw_js_rest, (int resting), { MW.page.resting = resting != 0; });
 
 namespace mw {
 
@@ -83,8 +86,8 @@ void WebPage::start() {
     emscripten_set_mousedown_callback(
         "#canvas", this, EM_FALSE, [](int, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
             auto& page = *static_cast<WebPage*>(self);
-            if (e->button == 0) page.tap_at_page(e->targetX, e->targetY);
             page.wake();
+            if (e->button == 0) page.tap_at_page(e->targetX, e->targetY);
             return EM_TRUE;  // no text selection, no focus moved
         });
     emscripten_set_mousemove_callback(
@@ -116,9 +119,9 @@ void WebPage::start() {
             if (page.dialog_shows() || page.runtime_.quit_requested()) return EM_FALSE;
             const auto key = key_of(*e);
             if (!key) return EM_FALSE;
+            page.wake();
             // A held key repeats: it counts once, so holding Backspace restarts the game once.
             if (!e->repeat) page.runtime_.post(InputEvent::key_press(*key));
-            page.wake();
             return EM_TRUE;
         });
     mw_js_start_page();
@@ -126,31 +129,31 @@ void WebPage::start() {
 }
 
 void WebPage::schedule() {
-    if (still_frames_ < still_frames_to_rest) {
-        emscripten_request_animation_frame(
-            [](double now, void* self) -> EM_BOOL {
-                auto& page = *static_cast<WebPage*>(self);
-                if (page.frame(now)) page.schedule();
-                return EM_FALSE;
-            },
-            this);
-    } else {
-        rest_timer_ = emscripten_set_timeout(
-            [](void* self) {
-                auto& page = *static_cast<WebPage*>(self);
-                page.rest_timer_ = 0;
-                if (page.frame(emscripten_get_now())) page.schedule();
-            },
-            rest_ms, this);
-    }
+    // Until something it needs has loaded, the frame is offered again every animation frame.
+    resting_ = runtime_.at_rest() && !waiting_;
+    mw_js_rest(resting_ ? 1 : 0);
+    if (!resting_) request_frame();
+}
+
+void WebPage::request_frame() {
+    emscripten_request_animation_frame(
+        [](double now, void* self) -> EM_BOOL {
+            auto& page = *static_cast<WebPage*>(self);
+            if (page.frame(now)) page.schedule();
+            return EM_FALSE;
+        },
+        this);
 }
 
 void WebPage::wake() {
-    still_frames_ = 0;
-    if (rest_timer_ == 0) return;
-    emscripten_clear_timeout(rest_timer_);
-    rest_timer_ = 0;
-    schedule();
+    if (!resting_ || runtime_.quit_requested()) return;
+    // The ticks that fell due during the rest changed nothing, and all came before what woke it.
+    const double now = emscripten_get_now();
+    if (!held_ && last_ms_ >= 0) clock_.advance(runtime_, (now - last_ms_) / 1000.0);
+    last_ms_ = now;
+    resting_ = false;
+    mw_js_rest(0);
+    request_frame();
 }
 
 void WebPage::tap_at_page(long css_x, long css_y) {
@@ -205,20 +208,25 @@ void WebPage::use_control(int index) {
 }
 
 bool WebPage::frame(double now_ms) {
-    const double elapsed = last_ms_ < 0 ? 0 : (now_ms - last_ms_) / 1000.0;
-    last_ms_ = now_ms;
-    // One step of the shared driver a turn; the canvas then skips a frame that did not change.
+    // An animation frame's time is when the frame began, which may come before the time a wake
+    // read.
+    const double elapsed = last_ms_ < 0 ? 0 : std::max(now_ms - last_ms_, 0.0) / 1000.0;
+    last_ms_ = std::max(now_ms, last_ms_);
     if (!held_) clock_.advance(runtime_, elapsed);
     if (runtime_.quit_requested()) {
         end();
         return false;
     }
     follow_overlays();
-    follow_controls();
-    canvas_.begin();
-    runtime_.draw(canvas_);
-    const WebCanvas::Presented presented = canvas_.present();
-    still_frames_ = presented == WebCanvas::Presented::unchanged ? still_frames_ + 1 : 0;
+    // The page's own reasons to draw: a new size or density, or a frame that waited.
+    if (waiting_ || WebCanvas::wants_redraw()) runtime_.redraw();
+    if (runtime_.frame_due()) {
+        // What the page's buttons stand for changes only with what is drawn.
+        follow_controls();
+        canvas_.begin();
+        runtime_.draw(canvas_);
+        waiting_ = !canvas_.present();
+    }
     return true;
 }
 
@@ -250,29 +258,31 @@ void WebPage::answered() {
     // The page hid its dialog itself; whatever opens next is shown afresh.
     followed_ = nullptr;
     dialog_ = false;
-    wake();
 }
 
 void WebPage::back() {
     // While an in-page dialog shows, it has the back button too: nothing happens.
     if (runtime_.quit_requested() || dialog_shows()) return;
-    runtime_.post(InputEvent::key_press(Key::back));
     wake();
+    runtime_.post(InputEvent::key_press(Key::back));
 }
 
 // The game stands still while an overlay is open, so an answer takes effect at once, as
 // scripted play's does.
 void WebPage::answer_prompt(std::string text) {
+    wake();
     if (auto* prompt = runtime_.overlays().top_as<TextPrompt>()) prompt->answer(std::move(text));
     answered();
 }
 
 void WebPage::cancel_prompt() {
+    wake();
     if (auto* prompt = runtime_.overlays().top_as<TextPrompt>()) prompt->cancel();
     answered();
 }
 
 void WebPage::close_message() {
+    wake();
     if (auto* message = runtime_.overlays().top_as<MessageBox>()) message->dismiss();
     answered();
 }
@@ -281,6 +291,10 @@ void WebPage::close_message() {
 
 // What the page's own parts call.
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void mw_page_redraw() {
+    if (mw::current) mw::current->wake();
+}
 
 EMSCRIPTEN_KEEPALIVE void mw_page_back() {
     if (mw::current) mw::current->back();

@@ -1,13 +1,15 @@
 // The browser page's loop: it turns the page's touches, clicks and keys (html5.h callbacks that
 // also stop the browser's own handling of them: no double-tap zoom, no scrolling, no selection
 // and no mouse events faked after a touch) into the runtime's input, lets the shared fixed-step
-// driver run the ticks due at each animation frame, and offers the frame to the canvas, which
-// hands it to the page only when it changed. It knows the runtime and nothing else of the game.
+// driver run the ticks due at each animation frame, and draws a frame only when the runtime says
+// one is due, as the desktop window does. It knows the runtime and nothing else of the game.
 //
 // A browser works for every animation frame a page asks for, even one that draws nothing. So
-// once the screen has stood still for half a second the page rests: it stops asking for
-// animation frames and looks in twenty times a second (running the ticks due, and drawing if
-// something changed, which starts the animation frames again). Any input starts them at once.
+// while the runtime is at rest (no tick can change anything until input comes) the page asks
+// for none: it rests until input, an answer to its dialog or the page's own need to draw again
+// (a new size or density) wakes it. On waking it first runs the ticks that fell due meanwhile,
+// which change nothing, so that what wakes it is handled at the tick it would have been had the
+// page never rested, and every fade and motion it starts runs as it does on the desktop.
 //
 // The page's own parts stand in for what a phone's browser cannot draw on a canvas: the name
 // prompt is an in-page dialog with a real text field, so the phone's keyboard comes up, and the
@@ -43,6 +45,10 @@ public:
     // it; frames are still drawn.
     void hold_clock(bool held) { held_ = held; }
 
+    // Something outside the loop may have changed the game or what the page shows (a test's
+    // command, the page's new size): the next turn is the next animation frame.
+    void wake();
+
     // What the page's own parts report.
     void back();
     void answer_prompt(std::string text);
@@ -52,18 +58,13 @@ public:
     // used: a tap where that control is drawn, or a tap anywhere.
     void use_control(int index);
 
-    // Frames unchanged before the page rests, and how often it looks in while resting.
-    static constexpr int still_frames_to_rest = 30;
-    static constexpr double rest_ms = 50;
-
 private:
     // One turn: the ticks due, the overlays followed, the frame offered. False once the game
     // has ended.
     bool frame(double now_ms);
-    // Asks for the next turn: an animation frame, or a look in while resting.
+    // Asks for the next animation frame, unless the runtime is at rest.
     void schedule();
-    // Input came: the next turn is the next animation frame.
-    void wake();
+    void request_frame();
     void end();
     void tap_at_page(long css_x, long css_y);
     // Shows the in-page dialog of the overlay on top, or hides it when none is open.
@@ -81,8 +82,8 @@ private:
     FixedStep clock_;
     double last_ms_ = -1;
     bool held_ = false;
-    int still_frames_ = 0;
-    long rest_timer_ = 0;                // the look-in asked for while resting, if any
+    bool resting_ = false;               // no animation frame asked for
+    bool waiting_ = false;               // the frame offered last waits on something loading
     const Overlay* followed_ = nullptr;  // the overlay on top when last looked
     bool dialog_ = false;                // whether an in-page dialog shows for it
     std::vector<Described> controls_;    // what the page's buttons stand for, by index
