@@ -5,26 +5,109 @@
 
 namespace mw {
 
+// The functions of SDL_mixer the game uses.
+struct Mixer {
+    int (*Init)(int);
+    void (*Quit)();
+    int (*OpenAudio)(int, Uint16, int, int);
+    void (*CloseAudio)();
+    int (*AllocateChannels)(int);
+    Mix_Music* (*LoadMUS)(const char*);
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
+    void (*FreeMusic)(Mix_Music*);
+    void (*FreeChunk)(Mix_Chunk*);
+    int (*PlayMusic)(Mix_Music*, int);
+    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
+    int (*HaltMusic)();
+    int (*HaltChannel)(int);
+    int (*PlayingMusic)();
+    int (*Playing)(int);
+    Mix_Chunk* (*GetChunk)(int);
+    int (*VolumeMusic)(int);
+    int (*Volume)(int, int);
+};
+
+namespace {
+
+// SDL_mixer is opened when the sound device is, after the first frame, not linked into the
+// program: it pulls in a score of codec and sound-server libraries, and while they sit in the
+// program's global scope every library loaded later (the GL driver among them, with its many
+// relocations) resolves its symbols past them. Opened locally they cost nothing before then.
+#if defined(_WIN32)
+constexpr const char* mixer_library = "SDL2_mixer.dll";
+#elif defined(__APPLE__)
+constexpr const char* mixer_library = "libSDL2_mixer-2.0.0.dylib";
+#else
+constexpr const char* mixer_library = "libSDL2_mixer-2.0.so.0";
+#endif
+
+template <typename F>
+bool bind(void* library, const char* name, F& slot) {
+    slot = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return slot != nullptr;
+}
+
+// The library's functions, or null when it cannot be opened (then the game plays in silence).
+// It is opened once and stays open to the end, as a linked library would.
+const Mixer* mixer() {
+    static const Mixer* loaded = []() -> const Mixer* {
+        void* library = SDL_LoadObject(mixer_library);
+        if (!library) {
+            log(LogLevel::warning, std::string("no sound: ") + SDL_GetError());
+            return nullptr;
+        }
+        static Mixer m;
+        const bool all = bind(library, "Mix_Init", m.Init) && bind(library, "Mix_Quit", m.Quit) &&
+                         bind(library, "Mix_OpenAudio", m.OpenAudio) &&
+                         bind(library, "Mix_CloseAudio", m.CloseAudio) &&
+                         bind(library, "Mix_AllocateChannels", m.AllocateChannels) &&
+                         bind(library, "Mix_LoadMUS", m.LoadMUS) &&
+                         bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+                         bind(library, "Mix_FreeMusic", m.FreeMusic) &&
+                         bind(library, "Mix_FreeChunk", m.FreeChunk) &&
+                         bind(library, "Mix_PlayMusic", m.PlayMusic) &&
+                         bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
+                         bind(library, "Mix_HaltMusic", m.HaltMusic) &&
+                         bind(library, "Mix_HaltChannel", m.HaltChannel) &&
+                         bind(library, "Mix_PlayingMusic", m.PlayingMusic) &&
+                         bind(library, "Mix_Playing", m.Playing) &&
+                         bind(library, "Mix_GetChunk", m.GetChunk) &&
+                         bind(library, "Mix_VolumeMusic", m.VolumeMusic) &&
+                         bind(library, "Mix_Volume", m.Volume);
+        if (!all) {
+            log(LogLevel::warning, std::string("no sound: ") + SDL_GetError());
+            SDL_UnloadObject(library);
+            return nullptr;
+        }
+        return &m;
+    }();
+    return loaded;
+}
+
+}  // namespace
+
 SdlAudio::SdlAudio(std::filesystem::path audio_dir) : dir_(std::move(audio_dir)) {}
 
 bool SdlAudio::open() {
     if (open_ || tried_) return open_;
     tried_ = true;
+    mix_ = mixer();
+    if (!mix_) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log(LogLevel::warning, std::string("no sound: ") + SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log(LogLevel::warning, std::string("no sound device: ") + Mix_GetError());
+    mix_->Init(MIX_INIT_OGG);
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log(LogLevel::warning, std::string("no sound device: ") + SDL_GetError());
         return false;
     }
-    Mix_AllocateChannels(8);
+    mix_->AllocateChannels(8);
     open_ = true;
     set_levels(music_level_, sound_level_);
     // The track the game started before the device was open plays from here.
     if (!current_music_.empty()) {
-        if (Mix_Music* m = music(current_music_)) Mix_PlayMusic(m, -1);
+        if (Mix_Music* m = music(current_music_)) mix_->PlayMusic(m, -1);
     }
     return true;
 }
@@ -33,30 +116,30 @@ void SdlAudio::set_levels(float music, float sounds) {
     music_level_ = std::clamp(music, 0.0f, 1.0f);
     sound_level_ = std::clamp(sounds, 0.0f, 1.0f);
     if (!open_) return;
-    Mix_VolumeMusic(static_cast<int>(std::lround(music_level_ * MIX_MAX_VOLUME)));
-    Mix_Volume(-1, static_cast<int>(std::lround(sound_level_ * MIX_MAX_VOLUME)));
+    mix_->VolumeMusic(static_cast<int>(std::lround(music_level_ * MIX_MAX_VOLUME)));
+    mix_->Volume(-1, static_cast<int>(std::lround(sound_level_ * MIX_MAX_VOLUME)));
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
-    if (music_) Mix_FreeMusic(music_);
+    mix_->HaltMusic();
+    mix_->HaltChannel(-1);
+    if (music_) mix_->FreeMusic(music_);
     for (auto& [id, c] : chunks_) {
-        if (c) Mix_FreeChunk(c);
+        if (c) mix_->FreeChunk(c);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
 }
 
 Mix_Music* SdlAudio::music(std::string_view id) {
-    if (id == music_id_) return music_;  // a track that failed to load is not tried again
-    if (music_) Mix_FreeMusic(music_);   // which halts it first
+    if (id == music_id_) return music_;   // a track that failed to load is not tried again
+    if (music_) mix_->FreeMusic(music_);  // which halts it first
     music_id_ = std::string(id);
     const auto path = dir_ / (music_id_ + ".ogg");
-    music_ = Mix_LoadMUS(path.c_str());
+    music_ = mix_->LoadMUS(path.c_str());
     if (!music_) {
-        log(LogLevel::warning, "cannot load music " + path.string() + ": " + Mix_GetError());
+        log(LogLevel::warning, "cannot load music " + path.string() + ": " + SDL_GetError());
     }
     return music_;
 }
@@ -65,8 +148,8 @@ Mix_Chunk* SdlAudio::chunk(std::string_view id) {
     auto it = chunks_.find(id);
     if (it != chunks_.end()) return it->second;
     const auto path = dir_ / (std::string(id) + ".ogg");
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    if (!c) log(LogLevel::warning, "cannot load sound " + path.string() + ": " + Mix_GetError());
+    Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    if (!c) log(LogLevel::warning, "cannot load sound " + path.string() + ": " + SDL_GetError());
     chunks_.emplace(std::string(id), c);
     return c;
 }
@@ -74,7 +157,7 @@ Mix_Chunk* SdlAudio::chunk(std::string_view id) {
 void SdlAudio::play_loop(std::string_view id) {
     current_music_ = std::string(id);
     if (!open_) return;
-    if (Mix_Music* m = music(id)) Mix_PlayMusic(m, -1);
+    if (Mix_Music* m = music(id)) mix_->PlayMusic(m, -1);
 }
 
 void SdlAudio::play_once(std::string_view id) {
@@ -83,33 +166,33 @@ void SdlAudio::play_once(std::string_view id) {
     // playing are kept when another is asked for. One that failed to load stays noted.
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         if (it->first != id && it->second && !playing(it->second)) {
-            Mix_FreeChunk(it->second);
+            mix_->FreeChunk(it->second);
             it = chunks_.erase(it);
         } else {
             ++it;
         }
     }
-    if (Mix_Chunk* c = chunk(id)) Mix_PlayChannel(-1, c, 0);
+    if (Mix_Chunk* c = chunk(id)) mix_->PlayChannelTimed(-1, c, 0, -1);
 }
 
 void SdlAudio::stop_all() {
     current_music_.clear();
     if (!open_) return;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix_->HaltMusic();
+    mix_->HaltChannel(-1);
 }
 
 bool SdlAudio::is_playing(std::string_view id) const {
     // Without a device the track counts as playing, so the game's flow is the same either way.
-    if (id == current_music_) return !open_ || Mix_PlayingMusic();
+    if (id == current_music_) return !open_ || mix_->PlayingMusic();
     if (!open_) return false;
     auto it = chunks_.find(id);
     return it != chunks_.end() && it->second && playing(it->second);
 }
 
-bool SdlAudio::playing(Mix_Chunk* chunk) {
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+bool SdlAudio::playing(Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < mix_->AllocateChannels(-1); ++channel) {
+        if (mix_->Playing(channel) && mix_->GetChunk(channel) == chunk) return true;
     }
     return false;
 }

@@ -1,5 +1,5 @@
-// Music and sound effects on SDL_mixer. Without a sound device the game plays on in silence;
-// the failure is logged once.
+// Music and sound effects on SDL_mixer, opened with the sound device. Without a sound device the
+// game plays on in silence; the failure is logged once.
 //
 // The device opens with `open()`, not before: the first frame needs no sound, so the desktop
 // program opens it once that frame is shown. Until then the looped track the game asks for is
@@ -16,6 +16,8 @@
 #include "platform/services.hpp"
 
 namespace mw {
+
+struct Mixer;
 
 class SdlAudio : public Audio {
 public:
@@ -35,9 +37,10 @@ public:
 private:
     Mix_Music* music(std::string_view id);
     Mix_Chunk* chunk(std::string_view id);
-    static bool playing(Mix_Chunk* chunk);
+    bool playing(Mix_Chunk* chunk) const;
 
     std::filesystem::path dir_;
+    const Mixer* mix_ = nullptr;  // SDL_mixer, once open() has opened it
     bool open_ = false;
     bool tried_ = false;
     std::string current_music_;
