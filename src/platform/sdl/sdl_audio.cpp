@@ -5,26 +5,27 @@
 
 namespace mw {
 
-// The functions of SDL_mixer the game uses.
+// The functions of SDL_mixer the game uses, typed by its own header (naming a function in
+// decltype does not link it).
 struct Mixer {
-    int (*Init)(int);
-    void (*Quit)();
-    int (*OpenAudio)(int, Uint16, int, int);
-    void (*CloseAudio)();
-    int (*AllocateChannels)(int);
-    Mix_Music* (*LoadMUS)(const char*);
-    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
-    void (*FreeMusic)(Mix_Music*);
-    void (*FreeChunk)(Mix_Chunk*);
-    int (*PlayMusic)(Mix_Music*, int);
-    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
-    int (*HaltMusic)();
-    int (*HaltChannel)(int);
-    int (*PlayingMusic)();
-    int (*Playing)(int);
-    Mix_Chunk* (*GetChunk)(int);
-    int (*VolumeMusic)(int);
-    int (*Volume)(int, int);
+    decltype(&::Mix_Init) Init;
+    decltype(&::Mix_Quit) Quit;
+    decltype(&::Mix_OpenAudio) OpenAudio;
+    decltype(&::Mix_CloseAudio) CloseAudio;
+    decltype(&::Mix_AllocateChannels) AllocateChannels;
+    decltype(&::Mix_LoadMUS) LoadMUS;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&::Mix_FreeMusic) FreeMusic;
+    decltype(&::Mix_FreeChunk) FreeChunk;
+    decltype(&::Mix_PlayMusic) PlayMusic;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&::Mix_HaltMusic) HaltMusic;
+    decltype(&::Mix_HaltChannel) HaltChannel;
+    decltype(&::Mix_PlayingMusic) PlayingMusic;
+    decltype(&::Mix_Playing) Playing;
+    decltype(&::Mix_GetChunk) GetChunk;
+    decltype(&::Mix_VolumeMusic) VolumeMusic;
+    decltype(&::Mix_Volume) Volume;
 };
 
 namespace {
@@ -57,23 +58,15 @@ const Mixer* mixer() {
             return nullptr;
         }
         static Mixer m;
-        const bool all = bind(library, "Mix_Init", m.Init) && bind(library, "Mix_Quit", m.Quit) &&
-                         bind(library, "Mix_OpenAudio", m.OpenAudio) &&
-                         bind(library, "Mix_CloseAudio", m.CloseAudio) &&
-                         bind(library, "Mix_AllocateChannels", m.AllocateChannels) &&
-                         bind(library, "Mix_LoadMUS", m.LoadMUS) &&
-                         bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
-                         bind(library, "Mix_FreeMusic", m.FreeMusic) &&
-                         bind(library, "Mix_FreeChunk", m.FreeChunk) &&
-                         bind(library, "Mix_PlayMusic", m.PlayMusic) &&
-                         bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
-                         bind(library, "Mix_HaltMusic", m.HaltMusic) &&
-                         bind(library, "Mix_HaltChannel", m.HaltChannel) &&
-                         bind(library, "Mix_PlayingMusic", m.PlayingMusic) &&
-                         bind(library, "Mix_Playing", m.Playing) &&
-                         bind(library, "Mix_GetChunk", m.GetChunk) &&
-                         bind(library, "Mix_VolumeMusic", m.VolumeMusic) &&
-                         bind(library, "Mix_Volume", m.Volume);
+        // Each slot is bound to the function of its own name.
+#define MW_BIND(f) bind(library, "Mix_" #f, m.f)
+        const bool all = MW_BIND(Init) && MW_BIND(Quit) && MW_BIND(OpenAudio) &&
+                         MW_BIND(CloseAudio) && MW_BIND(AllocateChannels) && MW_BIND(LoadMUS) &&
+                         MW_BIND(LoadWAV_RW) && MW_BIND(FreeMusic) && MW_BIND(FreeChunk) &&
+                         MW_BIND(PlayMusic) && MW_BIND(PlayChannelTimed) && MW_BIND(HaltMusic) &&
+                         MW_BIND(HaltChannel) && MW_BIND(PlayingMusic) && MW_BIND(Playing) &&
+                         MW_BIND(GetChunk) && MW_BIND(VolumeMusic) && MW_BIND(Volume);
+#undef MW_BIND
         if (!all) {
             log(LogLevel::warning, std::string("no sound: ") + SDL_GetError());
             SDL_UnloadObject(library);
