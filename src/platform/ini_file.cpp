@@ -149,6 +149,14 @@ std::optional<double> IniFile::number(std::string_view section, std::string_view
     return result;
 }
 
+std::optional<int> IniFile::whole(std::string_view section, std::string_view key, int minimum,
+                                  int maximum) const {
+    auto value = number(section, key);
+    if (!value || std::floor(*value) != *value) return std::nullopt;
+    if (*value < minimum || *value > maximum) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
 void IniFile::set_text(std::string_view section, std::string_view key, std::string_view value) {
     slot(section, key).raw = quote_ini(value);
 }

@@ -30,6 +30,10 @@ public:
     // The value of a key as a finite number, or nothing if it is absent or not a number.
     // "3", "3.000000", "\"3\"" and " 3 " all read 3.
     std::optional<double> number(std::string_view section, std::string_view key) const;
+    // The value of a key as a whole number from minimum to maximum, or nothing if it is absent,
+    // not a number, not whole or out of that range.
+    std::optional<int> whole(std::string_view section, std::string_view key, int minimum,
+                             int maximum) const;
 
     void set_text(std::string_view section, std::string_view key, std::string_view value);
     void set_number(std::string_view section, std::string_view key, long long value);

@@ -1,7 +1,5 @@
 #include "state/player_settings.hpp"
 
-#include <cmath>
-
 #include "platform/ini_file.hpp"
 #include "platform/text.hpp"
 
@@ -105,11 +103,7 @@ PlayerSettings load_settings(FileStore& files) {
     for (const SettingInfo& row : rows) {
         std::optional<int> value;
         if (row.words.empty()) {
-            auto number = ini.number(settings_section, row.name);
-            if (number && std::floor(*number) == *number && *number >= row.minimum &&
-                *number <= row.maximum) {
-                value = static_cast<int>(*number);
-            }
+            value = ini.whole(settings_section, row.name, row.minimum, row.maximum);
         } else if (auto text = ini.text(settings_section, row.name)) {
             value = value_of(row, trim(*text));
         }

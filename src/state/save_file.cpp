@@ -1,7 +1,6 @@
 #include "state/save_file.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "platform/ini_file.hpp"
@@ -53,10 +52,9 @@ void load_game(Store& store, FileStore& files) {
             if (auto text = ini.text(save_section, f->name)) store.*f->text = utf8_repaired(*text);
             continue;
         }
-        auto value = ini.number(save_section, f->name);
-        if (!value || std::floor(*value) != *value) continue;
-        if (*value < f->minimum || *value > f->maximum) continue;
-        store.*f->number = static_cast<int>(*value);
+        if (auto value = ini.whole(save_section, f->name, f->minimum, f->maximum)) {
+            store.*f->number = *value;
+        }
     }
 }
 

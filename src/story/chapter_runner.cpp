@@ -132,8 +132,12 @@ const Frame* ChapterObject::frame_to_run() const {
     return script_.frame(store().current_frame);
 }
 
+bool ChapterObject::waits_for_player() const {
+    return game_.runtime.group_exists(default_choice) || game_.runtime.exists("player_look_choose");
+}
+
 void ChapterObject::advance() {
-    const Frame* frame = script_.frame(store().current_frame);
+    const Frame* frame = frame_to_run();
     if (!frame) return;
     switch (frame->kind) {
         case FrameKind::reply:
@@ -166,16 +170,14 @@ void ChapterObject::advance() {
 }
 
 void ChapterObject::on_timer() {
-    const Frame* frame = script_.frame(store().current_frame);
+    const Frame* frame = frame_to_run();
     if (!frame || frame->kind != FrameKind::reply) return;
     store().current_frame += 1;
     run(step_ops(*frame, context()));
 }
 
 void ChapterObject::describe(std::vector<Described>& out) const {
-    if (game_.runtime.group_exists(default_choice) || game_.runtime.exists("player_look_choose")) {
-        return;
-    }
+    if (waits_for_player()) return;
     out.push_back(anywhere_control("Continue"));
 }
 

@@ -40,6 +40,8 @@ public:
     void advance();
     // The frame `store.current_frame` names, if the script has it.
     const Frame* frame_to_run() const;
+    // Whether options or the look chooser stand, so only the player's own press moves on.
+    bool waits_for_player() const;
 
     int number() const { return setup_.number; }
     const SceneFields& scene() const { return scene_; }

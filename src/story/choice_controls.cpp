@@ -65,8 +65,6 @@ ChoiceButton::ChoiceButton(Game& game, int option)
     set_layer(layout::controls);
 }
 
-void ChoiceButton::on_create() {}
-
 const layout::SizedLayout& ChoiceButton::text() const {
     return layout::text_layout(game_.player_settings().size());
 }

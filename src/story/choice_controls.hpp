@@ -35,7 +35,6 @@ std::optional<ChoiceEffect> choice_effect(int chapter, int frame, int option,
 class ChoiceButton : public Element, public Describable {
 public:
     ChoiceButton(Game& game, int option);
-    void on_create() override;
     void on_press() override;
     void on_draw(Canvas& canvas) const override;
     std::optional<Rect> bounds() const override;

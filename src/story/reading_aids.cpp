@@ -70,10 +70,9 @@ void AutoAdvance::on_tick() {
     const PlayerSettings& settings = game_.player_settings();
     ChapterObject* chapter = game_.chapter_object(game_.store.current_chapter);
     const Frame* frame = chapter ? chapter->frame_to_run() : nullptr;
-    const bool waits_for_line =
-        settings.auto_advance && frame && frame->kind == FrameKind::line &&
-        game_.store.current_frame > 0 && !chapter->scene().dialogue.empty() &&
-        !runtime().group_exists(default_choice) && !runtime().exists("player_look_choose");
+    const bool waits_for_line = settings.auto_advance && frame && frame->kind == FrameKind::line &&
+                                game_.store.current_frame > 0 &&
+                                !chapter->scene().dialogue.empty() && !chapter->waits_for_player();
     if (!waits_for_line) {
         waited_ = 0;
         return;

@@ -64,30 +64,43 @@ std::string percent(int volume) {
 
 }  // namespace
 
-std::vector<SettingsPanel::Control> SettingsPanel::controls() const {
-    std::vector<Control> out;
-    for (std::size_t i = 0; i < rows().size(); ++i) {
-        const Row& row = rows()[i];
-        const float y = row_y(i) + control_top;
-        if (row.words.empty()) {
-            out.push_back({row.setting, -volume_step, true, {left, y, 80, control_height}, ""});
-            out.push_back(
-                {row.setting, volume_step, true, {bar_right + 8, y, 80, control_height}, ""});
-            continue;
+const std::vector<SettingsPanel::Control>& SettingsPanel::controls() {
+    static const std::vector<Control> all = [] {
+        std::vector<Control> out;
+        for (std::size_t i = 0; i < rows().size(); ++i) {
+            const Row& row = rows()[i];
+            const float y = row_y(i) + control_top;
+            if (row.words.empty()) {
+                out.push_back({row.setting,
+                               -volume_step,
+                               true,
+                               {left, y, 80, control_height},
+                               "",
+                               row.heading});
+                out.push_back({row.setting,
+                               volume_step,
+                               true,
+                               {bar_right + 8, y, 80, control_height},
+                               "",
+                               row.heading});
+                continue;
+            }
+            const float gap = 16;
+            const auto n = static_cast<float>(row.words.size());
+            const float w = (right - left - gap * (n - 1)) / n;
+            for (std::size_t k = 0; k < row.words.size(); ++k) {
+                const float x = left + (w + gap) * static_cast<float>(k);
+                out.push_back({row.setting,
+                               static_cast<int>(k),
+                               false,
+                               {x, y, w, control_height},
+                               row.words[k],
+                               row.heading});
+            }
         }
-        const float gap = 16;
-        const auto n = static_cast<float>(row.words.size());
-        const float w = (right - left - gap * (n - 1)) / n;
-        for (std::size_t k = 0; k < row.words.size(); ++k) {
-            const float x = left + (w + gap) * static_cast<float>(k);
-            out.push_back({row.setting,
-                           static_cast<int>(k),
-                           false,
-                           {x, y, w, control_height},
-                           std::string(row.words[k])});
-        }
-    }
-    return out;
+        return out;
+    }();
+    return all;
 }
 
 void SettingsPanel::use(const Control& control) {
@@ -151,15 +164,12 @@ void SettingsPanel::draw(Canvas& canvas) const {
 void SettingsPanel::describe(std::vector<Described>& out) const {
     const PlayerSettings& s = game_.player_settings();
     for (const Control& c : controls()) {
-        const Row& row = *std::find_if(rows().begin(), rows().end(),
-                                       [&](const Row& r) { return r.setting == c.setting; });
         if (c.step) {
-            out.push_back({std::string(c.value < 0 ? "Lower " : "Raise ") +
-                               std::string(row.heading) + " (now " +
-                               percent(value_of(s, c.setting)) + ")",
+            out.push_back({std::string(c.value < 0 ? "Lower " : "Raise ") + std::string(c.heading) +
+                               " (now " + percent(value_of(s, c.setting)) + ")",
                            c.box});
         } else {
-            out.push_back({std::string(row.heading) + ": " + c.label, c.box,
+            out.push_back({std::string(c.heading) + ": " + std::string(c.label), c.box,
                            Described::Role::toggle, value_of(s, c.setting) == c.value});
         }
     }

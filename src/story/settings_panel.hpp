@@ -34,10 +34,11 @@ public:
         int value;  // the value it sets; for a step, the step (+10 or -10)
         bool step;
         Rect box;
-        std::string label;  // what it shows: a value's word, or nothing for a step
+        std::string_view label;    // what it shows: a value's word, or nothing for a step
+        std::string_view heading;  // its row's heading
     };
-    // Every control, in the order they stand.
-    std::vector<Control> controls() const;
+    // Every control, in the order they stand; they never move, so they are laid out once.
+    static const std::vector<Control>& controls();
 
 private:
     void use(const Control& control);

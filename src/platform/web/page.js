@@ -605,7 +605,7 @@ MW.say = (text) => {
   const region = document.getElementById("announcer");
   if (!region) return;
   const said = document.createElement("p");
-  said.textContent = text.replace(/#/g, " ");
+  said.textContent = text;  // already as spoken: the core reads a "#" as a pause
   region.append(said);
   while (region.childElementCount > 12) region.firstElementChild.remove();
 };
