@@ -12,7 +12,7 @@
 namespace mw::test {
 namespace {
 
-constexpr double tick = 1.0 / ticks_per_second;
+constexpr double tick = seconds_per_tick;
 
 // Turns of the loop of `seconds` each; returns the frames they drew.
 int frames_over(Runtime& rt, FixedStep& clock, int turns, double seconds = tick) {

@@ -149,7 +149,7 @@ TEST(Runtime, DrawsByLayerThenCreationOrder) {
 }
 
 TEST(FixedStep, TicksAtSixtyASecondAndCatchesUpAQuarterSecondAtMost) {
-    constexpr double tick = 1.0 / ticks_per_second;
+    constexpr double tick = seconds_per_tick;
     const struct {
         std::vector<double> frames;  // seconds between frames
         std::uint64_t ticks;
@@ -171,7 +171,7 @@ TEST(FixedStep, TicksAtSixtyASecondAndCatchesUpAQuarterSecondAtMost) {
 }
 
 TEST(FixedStep, TellsHowLongABackendMayWaitForTheNextTick) {
-    constexpr double tick = 1.0 / ticks_per_second;
+    constexpr double tick = seconds_per_tick;
     const struct {
         double seconds;  // real time added
         double wait;     // until the next tick

@@ -8,6 +8,7 @@
 namespace mw {
 
 inline constexpr int ticks_per_second = 60;
+inline constexpr double seconds_per_tick = 1.0 / ticks_per_second;
 inline constexpr float canvas_width = 800.0f;
 inline constexpr float canvas_height = 1280.0f;
 

@@ -82,7 +82,7 @@ const Mixer* mixer() {
 SdlAudio::SdlAudio(std::filesystem::path audio_dir) : dir_(std::move(audio_dir)) {}
 
 bool SdlAudio::open() {
-    if (open_ || tried_) return open_;
+    if (tried_) return open_;
     tried_ = true;
     mix_ = mixer();
     if (!mix_) return false;
