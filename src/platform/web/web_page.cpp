@@ -104,10 +104,8 @@ void WebPage::start() {
             const double per_notch = e->deltaMode == DOM_DELTA_LINE   ? 3
                                      : e->deltaMode == DOM_DELTA_PAGE ? 1
                                                                       : 100;
-            if (e->deltaY != 0 && !page.runtime_.quit_requested()) {
-                page.runtime_.post(
-                    InputEvent::wheel_turn(static_cast<float>(-e->deltaY / per_notch)));
-                page.wake();
+            if (e->deltaY != 0) {
+                page.post(InputEvent::wheel_turn(static_cast<float>(-e->deltaY / per_notch)));
             }
             return EM_TRUE;
         });
@@ -119,9 +117,8 @@ void WebPage::start() {
             if (page.dialog_shows() || page.runtime_.quit_requested()) return EM_FALSE;
             const auto key = key_of(*e);
             if (!key) return EM_FALSE;
-            page.wake();
             // A held key repeats: it counts once, so holding Backspace restarts the game once.
-            if (!e->repeat) page.runtime_.post(InputEvent::key_press(*key));
+            if (!e->repeat) page.post(InputEvent::key_press(*key));
             return EM_TRUE;
         });
     mw_js_start_page();
@@ -156,14 +153,19 @@ void WebPage::wake() {
     request_frame();
 }
 
-void WebPage::tap_at_page(long css_x, long css_y) {
+void WebPage::post(InputEvent event) {
     if (runtime_.quit_requested()) return;
+    wake();  // first, so the ticks of the rest run before the input, as they fell due
+    runtime_.post(std::move(event));
+}
+
+void WebPage::tap_at_page(long css_x, long css_y) {
     float point[2] = {0, 0};
     // A tap in the letterbox lands on no element: it is a tap anywhere.
     if (mw_js_page_to_canvas(static_cast<double>(css_x), static_cast<double>(css_y), point)) {
-        runtime_.post(InputEvent::tap_at(point[0], point[1]));
+        post(InputEvent::tap_at(point[0], point[1]));
     } else {
-        runtime_.post(InputEvent::tap_anywhere());
+        post(InputEvent::tap_anywhere());
     }
 }
 
@@ -177,8 +179,7 @@ void WebPage::drag_to(long css_x, long from_css_y, long to_css_y) {
     float from[2] = {0, 0}, to[2] = {0, 0};
     mw_js_page_to_canvas(static_cast<double>(css_x), static_cast<double>(from_css_y), from);
     mw_js_page_to_canvas(static_cast<double>(css_x), static_cast<double>(to_css_y), to);
-    runtime_.post(InputEvent::drag_by(to[1] - from[1]));
-    wake();
+    post(InputEvent::drag_by(to[1] - from[1]));
 }
 
 void WebPage::follow_controls() {
@@ -203,8 +204,7 @@ void WebPage::use_control(int index) {
         static_cast<std::size_t>(index) >= controls_.size()) {
         return;
     }
-    runtime_.post(tap_for(controls_[static_cast<std::size_t>(index)]));
-    wake();
+    post(tap_for(controls_[static_cast<std::size_t>(index)]));
 }
 
 bool WebPage::frame(double now_ms) {
@@ -262,9 +262,8 @@ void WebPage::answered() {
 
 void WebPage::back() {
     // While an in-page dialog shows, it has the back button too: nothing happens.
-    if (runtime_.quit_requested() || dialog_shows()) return;
-    wake();
-    runtime_.post(InputEvent::key_press(Key::back));
+    if (dialog_shows()) return;
+    post(InputEvent::key_press(Key::back));
 }
 
 // The game stands still while an overlay is open, so an answer takes effect at once, as

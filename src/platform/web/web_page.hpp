@@ -66,6 +66,8 @@ private:
     void schedule();
     void request_frame();
     void end();
+    // Every input reaches the runtime through here: after the ticks that fell due while at rest.
+    void post(InputEvent event);
     void tap_at_page(long css_x, long css_y);
     // Shows the in-page dialog of the overlay on top, or hides it when none is open.
     void follow_overlays();
