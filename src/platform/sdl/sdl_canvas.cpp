@@ -133,11 +133,19 @@ void bake_corners(SDL_Surface* block, const Corners& c) {
     SDL_UnlockSurface(block);
 }
 
+// What a screen draws, with texts measured as this canvas measures them, so that whatever is
+// placed or cut by a text's width records the very calls the real frame makes.
+struct ScreenCalls : RecordingCanvas {
+    float text_width(FontId font, std::string_view text) override {
+        return Canvas::text_width(font, text);
+    }
+};
+
 }  // namespace
 
 std::future<DecodedPictures> decode_pictures_ahead(const Runtime& runtime,
                                                    const std::filesystem::path& picture_dir) {
-    RecordingCanvas screen;
+    ScreenCalls screen;
     runtime.draw(screen);
     std::map<std::string, std::filesystem::path> files;
     for (const auto& call : screen.calls) {
@@ -185,7 +193,7 @@ void SdlCanvas::present(const Runtime& runtime) {
     // pictures are made, rather than wait for the budget to push it out.
     if (runtime.screen() != screen_) {
         screen_ = runtime.screen();
-        keep_only_what_draws(runtime);
+        if (frame_ > 0) keep_only_what_draws(runtime);  // before the first, nothing is made
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox
     SDL_RenderClear(renderer_);
@@ -375,7 +383,7 @@ SdlCanvas::ShapeSize SdlCanvas::shape_size(float width, float height, float radi
 }
 
 void SdlCanvas::keep_only_what_draws(const Runtime& runtime) {
-    RecordingCanvas screen;
+    ScreenCalls screen;
     runtime.draw(screen);
     using Kind = RecordingCanvas::Call::Kind;
     for (const auto& call : screen.calls) {
