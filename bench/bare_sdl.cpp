@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         first = IMG_LoadTexture(renderer, (assets + "/pictures/spr_menu_backdrop_0.webp").c_str());
         second = IMG_LoadTexture(renderer, (assets + "/pictures/spr_title_0.png").c_str());
     } else {
-        TTF_Font* font = TTF_OpenFont((assets + "/fonts/NotoSans-Regular.ttf").c_str(), 20);
+        TTF_Font* font = TTF_OpenFont((assets + "/fonts/NotoSans-SemiBold.ttf").c_str(), 20);
         if (font) {
             SDL_Surface* line =
                 TTF_RenderUTF8_Blended(font, "Tap anywhere to continue", {255, 255, 255, 255});

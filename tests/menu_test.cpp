@@ -5,10 +5,12 @@
 #include "chapters/catalogue.hpp"
 #include "chapters/script_parser.hpp"
 #include "harness.hpp"
+#include "platform/text_metrics.hpp"
 #include "screens/head_portrait.hpp"
 #include "screens/pulse.hpp"
 #include "screens/screens.hpp"
 #include "screens/studio_logo.hpp"
+#include "story/scene.hpp"
 
 namespace mw::test {
 namespace {
@@ -441,7 +443,7 @@ TEST(HeadPortrait, TheNameStandsUnderThePictureOnlyOnTheMainMenu) {
                 picture = &call;
             }
             if (call.kind == RecordingCanvas::Call::Kind::text && !c.name.empty() &&
-                call.name == c.name) {
+                call.name == c.name && call.style.colors != solid(colors::black)) {
                 name = &call;
             }
         }
@@ -451,8 +453,59 @@ TEST(HeadPortrait, TheNameStandsUnderThePictureOnlyOnTheMainMenu) {
         if (!name) continue;
         EXPECT_EQ(name->x, picture->x - 28);
         EXPECT_EQ(name->y, picture->y + 48) << "half the picture's height below its point";
-        EXPECT_EQ(name->style.colors, system_text(colors::magenta));
+        EXPECT_EQ(name->style.colors, system_text(player_label_color));
         EXPECT_EQ(name->style.alpha, 1.0f);
+    }
+}
+
+// A name too wide for the 28-pixel rule is centred on the head instead, and one wider than the
+// screen is cut short with an ellipsis; either way it stays on the screen.
+TEST(HeadPortrait, ALongNameStaysCentredOnTheHeadAndOnTheScreen) {
+    const struct {
+        std::string name;
+        bool cut;
+    } cases[] = {
+        {"Alexandra Christina", false},
+        {std::string(60, 'W'), true},
+        {std::string(200000, 'm'), true},
+        {"Ma#" + std::string(300, 'x'), true},  // a second line is dropped with the cut
+        {[] {
+             std::string accents;
+             for (int i = 0; i < 200; ++i) accents += "\u00e9";
+             return accents;
+         }(),
+         true},
+    };
+    for (const auto& c : cases) {
+        MenuGame t;
+        t.store().player_name = c.name;
+        t.runtime().open_screen(main_menu_screen);
+        const auto& head = dynamic_cast<const HeadPortrait&>(*t.runtime().find("head_player_menu"));
+        const std::string& shown = head.shown_name();
+        const float width = text_width(FontId::dialogue, shown);
+        const std::string label = c.name.substr(0, 20);
+        EXPECT_GE(head.name_x(), HeadPortrait::name_margin) << label;
+        EXPECT_LE(head.name_x() + width, canvas_width - HeadPortrait::name_margin) << label;
+        if (!c.cut) {
+            EXPECT_EQ(shown, c.name);
+            EXPECT_NEAR(head.name_x() + width / 2, 400, 1) << "centred on the head";
+            continue;
+        }
+        ASSERT_GE(shown.size(), 3u) << label;
+        EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026") << label;
+        const std::size_t kept = shown.size() - 3;
+        EXPECT_EQ(c.name.compare(0, kept, shown, 0, kept), 0) << "a start of the name";
+        EXPECT_NE(static_cast<unsigned char>(c.name[kept]) & 0xC0, 0x80)
+            << "cut between characters";
+        EXPECT_EQ(shown.find('#'), std::string::npos) << label;
+        if (c.name.find('#') == std::string::npos) {
+            EXPECT_GT(width, canvas_width - 2 * HeadPortrait::name_margin - 40) << "fills the row";
+        }
+        RecordingCanvas canvas;
+        t.runtime().draw(canvas);
+        bool drawn = false;
+        for (const auto& call : canvas.calls) drawn = drawn || call.name == shown;
+        EXPECT_TRUE(drawn) << label;
     }
 }
 

@@ -23,6 +23,15 @@ std::vector<RecordingCanvas::Call> calls_of(Kind kind, const RecordingCanvas& ca
     return out;
 }
 
+// The texts drawn in colour, without the black copies of their shadows and dark edges.
+std::vector<RecordingCanvas::Call> shown_texts(const RecordingCanvas& canvas) {
+    std::vector<RecordingCanvas::Call> out;
+    for (const auto& c : calls_of(Kind::text, canvas)) {
+        if (c.style.colors != solid(colors::black)) out.push_back(c);
+    }
+    return out;
+}
+
 TEST(Scene, AnEmptyLineDrawsNoPanelAndNoText) {
     RecordingCanvas canvas;
     draw_dialogue(canvas, SceneFields{"Sophia", "", "", ""});
@@ -34,11 +43,12 @@ TEST(Scene, PanelIsTranslucentBlueWithAnOpaqueSilverOutlineAndWrappedText) {
     draw_dialogue(canvas, SceneFields{"story", "A line.", "", ""});
     auto fills = calls_of(Kind::fill, canvas);
     auto outlines = calls_of(Kind::outline, canvas);
-    auto texts = calls_of(Kind::text, canvas);
+    auto texts = shown_texts(canvas);
     ASSERT_EQ(fills.size(), 1u);
     ASSERT_EQ(outlines.size(), 1u);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(fills[0].color, colors::blue);
+    EXPECT_EQ(fills[0].color, layout::panel_blue);
+    EXPECT_GT(fills[0].color.b, 2 * std::max(fills[0].color.r, fills[0].color.g)) << "a blue";
     EXPECT_FLOAT_EQ(fills[0].alpha, 0.6f);
     EXPECT_EQ(outlines[0].color, colors::silver);
     EXPECT_FLOAT_EQ(outlines[0].alpha, 1.0f);
@@ -53,30 +63,43 @@ TEST(Scene, PanelIsTranslucentBlueWithAnOpaqueSilverOutlineAndWrappedText) {
     EXPECT_GT(texts[0].y, layout::name_label_y) << "the first line stays free for the name label";
 }
 
+enum class Hue { none, magenta, green, yellow, red };
+
+// Which of the four label colours a shade belongs to: magenta has red and blue above green,
+// green has green above both, yellow red and green above blue, red red above both.
+Hue hue_of(Color c) {
+    if (c.r > c.g + 40 && c.b > c.g + 20) return Hue::magenta;
+    if (c.g > c.r && c.g > c.b + 40) return Hue::green;
+    if (c.r > c.b + 100 && c.g > c.b + 100) return Hue::yellow;
+    if (c.r > c.g + 40 && c.r > c.b + 40) return Hue::red;
+    return Hue::none;
+}
+
 TEST(Scene, SpeakerRowsByExactIdWithSideAndLabelColour) {
     const struct {
         std::string id;
         std::string portrait;  // empty: narration
         float x;
         std::string label;
-        Color color;
+        Hue hue;
     } rows[] = {
-        {"player", "spr_npc_player", layout::slot_left_x, "Sam", colors::magenta},
-        {"player_chris", "spr_npc_chris_player", layout::slot_left_x, "Chris", colors::green},
-        {"Sophia", "spr_npc_sophia", layout::slot_right_x, "Sophia", colors::magenta},
-        {"Chris", "spr_npc_chris", layout::slot_right_x, "Chris", colors::green},
-        {"Anna", "spr_npc_anna", layout::slot_right_x, "Anna", colors::yellow},
-        {"Lily", "spr_npc_lily", layout::slot_right_x, "Lily", colors::magenta},
-        {"Adam", "spr_npc_adam", layout::slot_right_x, "Adam", colors::green},
+        {"player", "spr_npc_player", layout::slot_left_x, "Sam", Hue::magenta},
+        {"player_chris", "spr_npc_chris_player", layout::slot_left_x, "Chris", Hue::green},
+        {"Sophia", "spr_npc_sophia", layout::slot_right_x, "Sophia", Hue::magenta},
+        {"Chris", "spr_npc_chris", layout::slot_right_x, "Chris", Hue::green},
+        {"Anna", "spr_npc_anna", layout::slot_right_x, "Anna", Hue::yellow},
+        {"Lily", "spr_npc_lily", layout::slot_right_x, "Lily", Hue::magenta},
+        {"Adam", "spr_npc_adam", layout::slot_right_x, "Adam", Hue::green},
         {"groundskeeper", "spr_npc_groundskeeper", layout::slot_right_x, "Grounds Keeper",
-         colors::red},
-        {"withers", "spr_npc_withers", layout::slot_right_x, "Mr. Withers", colors::red},
+         Hue::red},
+        {"withers", "spr_npc_withers", layout::slot_right_x, "Mr. Withers", Hue::red},
         {"story", "", 0, "", {}},
         {"", "", 0, "", {}},
         {"sophia", "", 0, "", {}},
         {"Player", "", 0, "", {}},
         {"WITHERS", "", 0, "", {}},
     };
+    std::map<std::string, Color> label_colors;  // label to colour: one colour a character
     Store store;
     store.player_name = "Sam";
     const SpriteTable sprites = SpriteTable::parse(test_manifest);
@@ -88,7 +111,7 @@ TEST(Scene, SpeakerRowsByExactIdWithSideAndLabelColour) {
             continue;
         }
         auto pictures = calls_of(Kind::picture, canvas);
-        auto texts = calls_of(Kind::text, canvas);
+        auto texts = shown_texts(canvas);
         ASSERT_EQ(pictures.size(), 1u) << row.id;
         ASSERT_EQ(texts.size(), 1u) << row.id;
         EXPECT_EQ(pictures[0].name, row.portrait);
@@ -96,7 +119,19 @@ TEST(Scene, SpeakerRowsByExactIdWithSideAndLabelColour) {
         EXPECT_FLOAT_EQ(pictures[0].scale, 1);
         EXPECT_FLOAT_EQ(pictures[0].alpha, 1);
         EXPECT_EQ(texts[0].name, row.label);
-        EXPECT_EQ(texts[0].style.colors, system_text(row.color));
+        const Color color = texts[0].style.colors.top_left;
+        EXPECT_EQ(texts[0].style.colors, system_text(color)) << row.id;
+        EXPECT_EQ(hue_of(color), row.hue) << row.id;
+        auto [it, first] = label_colors.emplace(row.label, color);
+        EXPECT_TRUE(first || it->second == color) << row.label << " keeps one colour";
+    }
+    // Characters who share a colour differ in shade.
+    for (const auto& [a, ca] : label_colors) {
+        for (const auto& [b, cb] : label_colors) {
+            if (a < b) {
+                EXPECT_NE(ca, cb) << a << " and " << b;
+            }
+        }
     }
     EXPECT_FLOAT_EQ(layout::slot_left_x + layout::slot_right_x, canvas_width) << "mirrored slots";
 }
@@ -113,7 +148,7 @@ TEST(Scene, PlayerPortraitFollowsTheLookAndAnEmptyNameStillDrawsIt) {
         auto pictures = calls_of(Kind::picture, canvas);
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_EQ(pictures[0].frame, c.frame) << "look " << c.look;
-        auto texts = calls_of(Kind::text, canvas);
+        auto texts = shown_texts(canvas);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].name, "");
     }
@@ -170,13 +205,26 @@ TEST(Notification, EveryNotificationDrawsTheNewestTextWithAShadow) {
         if (e->name() == "notification") e->on_draw(canvas);
     }
     auto texts = calls_of(Kind::text, canvas);
-    ASSERT_EQ(texts.size(), 4u);
+    auto shown = shown_texts(canvas);
+    ASSERT_EQ(shown.size(), 2u);
     for (const auto& text : texts) EXPECT_EQ(text.name, "Gained Followers +6");
-    EXPECT_EQ(texts[0].style.colors, solid(colors::black));
-    EXPECT_FLOAT_EQ(texts[0].x, texts[1].x + 1);
-    EXPECT_FLOAT_EQ(texts[0].y, texts[1].y + 1);
-    EXPECT_EQ(texts[1].style.colors, system_text());
-    EXPECT_FLOAT_EQ(texts[1].style.wrap_width, 784);
+    // Each notification: its full black shadow one pixel right and down, a dark edge all
+    // round, then the text.
+    for (const auto& text : shown) {
+        EXPECT_EQ(text.style.colors, system_text());
+        EXPECT_FLOAT_EQ(text.style.wrap_width, 784);
+        int shadows = 0, edges = 0;
+        for (const auto& c : texts) {
+            if (c.style.colors != solid(colors::black)) continue;
+            const float dx = c.x - text.x, dy = c.y - text.y;
+            if (dx == 1 && dy == 1 && c.style.alpha == text.style.alpha) ++shadows;
+            if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && c.style.alpha < text.style.alpha) {
+                ++edges;
+            }
+        }
+        EXPECT_EQ(shadows, 1);
+        EXPECT_EQ(edges, 8);
+    }
 }
 
 TEST(FollowerGain, RangeAndDistribution) {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Copies and subsets the game's fonts from Debian's font packages into assets/fonts/.
 
-Noto Sans Regular is shipped byte-for-byte: the story checker measures dialogue lines with
+Noto Sans SemiBold is shipped byte-for-byte: the story checker measures dialogue lines with
 it, so its metrics must match the file the game draws with. The display faces are cut down
 to the Latin letters the chapter labels use; the CJK fallback is cut down to the
 everyday character sets (GB 2312 level 1 hanzi, JIS X 0208 level 1 kanji, the 2350 KS X 1001
@@ -20,7 +20,7 @@ CJK_SC_INDEX = 2  # "Noto Sans CJK SC" inside the collection
 
 # Shipped unchanged.
 WHOLE = [
-    "NotoSans-Regular.ttf",
+    "NotoSans-SemiBold.ttf",
     "NotoSansArabic-Regular.ttf",
     "NotoSansHebrew-Regular.ttf",
     "NotoSansDevanagari-Regular.ttf",
@@ -38,12 +38,12 @@ CJK_OUT = "NotoSansCJK-Common.otf"
 
 FONTS_TXT = """\
 # id file pixel_size
-font_dialogue NotoSans-Regular.ttf 20
+font_dialogue NotoSans-SemiBold.ttf 20
 font_chapter NotoSerifDisplay-Italic.ttf 40
 font_chapter_title NotoSerifDisplay-SemiBold.ttf 46
-font_dialogue_large NotoSans-Regular.ttf 30
+font_dialogue_large NotoSans-SemiBold.ttf 30
 # fallbacks, tried in this order for characters the main face lacks
-fallback NotoSans-Regular.ttf
+fallback NotoSans-SemiBold.ttf
 fallback NotoSansArabic-Regular.ttf
 fallback NotoSansHebrew-Regular.ttf
 fallback NotoSansDevanagari-Regular.ttf

@@ -136,11 +136,11 @@ class Fonts(unittest.TestCase):
                     fallbacks.append(parts[1])
                 else:
                     ids[parts[0]] = (parts[1], int(parts[2]))
-        self.assertEqual(ids["font_dialogue"], ("NotoSans-Regular.ttf", 20))
+        self.assertEqual(ids["font_dialogue"], ("NotoSans-SemiBold.ttf", 20))
         self.assertIn("font_chapter", ids)
         self.assertIn("font_chapter_title", ids)
         # The Large text size: the dialogue face, half as large again.
-        self.assertEqual(ids["font_dialogue_large"], ("NotoSans-Regular.ttf", 30))
+        self.assertEqual(ids["font_dialogue_large"], ("NotoSans-SemiBold.ttf", 30))
         for script in ("Arabic", "Hebrew", "Devanagari", "Thai", "CJK"):
             self.assertTrue(any(script in name for name in fallbacks), script)
         for name in [v[0] for v in ids.values()] + fallbacks:

@@ -10,10 +10,16 @@
 
 namespace mw::layout {
 
+// Our palette's deep blue, the dialogue panel's fill (drawn at opacity 0.6) and the option
+// controls' body: white text on it over any backdrop keeps more than 7:1 contrast, since every
+// backdrop is shaded darker where the panel stands.
+inline constexpr Color panel_blue{26, 37, 82};
+inline constexpr float panel_opacity = 0.6f;
+
 // Dialogue panel at the top of the canvas: the name label's line, then four lines of text.
 inline constexpr float panel_left = 1, panel_top = 1, panel_right = 799, panel_bottom = 146;
 inline constexpr float panel_radius = 18;
-inline constexpr float text_margin = 18;
+inline constexpr float text_margin = 12;  // the same room each side of a full 775-pixel line
 inline constexpr float name_label_y = 12;
 inline constexpr float dialogue_y = 38;  // one line below the panel's top edge
 inline constexpr float dialogue_wrap = 775;
@@ -27,15 +33,18 @@ inline constexpr float slot_left_x = 200, slot_right_x = 600, slot_y = 1280;
 inline constexpr float chapter_number_x = 250, chapter_number_y = 690;
 inline constexpr float chapter_title_x = 150, chapter_title_y = 750;
 
-// Option controls: one column, equal spacing. Captions stand a little up and right of the
-// control's point.
-inline constexpr float choice_x = 20, choice_first_y = 560, choice_spacing = 130;
+// Option controls: one column, equal spacing, in the lower part of the screen where the
+// portraits show their clothes rather than their faces, and clear of the corner controls.
+// Captions stand a little up and right of the control's point.
+inline constexpr float choice_x = 20, choice_first_y = 880, choice_spacing = 115;
 inline constexpr float caption_dx = 24, caption_dy = -14;
 inline constexpr float caption_wrap = 784;
 inline constexpr int caption_lines = 2;  // what a button holds
 
-// Look chooser in the left half, confirm control at the top option's height, right of it.
+// Look chooser in the left half, confirm control at the top option's height, right of it. The
+// hint over the chooser's head says that a tap shows the next look, and which of how many.
 inline constexpr float chooser_x = 200, chooser_y = 1280;
+inline constexpr float chooser_hint_y = 430;
 inline constexpr float confirm_x = 430, confirm_y = choice_first_y;
 
 // Notifications float from here.
@@ -84,8 +93,8 @@ inline constexpr SizedLayout large_text{FontId::dialogue_large,
                                         4,
                                         56 + 36 * 3 + 50,
                                         "spr_button_choice_large",
-                                        540,
-                                        170,
+                                        860,
+                                        124,
                                         0,
                                         712,  // the room inside the control, so no line runs over
                                         2,

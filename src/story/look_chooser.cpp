@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game.hpp"
+#include "platform/text_metrics.hpp"
 #include "story/choice_controls.hpp"
 #include "story/layout.hpp"
 
@@ -11,7 +12,8 @@ namespace mw {
 
 namespace {
 constexpr std::string_view confirm_sprite = "spr_button_confirm";
-}
+constexpr float hint_margin = 16, hint_padding = 14;
+}  // namespace
 
 LookChooser::LookChooser(Game& game) : Element("player_look_choose"), game_(game) {
     set_layer(layout::chooser);
@@ -23,8 +25,26 @@ void LookChooser::on_press() {
     game_.store.player_look = shown_;
 }
 
+std::string LookChooser::hint() const {
+    const int looks = std::max(game_.sprites().frame_count(look_sprite), 1);
+    return "Tap for the next look: " + std::to_string(shown_ + 1) + " of " + std::to_string(looks);
+}
+
 void LookChooser::on_draw(Canvas& canvas) const {
     canvas.draw_picture(look_sprite, shown_, layout::chooser_x, layout::chooser_y);
+    // On a dark chip over the chooser's head, centred on it and kept on the screen at either
+    // text size.
+    TextStyle style;
+    style.font = layout::text_layout(game_.player_settings().size()).font;
+    const std::string text = hint();
+    const Rect box = text_box(0, layout::chooser_hint_y, text, style);
+    const float edge = hint_margin + hint_padding;
+    const float x = std::clamp(layout::chooser_x - box.w / 2, edge,
+                               std::max(edge, canvas_width - edge - box.w));
+    canvas.fill_round_rect(x - hint_padding, box.y - hint_padding / 2, x + box.w + hint_padding,
+                           box.y + box.h + hint_padding / 2, (box.h + hint_padding) / 2,
+                           layout::panel_blue, 0.85f);
+    canvas.draw_text(x, layout::chooser_hint_y, text, style);
 }
 
 std::optional<Rect> LookChooser::bounds() const {

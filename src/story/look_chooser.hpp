@@ -6,6 +6,7 @@
 // removes the chooser and the whole `default_choice` group, itself included.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/accessible.hpp"
@@ -26,6 +27,9 @@ public:
     std::optional<Rect> bounds() const override;
     void describe(std::vector<Described>& out) const override;
     int shown() const { return shown_; }
+    // The hint drawn over the chooser: that a tap shows the next look, and which of how many
+    // looks this one is.
+    std::string hint() const;
 
 private:
     Game& game_;

@@ -5,6 +5,7 @@
 #include "game.hpp"
 #include "platform/text_metrics.hpp"
 #include "story/layout.hpp"
+#include "story/scene.hpp"
 
 namespace mw {
 
@@ -27,6 +28,8 @@ void Notification::on_tick() {
 
 namespace {
 
+constexpr float notification_edge = 0.9f;
+
 TextStyle notification_style(float alpha, const PlayerSettings& settings) {
     const layout::SizedLayout& text = layout::text_layout(settings.size());
     TextStyle style;
@@ -48,7 +51,9 @@ void Notification::on_draw(Canvas& canvas) const {
     TextStyle shadow = style;
     shadow.colors = solid(colors::black);
     canvas.draw_text(x_ + 1, y_ + 1, store_.notification_message, shadow);
-    canvas.draw_text(x_, y_, store_.notification_message, style);
+    // A notification floats over whatever the backdrop holds (shelves of bottles, a lantern):
+    // a dark edge all round keeps it legible there.
+    draw_edged_text(canvas, x_, y_, store_.notification_message, style, notification_edge, true);
 }
 
 void raise_notification(Game& game, std::string text) {

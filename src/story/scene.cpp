@@ -6,17 +6,29 @@ namespace mw {
 
 namespace {
 
+// The label colours are magenta, green, yellow and red, in shades of our palette light enough
+// to keep 4.5:1 contrast on the panel over any backdrop; speakers who share a colour differ in
+// shade (the player's magenta is pinker than Sophia's rose and Lily's orchid; Chris's green is
+// a leaf green, Adam's a lime; the grounds keeper's red a coral, Mr. Withers' a rose red).
+constexpr Color sophia_magenta{255, 150, 205}, lily_magenta{220, 170, 255};
+constexpr Color chris_green{120, 225, 135}, adam_green{190, 235, 110};
+constexpr Color anna_yellow{255, 222, 90};
+constexpr Color keeper_red{255, 150, 120}, withers_red{255, 180, 175};
+
 constexpr SpeakerRow rows[] = {
-    {"player", "spr_npc_player", true, Side::left, "", colors::magenta},
-    {"player_chris", "spr_npc_chris_player", false, Side::left, "Chris", colors::green},
-    {"Sophia", "spr_npc_sophia", false, Side::right, "Sophia", colors::magenta},
-    {"Chris", "spr_npc_chris", false, Side::right, "Chris", colors::green},
-    {"Anna", "spr_npc_anna", false, Side::right, "Anna", colors::yellow},
-    {"Lily", "spr_npc_lily", false, Side::right, "Lily", colors::magenta},
-    {"Adam", "spr_npc_adam", false, Side::right, "Adam", colors::green},
-    {"groundskeeper", "spr_npc_groundskeeper", false, Side::right, "Grounds Keeper", colors::red},
-    {"withers", "spr_npc_withers", false, Side::right, "Mr. Withers", colors::red},
+    {"player", "spr_npc_player", true, Side::left, "", player_label_color},
+    {"player_chris", "spr_npc_chris_player", false, Side::left, "Chris", chris_green},
+    {"Sophia", "spr_npc_sophia", false, Side::right, "Sophia", sophia_magenta},
+    {"Chris", "spr_npc_chris", false, Side::right, "Chris", chris_green},
+    {"Anna", "spr_npc_anna", false, Side::right, "Anna", anna_yellow},
+    {"Lily", "spr_npc_lily", false, Side::right, "Lily", lily_magenta},
+    {"Adam", "spr_npc_adam", false, Side::right, "Adam", adam_green},
+    {"groundskeeper", "spr_npc_groundskeeper", false, Side::right, "Grounds Keeper", keeper_red},
+    {"withers", "spr_npc_withers", false, Side::right, "Mr. Withers", withers_red},
 };
+
+// How dark the soft edge under the panel's texts is.
+constexpr float text_edge = 0.45f;
 
 }  // namespace
 
@@ -37,6 +49,20 @@ int look_frame(int look, int look_count) {
     return look >= 0 && look < look_count ? look : 0;
 }
 
+void draw_edged_text(Canvas& canvas, float x, float y, std::string_view text,
+                     const TextStyle& style, float edge, bool all_round) {
+    TextStyle dark = style;
+    dark.colors = solid(colors::black);
+    dark.alpha = style.alpha * edge;
+    constexpr float sides[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    constexpr float corners[][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (const auto& d : sides) canvas.draw_text(x + d[0], y + d[1], text, dark);
+    if (all_round) {
+        for (const auto& d : corners) canvas.draw_text(x + d[0], y + d[1], text, dark);
+    }
+    canvas.draw_text(x, y, text, style);
+}
+
 void draw_chapter_start(Canvas& canvas, const SceneFields& scene) {
     TextStyle number;
     number.font = FontId::chapter;
@@ -51,14 +77,15 @@ void draw_dialogue(Canvas& canvas, const SceneFields& scene, const layout::Sized
     if (scene.dialogue.empty()) return;
     using namespace layout;
     canvas.fill_round_rect(panel_left, panel_top, panel_right, text.panel_bottom, panel_radius,
-                           colors::blue, 0.6f);
+                           panel_blue, panel_opacity);
     canvas.outline_round_rect(panel_left, panel_top, panel_right, text.panel_bottom, panel_radius,
                               colors::silver, 1.0f);
     TextStyle style;
     style.font = text.font;
     style.wrap_width = dialogue_wrap;
     style.line_spacing = text.line_spacing;
-    canvas.draw_text(panel_left + text_margin, text.dialogue_y, scene.dialogue, style);
+    draw_edged_text(canvas, panel_left + text_margin, text.dialogue_y, scene.dialogue, style,
+                    text_edge);
 }
 
 void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store,
@@ -73,8 +100,8 @@ void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store
     TextStyle label;
     label.font = text.font;
     label.colors = system_text(row->label_color);
-    canvas.draw_text(layout::panel_left + layout::text_margin, text.name_label_y,
-                     shown_name(scene.character, store), label);
+    draw_edged_text(canvas, layout::panel_left + layout::text_margin, text.name_label_y,
+                    shown_name(scene.character, store), label, text_edge);
 }
 
 }  // namespace mw

@@ -46,6 +46,15 @@ std::string_view shown_name(std::string_view id, const Store& store);
 // picture, else the first look.
 int look_frame(int look, int look_count);
 
+// Draws a text over a soft dark edge: black copies one pixel out on every side, at `edge`
+// times the text's own opacity, so it stays legible wherever what lies behind it is bright.
+// `all_round` adds the four diagonal copies, for a text that floats over a busy picture.
+void draw_edged_text(Canvas& canvas, float x, float y, std::string_view text,
+                     const TextStyle& style, float edge, bool all_round = false);
+
+// The player's label colour: the player's name wherever it is drawn.
+inline constexpr Color player_label_color{255, 150, 240};
+
 void draw_chapter_start(Canvas& canvas, const SceneFields& scene);
 // The panel and the name label in the layout of a text size; standard unless told.
 void draw_dialogue(Canvas& canvas, const SceneFields& scene,

@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_app.hpp"
 #include "scripted_play.hpp"
 #include "start_up.hpp"
+#include "story/layout.hpp"
 
 namespace mw {
 namespace {
@@ -113,7 +114,33 @@ TEST_P(Golden, MatchesTheStoredPicture) {
 INSTANTIATE_TEST_SUITE_P(Screens, Golden,
                          ::testing::Values("title_card", "dialogue_portrait", "look_chooser",
                                            "name_prompt", "choice_three", "main_menu", "credits",
-                                           "large_dialogue", "large_choice"));
+                                           "large_dialogue", "large_choice", "descenders"));
+
+// Lines stand 24 pixels apart while the face's descenders reach further below a line's top, so
+// a line drawn clipped to the spacing loses the tails of its g, j, p, q and y. In the golden
+// picture of a line wrapped over the whole panel, the rows just past each line's 24 pixels,
+// above the next line's capitals, hold the ink of those tails on every line, the last included.
+TEST(Golden, DescendersStandWholeOnEveryLineOfAWrappedText) {
+    SDL_Surface* loaded = IMG_Load((golden_dir / "descenders.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    const auto lit = [&](int row) {
+        int count = 0;
+        for (int x = 0; x < shot->w; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(shot->pixels) + row * shot->pitch + x * 4;
+            count += p[0] > 150 && p[1] > 150 && p[2] > 150;
+        }
+        return count;
+    };
+    for (int line = 0; line < layout::panel_lines; ++line) {
+        const int top = static_cast<int>(layout::dialogue_y + layout::line_spacing * line);
+        int tails = 0;
+        for (int row = top + 24; row < top + 27; ++row) tails += lit(row);
+        EXPECT_GT(tails, 20) << "line " << line + 1 << " lost its descenders";
+    }
+    SDL_FreeSurface(shot);
+}
 
 }  // namespace
 }  // namespace mw

@@ -1452,23 +1452,26 @@ SCENES = {
 
 
 def menu_backdrop():
-    """The menus' night: a deep sky for the title to stand in, the range below, and far down the
-    slope the cabin's warm windows. No moon: the title brings its own."""
+    """The menus' night: a deep sky for the title to stand in, the range below, far down the
+    slope the cabin's warm windows (left of the main menu's head portrait), and high on the right
+    the moon, clear of the titles and with its glow whole."""
     svg = Svg(W, H)
     _sky(svg, [(0, "#060a22"), (0.55, "#0f1840"), (0.8, "#1c2a66")])
     stars(svg, 141, 220, (0, 0, W, 900))
+    _moon(svg, 690, 150, 32, halo=3.4)
     _mountains(svg, 142, 980, [(90, 720), (300, 640), (560, 700), (760, 660)], "#141d4a", snow="#4e62a2", cap=70)
     _mountains(svg, 143, 1060, [(180, 860), (470, 820), (700, 880)], "#0d1436", snow="#3a4c8c", cap=50)
     _ground(svg, 1050, top="#2e3d7c", bottom="#141c48", wave=18, seed=14)
-    # the cabin, small and far off, its windows lit
-    svg.add('<path d="M332 1046 L400 1000 L468 1046 Z" fill="#0a0f2a"/>'
-            '<rect x="344" y="1044" width="112" height="40" fill="#0a0f2a"/>'
-            '<path d="M326 1048 L400 996 L474 1048 L466 1050 L400 1006 L334 1050 Z" fill="#c9d4f4" '
-            'fill-opacity="0.8"/>')
-    for x in (360, 420):
+    # the cabin, small and far off to the left of the main menu's head portrait, its windows lit
+    cx = 250
+    svg.add(f'<path d="M{cx - 68} 1046 L{cx} 1000 L{cx + 68} 1046 Z" fill="#0a0f2a"/>'
+            f'<rect x="{cx - 56}" y="1044" width="112" height="40" fill="#0a0f2a"/>'
+            f'<path d="M{cx - 74} 1048 L{cx} 996 L{cx + 74} 1048 L{cx + 66} 1050 L{cx} 1006 L{cx - 66} 1050 Z" '
+            f'fill="#c9d4f4" fill-opacity="0.8"/>')
+    for x in (cx - 40, cx + 20):
         svg.add(glow(svg, x + 10, 1062, 26, AMBER, 0.8) +
                 f'<rect x="{x}" y="1054" width="20" height="16" rx="2" fill="#ffcf7a"/>')
-    for x, base, h in ((60, 1280, 520), (740, 1280, 560), (180, 1240, 300), (640, 1250, 320)):
+    for x, base, h in ((60, 1280, 520), (740, 1280, 560), (110, 1250, 260), (640, 1250, 320)):
         svg.add(f'<path d="{pine(x, base, h, seed=x)}" fill="#070b22"/>'
                 f'<path d="{pine_snow(x, base, h)}" fill="#8fa2d8" fill-opacity="0.55"/>')
     snowfall(svg, 144, 200, (0, 0, W, H), 0.8, 4.0, opacity=(0.2, 0.7))
@@ -1476,7 +1479,19 @@ def menu_backdrop():
     return svg
 
 
+# The dialogue panel stands over the top of every backdrop (down to about 215 pixels at the
+# Large text size) at part opacity; this shade keeps even a bright wall or lamp behind it dark
+# enough for the panel's text, and fades out below it.
+SCRIM_HEIGHT = 270
+
+
+def _panel_scrim(svg):
+    fill = svg.linear([(0, "#04061a", 0.62), (0.8, "#04061a", 0.55), (1, "#04061a", 0)], x2=0, y2=1)
+    svg.add(f'<rect width="{W}" height="{SCRIM_HEIGHT}" fill="{fill}"/>')
+
+
 def backdrop(index):
     svg = Svg(W, H)
     SCENES[index](svg)
+    _panel_scrim(svg)
     return svg

@@ -1,4 +1,4 @@
-"""Buttons, titles and the studio logo: frosted night-blue panels, amber edges, snow-white type."""
+"""Buttons, titles and the studio logo: opaque night-blue controls, amber edges, snow-white type."""
 import math
 
 from .common import AMBER, Svg, darker, lighter, rng, snowfall, text_outline
@@ -9,13 +9,28 @@ SANS = "NotoSans-SemiBold.ttf"
 SANS_BOLD = "NotoSans-Bold.ttf"
 
 
-def _frost_panel(svg, x, y, w, h, r, tint="#1a2552", opacity=0.72, edge="#ffffff", edge_op=0.55):
-    body = svg.linear([(0, lighter(tint, 0.18), opacity), (1, darker(tint, 0.2), opacity + 0.08)])
-    gloss = svg.linear([(0, "#ffffff", 0.22), (0.5, "#ffffff", 0.04), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
+# Every control of the game is one family: an opaque night-blue body with a soft drop shadow,
+# a gloss on its upper half and an amber edge; the one primary control (New Game) is amber.
+# Opaque, so that what the game writes over a control reads the same over any backdrop.
+CONTROL_BODY = "#1a2552"
+CONTROL_RADIUS = 28
+
+
+def _control_body(svg, x, y, w, h, r=CONTROL_RADIUS, primary=False):
+    svg.add(f'<g filter="{svg.blur(4)}"><rect x="{x + 2}" y="{y + 6}" width="{w - 4}" height="{h - 2}" '
+            f'rx="{r}" fill="#000000" fill-opacity="0.35"/></g>')
+    if primary:
+        body = svg.linear([(0, "#ffcf84"), (1, "#df7f2b")])
+        gloss = svg.linear([(0, "#ffffff", 0.4), (0.5, "#ffffff", 0.06), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
+        edge, edge_op = "#fff3dc", 0.9
+    else:
+        body = svg.linear([(0, lighter(CONTROL_BODY, 0.06)), (1, darker(CONTROL_BODY, 0.3))])
+        gloss = svg.linear([(0, "#ffffff", 0.12), (0.5, "#ffffff", 0.02), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
+        edge, edge_op = AMBER, 0.85
     return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{body}"/>'
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{gloss}"/>'
-            f'<rect x="{x + 1.5}" y="{y + 1.5}" width="{w - 3}" height="{h - 3}" rx="{r - 1.5}" fill="none" '
-            f'stroke="{edge}" stroke-opacity="{edge_op}" stroke-width="2.5"/>')
+            f'<rect x="{x + 1.25}" y="{y + 1.25}" width="{w - 2.5}" height="{h - 2.5}" rx="{r - 1.25}" '
+            f'fill="none" stroke="{edge}" stroke-opacity="{edge_op}" stroke-width="2.5"/>')
 
 
 def _snowflake(cx, cy, r, stroke="#ffffff", width=2.5, opacity=1.0):
@@ -33,58 +48,32 @@ def _snowflake(cx, cy, r, stroke="#ffffff", width=2.5, opacity=1.0):
             f'stroke-linecap="round" stroke-opacity="{opacity}"/>')
 
 
-def _option_control(height, radius, tab, chevron, chevron_width):
-    """An option control `height` tall: a frosted panel over its shadow, with an amber tab (its
-    top, width and height) on the left edge and a chevron (path data) on the right that mark it
-    as something to tap."""
-    svg = Svg(760, height)
-    svg.add(f'<g filter="{svg.blur(4)}"><rect x="8" y="12" width="744" height="{height - 20}" '
-            f'rx="{radius}" fill="#000000" fill-opacity="0.25"/></g>')
-    svg.add(_frost_panel(svg, 6, 6, 748, height - 14, radius))
-    tab_y, tab_w, tab_h = tab
-    svg.add(f'<rect x="6" y="{tab_y}" width="{tab_w}" height="{tab_h}" rx="{tab_w / 2:g}" '
-            f'fill="{AMBER}"/>')
-    svg.add(f'<path d="{chevron}" fill="none" stroke="#ffffff" stroke-opacity="0.75" '
+def _option_control(height, chevron, chevron_width, width=760):
+    """An option control `height` tall, with a chevron (path data) on the right that marks it as
+    something to tap; the game writes the caption over its left part."""
+    svg = Svg(width, height)
+    svg.add(_control_body(svg, 6, 6, width - 12, height - 14))
+    svg.add(f'<path d="{chevron}" fill="none" stroke="{AMBER}" stroke-opacity="0.9" '
             f'stroke-width="{chevron_width}" stroke-linecap="round" stroke-linejoin="round"/>')
     return svg
 
 
 def button_choice():
-    return _option_control(100, 22, (26, 6, 46), "M716 36 L730 49 L716 62", 4)
+    return _option_control(100, "M716 36 L730 49 L716 62", 4)
 
 
 def button_confirm():
-    svg = Svg(340, 100)
-    svg.add(f'<g filter="{svg.blur(4)}"><rect x="8" y="14" width="324" height="80" rx="24" fill="#000000" '
-            f'fill-opacity="0.3"/></g>')
-    # deep amber so the white caption the game draws over it stays legible
-    body = svg.linear([(0, "#c96f22"), (1, "#8f3512")])
-    gloss = svg.linear([(0, "#ffffff", 0.3), (0.5, "#ffffff", 0.04), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
-    svg.add(f'<rect x="6" y="6" width="328" height="86" rx="24" fill="{body}"/>'
-            f'<rect x="6" y="6" width="328" height="86" rx="24" fill="{gloss}"/>'
-            f'<rect x="7.5" y="7.5" width="325" height="83" rx="22.5" fill="none" stroke="#fff1d6" '
-            f'stroke-opacity="0.8" stroke-width="2.5"/>')
-    svg.add('<path d="M280 34 L300 49 L280 64" fill="none" stroke="#ffffff" stroke-width="6" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
-    return svg
+    return _option_control(100, "M296 34 L314 49 L296 64", 5, width=340)
 
 
 def menu_button(word, primary=False):
     w, h = 480, 110
     svg = Svg(w, h)
-    svg.add(f'<g filter="{svg.blur(5)}"><rect x="14" y="18" width="452" height="84" rx="42" fill="#000000" '
-            f'fill-opacity="0.3"/></g>')
     if primary:
-        body = svg.linear([(0, "#ffcf84"), (1, "#df7f2b")])
-        svg.add(f'<rect x="10" y="10" width="460" height="86" rx="43" fill="{body}"/>')
-        gloss = svg.linear([(0, "#ffffff", 0.4), (0.5, "#ffffff", 0.06), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
-        svg.add(f'<rect x="10" y="10" width="460" height="86" rx="43" fill="{gloss}"/>'
-                f'<rect x="11.5" y="11.5" width="457" height="83" rx="41.5" fill="none" stroke="#fff3dc" '
-                f'stroke-width="2.5" stroke-opacity="0.9"/>')
         text_fill, shadow = "#ffffff", "#7a3310"
     else:
-        svg.add(_frost_panel(svg, 10, 10, 460, 86, 43, edge=AMBER, edge_op=0.85))
         text_fill, shadow = "#f4f7ff", "#060a20"
+    svg.add(_control_body(svg, 10, 10, 460, 86, primary=primary))
     d, _ = text_outline(word, 40, w / 2, 68, font=SANS, tracking=0.04)
     svg.add(f'<path d="{d}" fill="{shadow}" fill-opacity="0.45" transform="translate(0 3)"/>'
             f'<path d="{d}" fill="{text_fill}"/>')
@@ -96,9 +85,7 @@ def menu_button(word, primary=False):
 def social_button(kind):
     w, h = 300, 90
     svg = Svg(w, h)
-    svg.add(f'<g filter="{svg.blur(4)}"><rect x="10" y="14" width="280" height="68" rx="34" fill="#000000" '
-            f'fill-opacity="0.3"/></g>')
-    svg.add(_frost_panel(svg, 8, 8, 284, 70, 35))
+    svg.add(_control_body(svg, 8, 8, 284, 70))
     cx, cy = 50, 43
     if kind == "twitter":
         badge = svg.linear([(0, "#7cc7ff"), (1, "#3a8ee6")])
@@ -151,14 +138,8 @@ def title(w=1400, h=560, small=False):
     svg = Svg(w, h)
     cx = w / 2
     scale = w / 1400
-    # moon and snow around the words
-    moon = svg.radial([(0, "#fff8e6"), (0.7, "#f3e3c0"), (1, "#d9c39a")], cx=0.4, cy=0.4, r=0.7)
-    mx, my, mr = cx + 585 * scale, 105 * scale, 62 * scale
-    svg.add(f'<g filter="{svg.blur(26 * scale)}"><circle cx="{mx}" cy="{my}" r="{mr * 1.5}" fill="#ffe6b0" '
-            f'fill-opacity="0.45"/></g>'
-            f'<circle cx="{mx}" cy="{my}" r="{mr}" fill="{moon}"/>'
-            f'<circle cx="{mx - mr * 0.35}" cy="{my - mr * 0.2}" r="{mr * 0.16}" fill="#e5cf9f" fill-opacity="0.7"/>'
-            f'<circle cx="{mx + mr * 0.3}" cy="{my + mr * 0.3}" r="{mr * 0.1}" fill="#e5cf9f" fill-opacity="0.7"/>')
+    # snow around the words; the moon belongs to the menus' sky, so it stays still while the
+    # title pulses
     snowfall(svg, 11 if not small else 12, int(70 * scale + 20), (20, 20, w - 20, h - 20), 1.5 * scale + 0.5,
              5 * scale + 1, opacity=(0.4, 0.9))
     _title_text(svg, ["Midnight", "Whistle"], [200 * scale, 200 * scale], cx - 20 * scale,
@@ -236,15 +217,15 @@ def talvora_logo(frame, frames=LOGO_FRAMES):
 def button_choice_large():
     """The option control of the Large text size: the standard one grown to hold two lines of
     the larger captions, its tab and chevron grown with it."""
-    return _option_control(150, 26, (40, 7, 68), "M712 56 L732 74 L712 92", 5)
+    return _option_control(124, "M714 46 L732 62 L714 78", 5)
 
 
 def _round_control(svg, cx, cy, r):
-    """The round frosted body every small control shares, with the menu buttons' amber edge."""
+    """The round body every small control shares, in the colours of the other controls."""
     svg.add(f'<g filter="{svg.blur(3)}"><circle cx="{cx}" cy="{cy + 3}" r="{r}" fill="#000000" '
             f'fill-opacity="0.35"/></g>')
-    body = svg.linear([(0, lighter("#1a2552", 0.18), 0.86), (1, darker("#1a2552", 0.2), 0.94)])
-    gloss = svg.linear([(0, "#ffffff", 0.24), (0.5, "#ffffff", 0.04), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
+    body = svg.linear([(0, lighter(CONTROL_BODY, 0.12)), (1, darker(CONTROL_BODY, 0.3))])
+    gloss = svg.linear([(0, "#ffffff", 0.16), (0.5, "#ffffff", 0.03), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
     svg.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{body}"/>'
             f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{gloss}"/>'
             f'<circle cx="{cx}" cy="{cy}" r="{r - 1.5}" fill="none" stroke="{AMBER}" stroke-opacity="0.85" '
@@ -267,7 +248,7 @@ def _gear(cx, cy, r, teeth=8, fill="#f4f7ff"):
 
 
 def control_settings(size=64):
-    """The settings control: a snow-white gear on the round frosted body."""
+    """The settings control: a snow-white gear on the round body."""
     svg = Svg(size + 8, size + 8)
     c = (size + 8) / 2
     _round_control(svg, c, c - 1, size / 2)
@@ -295,7 +276,7 @@ def control_history(size=64):
 
 
 def control_close(size=64):
-    """The close control of the panels: a white cross on the round frosted body."""
+    """The close control of the panels: a white cross on the round body."""
     svg = Svg(size + 8, size + 8)
     c = (size + 8) / 2
     _round_control(svg, c, c - 1, size / 2)
@@ -306,7 +287,7 @@ def control_close(size=64):
 
 
 def control_step(sign, size=64):
-    """The volume steps: a white minus or plus on the round frosted body."""
+    """The volume steps: a white minus or plus on the round body."""
     svg = Svg(size + 8, size + 8)
     c = (size + 8) / 2
     _round_control(svg, c, c - 1, size / 2)
