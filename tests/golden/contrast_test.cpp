@@ -75,9 +75,9 @@ double lightest_under_panel(const Picture& backdrop, const Rect& box) {
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y) {
         for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
             const Uint8* p = backdrop.at(x, y);
-            lightest = std::max(lightest, luminance(a * blue.r + (1 - a) * p[0],
-                                                    a * blue.g + (1 - a) * p[1],
-                                                    a * blue.b + (1 - a) * p[2]));
+            lightest = std::max(lightest,
+                                luminance(a * blue.r + (1 - a) * p[0], a * blue.g + (1 - a) * p[1],
+                                          a * blue.b + (1 - a) * p[2]));
         }
     }
     return lightest;
@@ -112,9 +112,8 @@ TEST(Contrast, PanelTextAndNameLabelsOverEveryBackdrop) {
     std::cout << "panel text over the lightest backdrop pixel: white "
               << contrast(white, worst_panel) << ":1, silver " << contrast(silver, worst_panel)
               << ":1\n";
-    for (const char* id :
-         {"player", "player_chris", "Sophia", "Chris", "Anna", "Lily", "Adam", "groundskeeper",
-          "withers"}) {
+    for (const char* id : {"player", "player_chris", "Sophia", "Chris", "Anna", "Lily", "Adam",
+                           "groundskeeper", "withers"}) {
         const SpeakerRow* row = speaker_row(id);
         ASSERT_NE(row, nullptr);
         const double ratio = contrast(luminance(row->label_color), worst_label);
@@ -126,7 +125,8 @@ TEST(Contrast, PanelTextAndNameLabelsOverEveryBackdrop) {
 // A caption stands on its control's body from a little right of its left edge to short of its
 // chevron; the control is opaque there, so the backdrop plays no part.
 TEST(Contrast, CaptionsOnTheirControls) {
-    for (const char* sprite : {"spr_button_choice", "spr_button_choice_large", "spr_button_confirm"}) {
+    for (const char* sprite :
+         {"spr_button_choice", "spr_button_choice_large", "spr_button_confirm"}) {
         const SpriteFrame* frame = shipped_sprites().frame(sprite, 0);
         ASSERT_NE(frame, nullptr) << sprite;
         const Picture control(frame->file);
