@@ -20,7 +20,7 @@ using Kind = RecordingCanvas::Call::Kind;
 
 // A manifest with the Large text size's option control too.
 const std::string large_manifest =
-    std::string(test_manifest) + "spr_button_choice_large 0 l.png 760 124 0 62\n";
+    std::string(test_manifest) + "spr_button_choice_large 0 l.png 760 116 0 58\n";
 
 // A second chapter, so that the history is seen to cross chapters.
 constexpr std::string_view second_chapter = R"(chapter 2
@@ -428,7 +428,7 @@ TEST(LargeText, TheOptionsStandTallerInTheirOwnControlsWithCentredCaptions) {
         const Element* e = t.runtime().find(ChoiceButton::name_for(option));
         ASSERT_NE(e, nullptr);
         const Rect box = *e->bounds();
-        EXPECT_FLOAT_EQ(box.h, 124);
+        EXPECT_FLOAT_EQ(box.h, 116);
         EXPECT_GE(box.y, last_bottom) << "below the panel and the option before";
         last_bottom = box.y + box.h;
     }

@@ -218,12 +218,12 @@ TEST(Notification, EveryNotificationDrawsTheNewestTextWithAShadow) {
             if (c.style.colors != solid(colors::black)) continue;
             const float dx = c.x - text.x, dy = c.y - text.y;
             if (dx == 1 && dy == 1 && c.style.alpha == text.style.alpha) ++shadows;
-            if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && c.style.alpha < text.style.alpha) {
+            if (std::abs(dx) <= 2 && std::abs(dy) <= 2 && c.style.alpha < text.style.alpha) {
                 ++edges;
             }
         }
         EXPECT_EQ(shadows, 1);
-        EXPECT_EQ(edges, 8);
+        EXPECT_EQ(edges, 16);
     }
 }
 

@@ -45,8 +45,7 @@ void draw_button(Canvas& canvas, const Rect& r, std::string_view label) {
 // The dimmed screen and the dialog's box, with the style its text is drawn in.
 TextStyle draw_box(Canvas& canvas) {
     canvas.fill_round_rect(0, 0, canvas_width, canvas_height, 0, colors::black, 0.55f);
-    canvas.fill_round_rect(box.x, box.y, box.x + box.w, box.y + box.h, 22, Color{16, 24, 56},
-                           0.96f);
+    canvas.fill_round_rect(box.x, box.y, box.x + box.w, box.y + box.h, 22, Color{16, 24, 56}, 1.0f);
     canvas.outline_round_rect(box.x, box.y, box.x + box.w, box.y + box.h, 22, colors::silver, 1.0f);
     TextStyle style;
     style.wrap_width = box.w - 60;

@@ -17,7 +17,7 @@ inline constexpr Color panel_blue{26, 37, 82};
 inline constexpr float panel_opacity = 0.6f;
 
 // Dialogue panel at the top of the canvas: the name label's line, then four lines of text.
-inline constexpr float panel_left = 1, panel_top = 1, panel_right = 799, panel_bottom = 146;
+inline constexpr float panel_left = 1, panel_top = 1, panel_right = 799, panel_bottom = 150;
 inline constexpr float panel_radius = 18;
 inline constexpr float text_margin = 12;  // the same room each side of a full 775-pixel line
 inline constexpr float name_label_y = 12;
@@ -91,10 +91,10 @@ inline constexpr SizedLayout large_text{FontId::dialogue_large,
                                         56,
                                         36,
                                         4,
-                                        56 + 36 * 3 + 50,
+                                        56 + 36 * 3 + 54,
                                         "spr_button_choice_large",
-                                        860,
-                                        124,
+                                        888,
+                                        116,
                                         0,
                                         712,  // the room inside the control, so no line runs over
                                         2,

@@ -53,7 +53,8 @@ void Notification::on_draw(Canvas& canvas) const {
     canvas.draw_text(x_ + 1, y_ + 1, store_.notification_message, shadow);
     // A notification floats over whatever the backdrop holds (shelves of bottles, a lantern):
     // a dark edge all round keeps it legible there.
-    draw_edged_text(canvas, x_, y_, store_.notification_message, style, notification_edge, true);
+    draw_edged_text(canvas, x_, y_, store_.notification_message, style, notification_edge,
+                    Edge::wide_ring);
 }
 
 void raise_notification(Game& game, std::string text) {

@@ -8,12 +8,12 @@ namespace {
 
 // The label colours are magenta, green, yellow and red, in shades of our palette light enough
 // to keep 4.5:1 contrast on the panel over any backdrop; speakers who share a colour differ in
-// shade (the player's magenta is pinker than Sophia's rose and Lily's orchid; Chris's green is
-// a leaf green, Adam's a lime; the grounds keeper's red a coral, Mr. Withers' a rose red).
-constexpr Color sophia_magenta{255, 150, 205}, lily_magenta{220, 170, 255};
-constexpr Color chris_green{120, 225, 135}, adam_green{190, 235, 110};
+// shade (the player's bright magenta against Sophia's rose and Lily's lavender; Chris's mint
+// green against Adam's lime; the grounds keeper's coral against Mr. Withers' rose red).
+constexpr Color sophia_magenta{255, 150, 185}, lily_magenta{225, 160, 255};
+constexpr Color chris_green{100, 230, 150}, adam_green{205, 240, 100};
 constexpr Color anna_yellow{255, 222, 90};
-constexpr Color keeper_red{255, 150, 120}, withers_red{255, 180, 175};
+constexpr Color keeper_red{255, 150, 95}, withers_red{255, 135, 150};
 
 constexpr SpeakerRow rows[] = {
     {"player", "spr_npc_player", true, Side::left, "", player_label_color},
@@ -50,16 +50,23 @@ int look_frame(int look, int look_count) {
 }
 
 void draw_edged_text(Canvas& canvas, float x, float y, std::string_view text,
-                     const TextStyle& style, float edge, bool all_round) {
+                     const TextStyle& style, float darkness, Edge edge) {
     TextStyle dark = style;
     dark.colors = solid(colors::black);
-    dark.alpha = style.alpha * edge;
     constexpr float sides[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     constexpr float corners[][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    for (const auto& d : sides) canvas.draw_text(x + d[0], y + d[1], text, dark);
-    if (all_round) {
-        for (const auto& d : corners) canvas.draw_text(x + d[0], y + d[1], text, dark);
+    const auto copies = [&](const auto& offsets, float reach, float share) {
+        dark.alpha = style.alpha * darkness * share;
+        for (const auto& d : offsets) {
+            canvas.draw_text(x + d[0] * reach, y + d[1] * reach, text, dark);
+        }
+    };
+    if (edge == Edge::wide_ring) {
+        copies(sides, 2, 0.5f);
+        copies(corners, 2, 0.5f);
     }
+    copies(sides, 1, 1.0f);
+    if (edge != Edge::sides) copies(corners, 1, 1.0f);
     canvas.draw_text(x, y, text, style);
 }
 

@@ -46,14 +46,18 @@ std::string_view shown_name(std::string_view id, const Store& store);
 // picture, else the first look.
 int look_frame(int look, int look_count);
 
-// Draws a text over a soft dark edge: black copies one pixel out on every side, at `edge`
-// times the text's own opacity, so it stays legible wherever what lies behind it is bright.
-// `all_round` adds the four diagonal copies, for a text that floats over a busy picture.
+// How far the dark edge under a text reaches: one pixel out on its four sides; one pixel all
+// round; or a second ring two pixels out at half the darkness, for a text that floats over a
+// busy picture.
+enum class Edge { sides, ring, wide_ring };
+
+// Draws a text over a soft dark edge of black copies, at `darkness` times the text's own
+// opacity, so that it stays legible wherever what lies behind it is bright.
 void draw_edged_text(Canvas& canvas, float x, float y, std::string_view text,
-                     const TextStyle& style, float edge, bool all_round = false);
+                     const TextStyle& style, float darkness, Edge edge = Edge::sides);
 
 // The player's label colour: the player's name wherever it is drawn.
-inline constexpr Color player_label_color{255, 150, 240};
+inline constexpr Color player_label_color{250, 135, 250};
 
 void draw_chapter_start(Canvas& canvas, const SceneFields& scene);
 // The panel and the name label in the layout of a text size; standard unless told.

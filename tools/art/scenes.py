@@ -1197,10 +1197,10 @@ def scene_diner(svg):
         y = 232 + 26 * math.sin(math.pi * ((t * 2) % 1)) + (6 if k % 2 else 14)
         flakes.append(_paper_snowflake(x, y + 12, 11 if k % 2 else 14))
     svg.add(f'<path d="{" ".join(flakes)}" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round"/>')
-    # chalkboard menu between the window and the counter
-    svg.add(f'<rect x="300" y="496" width="200" height="84" rx="6" fill="#2a2a2a" stroke="#6a4430" stroke-width="6"/>')
-    d, _ = text_outline("HOT COCOA  2.50", 18, 400, 530, font="NotoSans-SemiBold.ttf", tracking=0.05)
-    d2, _ = text_outline("PANCAKES  6.00", 18, 400, 560, font="NotoSans-SemiBold.ttf", tracking=0.05)
+    # chalkboard menu between the window and the counter, left of where a speaker stands
+    svg.add(f'<rect x="256" y="496" width="180" height="84" rx="6" fill="#2a2a2a" stroke="#6a4430" stroke-width="6"/>')
+    d, _ = text_outline("HOT COCOA  2.50", 17, 346, 530, font="NotoSans-SemiBold.ttf", tracking=0.04)
+    d2, _ = text_outline("PANCAKES  6.00", 17, 346, 560, font="NotoSans-SemiBold.ttf", tracking=0.04)
     svg.add(f'<path d="{d} {d2}" fill="#f4f0e0"/>')
     # the counter: a white top, a deep red front with quiet ribs, a steel kick plate
     front = svg.linear([(0, "#9a2a24"), (1, "#7a1e1a")])
@@ -1289,8 +1289,9 @@ def scene_club(svg):
     front = svg.linear([(0, "#ff4fa3"), (0.5, "#8a5aff"), (1, "#4fd8ff")], x1=0, y1=0, x2=1, y2=0)
     svg.add(f'<path d="M220 400 L580 400 L600 520 L200 520 Z" fill="#120a28"/>'
             f'<path d="M230 420 L570 420 L586 504 L214 504 Z" fill="{front}" fill-opacity="0.85"/>')
-    d, _ = text_outline("POWDER KEG", 40, 400, 478, font="NotoSans-Bold.ttf", tracking=0.3)
-    svg.add(f'<g filter="{svg.blur(5)}"><path d="{d}" fill="#ffffff"/></g><path d="{d}" fill="#ffffff"/>')
+    # the bar's name in neon over the DJ, above where a speaker's head stands
+    d, _ = text_outline("POWDER KEG", 36, 400, 284, font="NotoSans-Bold.ttf", tracking=0.3)
+    svg.add(f'<g filter="{svg.blur(6)}"><path d="{d}" fill="#ff4fa3"/></g><path d="{d}" fill="#ffffff"/>')
     # coat hooks on the back wall by the door, and the old photograph of the mine crew above them
     svg.add(f'<rect x="28" y="250" width="104" height="74" fill="#3a2a1c" stroke="#8a6a3a" stroke-width="4"/>'
             f'<rect x="38" y="260" width="84" height="54" fill="#b8a07a"/>'

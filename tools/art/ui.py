@@ -20,9 +20,10 @@ def _control_body(svg, x, y, w, h, r=CONTROL_RADIUS, primary=False):
     svg.add(f'<g filter="{svg.blur(4)}"><rect x="{x + 2}" y="{y + 6}" width="{w - 4}" height="{h - 2}" '
             f'rx="{r}" fill="#000000" fill-opacity="0.35"/></g>')
     if primary:
-        body = svg.linear([(0, "#ffcf84"), (1, "#df7f2b")])
-        gloss = svg.linear([(0, "#ffffff", 0.4), (0.5, "#ffffff", 0.06), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
-        edge, edge_op = "#fff3dc", 0.9
+        # a burnt amber, deep enough for the white label it carries
+        body = svg.linear([(0, "#bd5c1f"), (1, "#87380d")])
+        gloss = svg.linear([(0, "#ffffff", 0.14), (0.5, "#ffffff", 0.03), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
+        edge, edge_op = "#ffcf84", 0.95
     else:
         body = svg.linear([(0, lighter(CONTROL_BODY, 0.06)), (1, darker(CONTROL_BODY, 0.3))])
         gloss = svg.linear([(0, "#ffffff", 0.12), (0.5, "#ffffff", 0.02), (0.51, "#ffffff", 0), (1, "#ffffff", 0)])
@@ -217,7 +218,7 @@ def talvora_logo(frame, frames=LOGO_FRAMES):
 def button_choice_large():
     """The option control of the Large text size: the standard one grown to hold two lines of
     the larger captions, its tab and chevron grown with it."""
-    return _option_control(124, "M714 46 L732 62 L714 78", 5)
+    return _option_control(116, "M714 43 L730 58 L714 73", 5)
 
 
 def _round_control(svg, cx, cy, r):
