@@ -114,11 +114,10 @@ TEST_P(CanvasLayer, EveryFrameHasThePixelsOfTheScreenDrawnWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasLayer,
-    ::testing::Values(
-        LayerCase{"the title moves over nothing still", 250, true, true},
-        LayerCase{"the title moves under a button drawn after it", 600, true, false},
-        LayerCase{"too little is still over the backdrop to be worth a layer", 250, false,
-                  false}),
+    ::testing::Values(LayerCase{"the title moves over nothing still", 250, true, true},
+                      LayerCase{"the title moves under a button drawn after it", 600, true, false},
+                      LayerCase{"too little is still over the backdrop to be worth a layer", 250,
+                                false, false}),
     [](const auto& info) {
         return std::string(info.param.layered ? "Layered" : "Whole") + std::to_string(info.index);
     });

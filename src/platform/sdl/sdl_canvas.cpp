@@ -21,6 +21,9 @@ SDL_Color to_sdl(Color c, float alpha) {
     return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a))};
 }
 
+// The texture format of an opaque picture of three bytes a pixel.
+constexpr Uint32 opaque_texture_format = SDL_PIXELFORMAT_RGB888;
+
 // Whether every pixel of a surface is opaque, so that it can be drawn without blending, which
 // is several times faster for a full-screen backdrop. A format without alpha is opaque as it
 // stands; one with alpha in another layout than 32 bits a pixel is converted to be read.
@@ -51,13 +54,25 @@ bool is_opaque(SDL_Surface*& surface) {
     return opaque;
 }
 
-DecodedPicture decode_picture(const std::filesystem::path& path) {
+// An opaque picture of three bytes a pixel is made a texture a band at a time (make_texture).
+// Decoded ahead, on a thread of its own, it is given the texture's own layout there instead,
+// so that the window's thread has only to copy it up when the first frame is due.
+enum class Layout { as_decoded, as_texture };
+
+DecodedPicture decode_picture(const std::filesystem::path& path,
+                              Layout layout = Layout::as_decoded) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         log(LogLevel::warning, "cannot load " + path.string() + ": " + IMG_GetError());
         return {};
     }
     const bool opaque = is_opaque(loaded);
+    if (layout == Layout::as_texture && loaded->format->BytesPerPixel != 4) {
+        if (SDL_Surface* ready = SDL_ConvertSurfaceFormat(loaded, opaque_texture_format, 0)) {
+            SDL_FreeSurface(loaded);
+            loaded = ready;
+        }
+    }
     return {Surface(loaded), opaque};
 }
 
@@ -70,7 +85,7 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const DecodedPicture& picture)
     } else {
         // An opaque picture of three bytes a pixel (a backdrop) goes up a band of rows at a
         // time, so that it never needs a second full-size copy on its way to the texture.
-        constexpr Uint32 format = SDL_PIXELFORMAT_RGB888;
+        constexpr Uint32 format = opaque_texture_format;
         constexpr int band_rows = 64;
         texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
         std::vector<Uint32> band(static_cast<std::size_t>(s->w) * band_rows);
@@ -156,7 +171,8 @@ std::future<DecodedPictures> decode_pictures_ahead(const Runtime& runtime,
     }
     return std::async(std::launch::async, [files = std::move(files)] {
         DecodedPictures decoded;
-        for (const auto& [key, path] : files) decoded.emplace(key, decode_picture(path));
+        for (const auto& [key, path] : files)
+            decoded.emplace(key, decode_picture(path, Layout::as_texture));
         return decoded;
     });
 }
