@@ -215,15 +215,10 @@ void SdlCanvas::present(const Runtime& runtime) {
     }
     ScreenCalls frame;
     runtime.draw(frame);
-    // The letterbox is black; where none shows and an opaque picture hides the whole canvas,
-    // nothing of the clear would be seen.
-    const std::optional<Placement> at = placement();
-    const auto base = std::find_if(frame.calls.begin(), frame.calls.end(),
-                                   [](const Call& c) { return c.kind != Call::Kind::clear; });
-    if (!at || !at->whole_output || base == frame.calls.end() || !hides_canvas(*base)) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
+    // The letterbox is black. Cleared every frame even where an opaque picture hides the whole
+    // window: a software GL that is not cleared keeps the frame before in memory as well.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     drew_over_layer_ = draw_over_layer(frame.calls);
     if (!drew_over_layer_) {
         for (const Call& call : frame.calls) replay(call);
@@ -240,8 +235,6 @@ void SdlCanvas::present(const Runtime& runtime) {
 }
 
 std::optional<SdlCanvas::Placement> SdlCanvas::placement() const {
-    int out_w = 0, out_h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &out_w, &out_h) != 0) return std::nullopt;
     Placement p;
     SDL_RenderGetScale(renderer_, &p.scale_x, &p.scale_y);
     SDL_Rect view;
@@ -255,7 +248,6 @@ std::optional<SdlCanvas::Placement> SdlCanvas::placement() const {
     p.y = static_cast<int>(std::lround(y));
     p.w = static_cast<int>(std::lround(w));
     p.h = static_cast<int>(std::lround(h));
-    p.whole_output = p.x == 0 && p.y == 0 && p.w == out_w && p.h == out_h;
     return p;
 }
 
@@ -378,7 +370,10 @@ bool SdlCanvas::draw_over_layer(const std::vector<Call>& calls) {
         if (!holds || !layer_fits(calls, still)) forget_layer();
     }
     if (!layer_) {
-        if (!at || still_frames_ < layer_after_frames || !layer_fits(calls, still)) return false;
+        // A frame drawn again with nothing moving (the window exposed) gains nothing by one.
+        const bool moves = std::find(still.begin(), still.end(), false) != still.end();
+        if (!at || !moves || still_frames_ < layer_after_frames || !layer_fits(calls, still))
+            return false;
         // Only worth its pixels where what is still over the opaque picture is large.
         float area = 0;
         bool past_base = false;

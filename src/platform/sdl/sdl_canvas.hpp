@@ -110,7 +110,6 @@ private:
     struct Placement {
         int x = 0, y = 0, w = 0, h = 0;
         float scale_x = 1, scale_y = 1;
-        bool whole_output = false;  // no letterbox shows
         friend bool operator==(const Placement&, const Placement&) = default;
     };
     std::optional<Placement> placement() const;
