@@ -52,6 +52,7 @@ struct TextStyle {
     float alpha = 1.0f;
     float wrap_width = -1.0f;    // negative: no wrapping, only '#' breaks lines
     float line_spacing = -1.0f;  // negative: the font's own line height
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 class Canvas {

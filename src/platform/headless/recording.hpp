@@ -114,6 +114,7 @@ public:
         float x = 0, y = 0, x2 = 0, y2 = 0, scale = 1, alpha = 1, radius = 0;
         Color color;
         TextStyle style;
+        friend bool operator==(const Call&, const Call&) = default;
     };
     void clear(Color color) override;
     void draw_picture(std::string_view sprite, int frame, float x, float y, float scale,

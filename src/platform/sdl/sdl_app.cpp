@@ -150,6 +150,7 @@ void SdlWindow::handle(const SDL_Event& event) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            canvas_->forget_layer();  // a target texture's pixels are gone
             rt.redraw();
             break;
         case SDL_MOUSEBUTTONDOWN:

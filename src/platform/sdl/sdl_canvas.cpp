@@ -21,6 +21,9 @@ SDL_Color to_sdl(Color c, float alpha) {
     return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a))};
 }
 
+// The texture format of an opaque picture of three bytes a pixel.
+constexpr Uint32 opaque_texture_format = SDL_PIXELFORMAT_RGB888;
+
 // Whether every pixel of a surface is opaque, so that it can be drawn without blending, which
 // is several times faster for a full-screen backdrop. A format without alpha is opaque as it
 // stands; one with alpha in another layout than 32 bits a pixel is converted to be read.
@@ -51,13 +54,25 @@ bool is_opaque(SDL_Surface*& surface) {
     return opaque;
 }
 
-DecodedPicture decode_picture(const std::filesystem::path& path) {
+// An opaque picture of three bytes a pixel is made a texture a band at a time (make_texture).
+// Decoded ahead, on a thread of its own, it is given the texture's own layout there instead,
+// so that the window's thread has only to copy it up when the first frame is due.
+enum class Layout { as_decoded, as_texture };
+
+DecodedPicture decode_picture(const std::filesystem::path& path,
+                              Layout layout = Layout::as_decoded) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         log(LogLevel::warning, "cannot load " + path.string() + ": " + IMG_GetError());
         return {};
     }
     const bool opaque = is_opaque(loaded);
+    if (layout == Layout::as_texture && loaded->format->BytesPerPixel != 4) {
+        if (SDL_Surface* ready = SDL_ConvertSurfaceFormat(loaded, opaque_texture_format, 0)) {
+            SDL_FreeSurface(loaded);
+            loaded = ready;
+        }
+    }
     return {Surface(loaded), opaque};
 }
 
@@ -70,7 +85,7 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const DecodedPicture& picture)
     } else {
         // An opaque picture of three bytes a pixel (a backdrop) goes up a band of rows at a
         // time, so that it never needs a second full-size copy on its way to the texture.
-        constexpr Uint32 format = SDL_PIXELFORMAT_RGB888;
+        constexpr Uint32 format = opaque_texture_format;
         constexpr int band_rows = 64;
         texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
         std::vector<Uint32> band(static_cast<std::size_t>(s->w) * band_rows);
@@ -156,7 +171,8 @@ std::future<DecodedPictures> decode_pictures_ahead(const Runtime& runtime,
     }
     return std::async(std::launch::async, [files = std::move(files)] {
         DecodedPictures decoded;
-        for (const auto& [key, path] : files) decoded.emplace(key, decode_picture(path));
+        for (const auto& [key, path] : files)
+            decoded.emplace(key, decode_picture(path, Layout::as_texture));
         return decoded;
     });
 }
@@ -173,6 +189,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontSet& fonts, const SpriteTable& 
 }
 
 SdlCanvas::~SdlCanvas() {
+    forget_layer();
     forget_texts();
 }
 
@@ -181,6 +198,7 @@ void SdlCanvas::adopt(DecodedPictures pictures) {
 }
 
 void SdlCanvas::forget_texts() {
+    forget_layer();  // its texts were rasterised at the old density
     texts_.clear();
 }
 
@@ -195,9 +213,16 @@ void SdlCanvas::present(const Runtime& runtime) {
         screen_ = runtime.screen();
         if (frame_ > 0) keep_only_what_draws(runtime);  // before the first, nothing is made
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox
+    ScreenCalls frame;
+    runtime.draw(frame);
+    // The letterbox is black. Cleared every frame even where an opaque picture hides the whole
+    // window: a software GL that is not cleared keeps the frame before in memory as well.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    runtime.draw(*this);
+    drew_over_layer_ = draw_over_layer(frame.calls);
+    if (!drew_over_layer_) {
+        for (const Call& call : frame.calls) replay(call);
+    }
     flush_clear();
     SDL_RenderPresent(renderer_);
     ++frame_;
@@ -207,6 +232,213 @@ void SdlCanvas::present(const Runtime& runtime) {
     // screen change ever took.
     if (changes() != before) malloc_trim(0);
 #endif
+}
+
+std::optional<SdlCanvas::Placement> SdlCanvas::placement() const {
+    Placement p;
+    SDL_RenderGetScale(renderer_, &p.scale_x, &p.scale_y);
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    const float x = static_cast<float>(view.x) * p.scale_x,
+                y = static_cast<float>(view.y) * p.scale_y;
+    const float w = canvas_width * p.scale_x, h = canvas_height * p.scale_y;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (!whole(x) || !whole(y) || !whole(w) || !whole(h)) return std::nullopt;
+    p.x = static_cast<int>(std::lround(x));
+    p.y = static_cast<int>(std::lround(y));
+    p.w = static_cast<int>(std::lround(w));
+    p.h = static_cast<int>(std::lround(h));
+    return p;
+}
+
+void SdlCanvas::replay(const Call& c) {
+    switch (c.kind) {
+        case Call::Kind::clear:
+            clear(c.color);
+            break;
+        case Call::Kind::picture:
+            draw_picture(c.name, c.frame, c.x, c.y, c.scale, c.alpha);
+            break;
+        case Call::Kind::text:
+            draw_text(c.x, c.y, c.name, c.style);
+            break;
+        case Call::Kind::fill:
+            fill_round_rect(c.x, c.y, c.x2, c.y2, c.radius, c.color, c.alpha);
+            break;
+        case Call::Kind::outline:
+            outline_round_rect(c.x, c.y, c.x2, c.y2, c.radius, c.color, c.alpha);
+            break;
+    }
+}
+
+std::optional<SdlCanvas::Box> SdlCanvas::box_of(const Call& c) {
+    switch (c.kind) {
+        case Call::Kind::clear:
+            return Box{0, 0, canvas_width, canvas_height};
+        case Call::Kind::picture: {
+            const SpriteFrame* info = sprites_.frame(c.name, c.frame);
+            if (!info) return std::nullopt;
+            const float x = c.x - static_cast<float>(info->origin_x) * c.scale,
+                        y = c.y - static_cast<float>(info->origin_y) * c.scale;
+            return Box{x, y, x + static_cast<float>(info->width) * c.scale,
+                       y + static_cast<float>(info->height) * c.scale};
+        }
+        case Call::Kind::text: {
+            if (c.name.empty() || c.style.alpha <= 0) return std::nullopt;
+            const CachedTexture& t = text_texture(c.name, c.style);
+            return Box{c.x, c.y, c.x + t.width, c.y + t.height};
+        }
+        case Call::Kind::fill:
+        case Call::Kind::outline:
+            return Box{c.x, c.y, c.x2, c.y2};
+    }
+    return std::nullopt;
+}
+
+bool SdlCanvas::hides_canvas(const Call& c) {
+    if (c.kind != Call::Kind::picture) return false;
+    const SpriteFrame* info = nullptr;
+    SDL_Texture* texture = picture(c.name, c.frame, info);
+    const std::optional<Box> box = box_of(c);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (!texture || !box || SDL_GetTextureBlendMode(texture, &blend) != 0) return false;
+    return blend == SDL_BLENDMODE_NONE && box->x1 <= 0 && box->y1 <= 0 && box->x2 >= canvas_width &&
+           box->y2 >= canvas_height;
+}
+
+void SdlCanvas::touch(const Call& call) {
+    if (call.kind == Call::Kind::picture) {
+        pictures_.find(picture_key(call.name, call.frame), frame_);
+    } else if (call.kind == Call::Kind::text) {
+        texts_.find(text_cache_key(call.name, call.style), frame_);
+    } else if (call.kind == Call::Kind::fill || call.kind == Call::Kind::outline) {
+        const ShapeSize s =
+            shape_size(call.x2 - call.x, call.y2 - call.y, call.radius,
+                       call.kind == Call::Kind::outline, to_sdl(call.color, call.alpha));
+        texts_.find(s.key, frame_);
+    }
+}
+
+bool SdlCanvas::layer_fits(const std::vector<Call>& calls, const std::vector<bool>& still) {
+    // Clears, then an opaque picture that hides them and the whole canvas, all of them still.
+    std::size_t base = 0;
+    while (base < calls.size() && calls[base].kind == Call::Kind::clear) {
+        if (!still[base]) return false;
+        ++base;
+    }
+    if (base == calls.size() || !still[base] || !hides_canvas(calls[base])) return false;
+    // Whatever moves is drawn after the layer, so it must lie under nothing still drawn after
+    // it; a pixel's margin allows for the smoothing of a scaled picture's edge.
+    std::vector<Box> moving;
+    for (std::size_t i = base + 1; i < calls.size(); ++i) {
+        if (calls[i].kind == Call::Kind::clear) return false;
+        const std::optional<Box> box = box_of(calls[i]);
+        if (!box) continue;
+        if (!still[i]) {
+            moving.push_back(*box);
+            continue;
+        }
+        for (const Box& m : moving) {
+            if (m.x1 < box->x2 + 1 && box->x1 < m.x2 + 1 && m.y1 < box->y2 + 1 &&
+                box->y1 < m.y2 + 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool SdlCanvas::draw_over_layer(const std::vector<Call>& calls) {
+    // Which calls the frame before made just as this one does.
+    std::vector<bool> still(calls.size(), false);
+    if (calls.size() == last_calls_.size()) {
+        for (std::size_t i = 0; i < calls.size(); ++i) still[i] = calls[i] == last_calls_[i];
+    }
+    still_frames_ = still == last_still_ ? still_frames_ + 1 : 0;
+    last_calls_ = calls;
+    last_still_ = still;
+
+    const std::optional<Placement> at = placement();
+    if (layer_) {
+        // The layer holds the calls it was made from that were still then: they must be
+        // drawn as they were, and what else this frame draws must fit over it.
+        bool holds = at && *at == layer_at_ && calls.size() == layer_calls_.size();
+        for (std::size_t i = 0; holds && i < calls.size(); ++i) {
+            still[i] = layer_still_[i];
+            if (layer_still_[i] && !(calls[i] == layer_calls_[i])) holds = false;
+        }
+        if (!holds || !layer_fits(calls, still)) forget_layer();
+    }
+    if (!layer_) {
+        // A frame drawn again with nothing moving (the window exposed) gains nothing by one.
+        const bool moves = std::find(still.begin(), still.end(), false) != still.end();
+        if (!at || !moves || still_frames_ < layer_after_frames || !layer_fits(calls, still))
+            return false;
+        // Only worth its pixels where what is still over the opaque picture is large.
+        float area = 0;
+        bool past_base = false;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].kind == Call::Kind::clear) continue;
+            if (!past_base) {
+                past_base = true;
+                continue;
+            }
+            if (!still[i]) continue;
+            if (const std::optional<Box> box = box_of(calls[i])) {
+                area += std::max(0.0f,
+                                 std::min(box->x2, float{canvas_width}) - std::max(box->x1, 0.0f)) *
+                        std::max(0.0f,
+                                 std::min(box->y2, float{canvas_height}) - std::max(box->y1, 0.0f));
+            }
+        }
+        if (area < layer_least_share * canvas_width * canvas_height) return false;
+        if (!make_layer(calls, still, *at)) return false;
+    }
+    const SDL_FRect all{0, 0, canvas_width, canvas_height};
+    SDL_RenderCopyF(renderer_, layer_, nullptr, &all);
+    pending_clear_.reset();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (still[i]) {
+            touch(calls[i]);  // kept for the layer's next making
+        } else {
+            replay(calls[i]);
+        }
+    }
+    return true;
+}
+
+bool SdlCanvas::make_layer(const std::vector<Call>& calls, const std::vector<bool>& still,
+                           const Placement& at) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return false;
+    SDL_Texture* layer = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+    if (!layer) return false;
+    // Drawn at the window's own scale, so that each still call lands on the very device pixels
+    // it would have in the window, less the canvas's offset there.
+    if (SDL_SetRenderTarget(renderer_, layer) != 0) {
+        SDL_DestroyTexture(layer);
+        return false;
+    }
+    SDL_RenderSetScale(renderer_, at.scale_x, at.scale_y);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (still[i]) replay(calls[i]);
+    }
+    flush_clear();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layer, SDL_ScaleModeNearest);  // copied pixel for pixel
+    layer_ = layer;
+    layer_calls_ = calls;
+    layer_still_ = still;
+    layer_at_ = at;
+    return true;
+}
+
+void SdlCanvas::forget_layer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
 }
 
 void SdlCanvas::clear(Color color) {
@@ -385,19 +617,7 @@ SdlCanvas::ShapeSize SdlCanvas::shape_size(float width, float height, float radi
 void SdlCanvas::keep_only_what_draws(const Runtime& runtime) {
     ScreenCalls screen;
     runtime.draw(screen);
-    using Kind = RecordingCanvas::Call::Kind;
-    for (const auto& call : screen.calls) {
-        if (call.kind == Kind::picture) {
-            pictures_.find(picture_key(call.name, call.frame), frame_);
-        } else if (call.kind == Kind::text) {
-            texts_.find(text_cache_key(call.name, call.style), frame_);
-        } else if (call.kind == Kind::fill || call.kind == Kind::outline) {
-            const ShapeSize s =
-                shape_size(call.x2 - call.x, call.y2 - call.y, call.radius,
-                           call.kind == Kind::outline, to_sdl(call.color, call.alpha));
-            texts_.find(s.key, frame_);
-        }
-    }
+    for (const auto& call : screen.calls) touch(call);
     pictures_.keep_only(frame_);
     texts_.keep_only(frame_);
 }

@@ -7,6 +7,13 @@
 // (texture_cache.hpp), so memory does not grow with the screens seen.
 // Rounded rectangles are coverage masks computed from the distance to their edge, so their
 // edges are smooth; each is made once per size and colour, and kept with the texts.
+//
+// A screen that redraws every tick though most of it stays still (the main menu, whose title
+// pulses over its buttons) has what stays still drawn once into a layer of its own, an opaque
+// picture of the whole canvas; each frame then copies the layer and draws only what moves, so
+// far fewer pixels are blended a tick. The layer is used only where drawing it first gives the
+// very pixels the frame's own order gives: it starts with an opaque picture that hides the whole
+// canvas, and nothing that moves lies under anything still drawn after it.
 #pragma once
 
 #include <SDL.h>
@@ -19,7 +26,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/headless/recording.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/texture_cache.hpp"
@@ -83,8 +92,41 @@ public:
 
     const TextureCache& pictures() const { return pictures_; }
     const TextureCache& texts() const { return texts_; }
+    // Whether the frame presented last copied the still layer rather than drew all of it.
+    bool drew_over_layer() const { return drew_over_layer_; }
+    // Lets go of the still layer, whose pixels a renderer may have lost (a device reset).
+    void forget_layer();
+    // A frame must stay the same this many frames in what is still before a layer is made, and
+    // what is still over its opaque picture must cover this share of the canvas.
+    static constexpr int layer_after_frames = 30;
+    static constexpr float layer_least_share = 0.125f;
 
 private:
+    using Call = RecordingCanvas::Call;
+    struct Box {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    // The device pixels the canvas takes in the window, when they are whole pixels.
+    struct Placement {
+        int x = 0, y = 0, w = 0, h = 0;
+        float scale_x = 1, scale_y = 1;
+        friend bool operator==(const Placement&, const Placement&) = default;
+    };
+    std::optional<Placement> placement() const;
+    void replay(const Call& call);
+    // Where a call draws, in canvas pixels; none if it draws nothing.
+    std::optional<Box> box_of(const Call& call);
+    // Whether a call is an opaque picture that hides the whole canvas.
+    bool hides_canvas(const Call& call);
+    // Marks what a call draws as drawn in this frame, so that the caches keep it.
+    void touch(const Call& call);
+    // Whether the layer holds `calls`' still part as it stands, with the rest drawable over it.
+    bool layer_fits(const std::vector<Call>& calls, const std::vector<bool>& still);
+    // Draws the frame's calls over the still layer, making it first if it is due; false if the
+    // frame is to be drawn whole.
+    bool draw_over_layer(const std::vector<Call>& calls);
+    bool make_layer(const std::vector<Call>& calls, const std::vector<bool>& still,
+                    const Placement& at);
     const CachedTexture& text_texture(std::string_view text, const TextStyle& style);
     SDL_Texture* picture(std::string_view sprite, int frame, const SpriteFrame*& info);
     // A rounded rectangle (or its outline) in one colour with anti-aliased edges, at device
@@ -117,7 +159,15 @@ private:
     TextureCache pictures_;
     std::set<std::string> missing_;  // pictures that could not be loaded
     DecodedPictures decoded_;
-    TextureCache texts_;  // and the rounded rectangles
+    TextureCache texts_;             // and the rounded rectangles
+    std::vector<Call> last_calls_;   // what the frame before drew
+    std::vector<bool> last_still_;   // which of its calls the frame before it drew too
+    int still_frames_ = 0;           // frames in a row whose still calls were the same
+    SDL_Texture* layer_ = nullptr;   // what is still, drawn once
+    std::vector<Call> layer_calls_;  // the frame it was made from
+    std::vector<bool> layer_still_;  // and which of its calls it holds
+    Placement layer_at_;
+    bool drew_over_layer_ = false;
 };
 
 }  // namespace mw
