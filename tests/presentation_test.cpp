@@ -208,22 +208,18 @@ TEST(Notification, EveryNotificationDrawsTheNewestTextWithAShadow) {
     auto shown = shown_texts(canvas);
     ASSERT_EQ(shown.size(), 2u);
     for (const auto& text : texts) EXPECT_EQ(text.name, "Gained Followers +6");
-    // Each notification: its full black shadow one pixel right and down, a dark edge all
-    // round, then the text.
+    // Each notification: its full black shadow one pixel right and down, then the text over
+    // its wide dark edge.
     for (const auto& text : shown) {
         EXPECT_EQ(text.style.colors, system_text());
+        EXPECT_EQ(text.style.edge, TextEdge::wide);
         EXPECT_FLOAT_EQ(text.style.wrap_width, 784);
-        int shadows = 0, edges = 0;
+        int shadows = 0;
         for (const auto& c : texts) {
-            if (c.style.colors != solid(colors::black)) continue;
-            const float dx = c.x - text.x, dy = c.y - text.y;
-            if (dx == 1 && dy == 1 && c.style.alpha == text.style.alpha) ++shadows;
-            if (std::abs(dx) <= 2 && std::abs(dy) <= 2 && c.style.alpha < text.style.alpha) {
-                ++edges;
-            }
+            shadows += c.style.colors == solid(colors::black) && c.x == text.x + 1 &&
+                       c.y == text.y + 1 && c.style.alpha == text.style.alpha;
         }
         EXPECT_EQ(shadows, 1);
-        EXPECT_EQ(edges, 16);
     }
 }
 

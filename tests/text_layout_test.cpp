@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "platform/text_layout.hpp"
 #include "platform/text_metrics.hpp"
 
@@ -120,6 +123,24 @@ TEST(Utf8, OnlyWellFormedSequencesAreCharacters) {
         EXPECT_EQ(utf8_repaired(c.text), c.repaired) << testing::PrintToString(c.text);
         EXPECT_TRUE(is_utf8(utf8_repaired(c.text)));
     }
+}
+
+// A backend keeps each rasterised text by its key, so two styles that rasterise differently must
+// never share one: an edged text drawn from an unedged one's picture would lose its edge.
+TEST(TextCacheKey, TellsApartEveryEdgeButNotTheAlpha) {
+    TextStyle style;
+    std::set<std::string> keys;
+    for (TextEdge edge : {TextEdge::none, TextEdge::soft, TextEdge::ring, TextEdge::wide}) {
+        style.edge = edge;
+        EXPECT_TRUE(keys.insert(text_cache_key("Sophia", style)).second);
+        EXPECT_EQ(edge_copies(edge).empty(), edge == TextEdge::none);
+        for (const EdgeCopy& c : edge_copies(edge)) {
+            EXPECT_LE(std::max(std::abs(c.dx), std::abs(c.dy)), edge_reach);
+        }
+    }
+    TextStyle faded = style;
+    faded.alpha = 0.3f;
+    EXPECT_EQ(text_cache_key("Sophia", faded), text_cache_key("Sophia", style));
 }
 
 }  // namespace

@@ -46,12 +46,19 @@ inline constexpr Corners solid(Color c) {
 // `dialogue_large` is the dialogue face at the Large text size, about 1.5 times the other.
 enum class FontId { dialogue, chapter, chapter_title, dialogue_large };
 
+// A soft dark edge under a text, for legibility over what lies behind it: black copies of the
+// text one pixel out on its four sides (soft); one pixel out all round (ring); or a ring one
+// pixel out and a fainter one two pixels out (wide), for a text that floats over a busy picture.
+// A backend draws them into the text's own picture, so an edge costs nothing a frame.
+enum class TextEdge { none, soft, ring, wide };
+
 struct TextStyle {
     FontId font = FontId::dialogue;
     Corners colors = system_text();
     float alpha = 1.0f;
     float wrap_width = -1.0f;    // negative: no wrapping, only '#' breaks lines
     float line_spacing = -1.0f;  // negative: the font's own line height
+    TextEdge edge = TextEdge::none;
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

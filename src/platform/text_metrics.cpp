@@ -115,6 +115,29 @@ Rect text_box(float x, float y, std::string_view text, const TextStyle& style) {
     return {x, y, width, height};
 }
 
+std::span<const EdgeCopy> edge_copies(TextEdge edge) {
+    static constexpr EdgeCopy soft[] = {
+        {-1, 0, 0.45f}, {1, 0, 0.45f}, {0, -1, 0.45f}, {0, 1, 0.45f}};
+    static constexpr EdgeCopy ring[] = {{-1, 0, 0.7f},  {1, 0, 0.7f},  {0, -1, 0.7f}, {0, 1, 0.7f},
+                                        {-1, -1, 0.7f}, {1, -1, 0.7f}, {-1, 1, 0.7f}, {1, 1, 0.7f}};
+    static constexpr EdgeCopy wide[] = {
+        {-2, 0, 0.45f},  {2, 0, 0.45f},  {0, -2, 0.45f}, {0, 2, 0.45f},
+        {-2, -2, 0.45f}, {2, -2, 0.45f}, {-2, 2, 0.45f}, {2, 2, 0.45f},
+        {-1, 0, 0.9f},   {1, 0, 0.9f},   {0, -1, 0.9f},  {0, 1, 0.9f},
+        {-1, -1, 0.9f},  {1, -1, 0.9f},  {-1, 1, 0.9f},  {1, 1, 0.9f}};
+    switch (edge) {
+        case TextEdge::soft:
+            return soft;
+        case TextEdge::ring:
+            return ring;
+        case TextEdge::wide:
+            return wide;
+        case TextEdge::none:
+            break;
+    }
+    return {};
+}
+
 std::string text_cache_key(std::string_view text, const TextStyle& style) {
     std::string key;
     key.reserve(text.size() + 48);
@@ -127,6 +150,7 @@ std::string text_cache_key(std::string_view text, const TextStyle& style) {
         key += static_cast<char>(c.b);
     }
     key += '/';
+    key += static_cast<char>('0' + static_cast<int>(style.edge));
     key.append(text);
     return key;
 }

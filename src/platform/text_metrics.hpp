@@ -3,6 +3,7 @@
 // this lays out and the story checker measures with it, so all of them agree on what fits.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,18 @@ TextLayout lay_out(std::string_view text, const TextStyle& style);
 // The box a text covers when drawn from (x, y) in `style`.
 Rect text_box(float x, float y, std::string_view text, const TextStyle& style);
 
+// One black copy of a text under it: its offset in canvas pixels and its opacity, as a share
+// of the text's.
+struct EdgeCopy {
+    float dx, dy, alpha;
+};
+// The copies an edge is made of, the farthest first; none for `TextEdge::none`.
+std::span<const EdgeCopy> edge_copies(TextEdge edge);
+// How far out of its text's box an edge reaches, in canvas pixels.
+inline constexpr float edge_reach = 2;
+
 // What tells apart every way a text is rasterised: its font, wrap width, line spacing, corner
-// colours and characters; not its alpha, which applies when it is drawn. Backends keep their
+// colours, edge and characters; not its alpha, which applies when it is drawn. Backends keep their
 // rasterised texts by it.
 std::string text_cache_key(std::string_view text, const TextStyle& style);
 

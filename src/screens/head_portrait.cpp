@@ -80,7 +80,8 @@ void HeadPortrait::on_draw(Canvas& canvas) const {
     const float half_height = picture ? static_cast<float>(picture->height) / 2.0f : 0.0f;
     TextStyle style;
     style.colors = system_text(player_label_color);
-    draw_edged_text(canvas, name_x_, y_ + half_height, shown_name_, style, 0.7f, Edge::ring);
+    style.edge = TextEdge::ring;
+    canvas.draw_text(name_x_, y_ + half_height, shown_name_, style);
 }
 
 }  // namespace mw

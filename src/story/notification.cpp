@@ -5,7 +5,6 @@
 #include "game.hpp"
 #include "platform/text_metrics.hpp"
 #include "story/layout.hpp"
-#include "story/scene.hpp"
 
 namespace mw {
 
@@ -27,8 +26,6 @@ void Notification::on_tick() {
 }
 
 namespace {
-
-constexpr float notification_edge = 0.9f;
 
 TextStyle notification_style(float alpha, const PlayerSettings& settings) {
     const layout::SizedLayout& text = layout::text_layout(settings.size());
@@ -52,9 +49,10 @@ void Notification::on_draw(Canvas& canvas) const {
     shadow.colors = solid(colors::black);
     canvas.draw_text(x_ + 1, y_ + 1, store_.notification_message, shadow);
     // A notification floats over whatever the backdrop holds (shelves of bottles, a lantern):
-    // a dark edge all round keeps it legible there.
-    draw_edged_text(canvas, x_, y_, store_.notification_message, style, notification_edge,
-                    Edge::wide_ring);
+    // a wide dark edge keeps it legible there.
+    TextStyle edged = style;
+    edged.edge = TextEdge::wide;
+    canvas.draw_text(x_, y_, store_.notification_message, edged);
 }
 
 void raise_notification(Game& game, std::string text) {

@@ -27,9 +27,6 @@ constexpr SpeakerRow rows[] = {
     {"withers", "spr_npc_withers", false, Side::right, "Mr. Withers", withers_red},
 };
 
-// How dark the soft edge under the panel's texts is.
-constexpr float text_edge = 0.45f;
-
 }  // namespace
 
 const SpeakerRow* speaker_row(std::string_view id) {
@@ -47,27 +44,6 @@ std::string_view shown_name(std::string_view id, const Store& store) {
 
 int look_frame(int look, int look_count) {
     return look >= 0 && look < look_count ? look : 0;
-}
-
-void draw_edged_text(Canvas& canvas, float x, float y, std::string_view text,
-                     const TextStyle& style, float darkness, Edge edge) {
-    TextStyle dark = style;
-    dark.colors = solid(colors::black);
-    constexpr float sides[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    constexpr float corners[][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    const auto copies = [&](const auto& offsets, float reach, float share) {
-        dark.alpha = style.alpha * darkness * share;
-        for (const auto& d : offsets) {
-            canvas.draw_text(x + d[0] * reach, y + d[1] * reach, text, dark);
-        }
-    };
-    if (edge == Edge::wide_ring) {
-        copies(sides, 2, 0.5f);
-        copies(corners, 2, 0.5f);
-    }
-    copies(sides, 1, 1.0f);
-    if (edge != Edge::sides) copies(corners, 1, 1.0f);
-    canvas.draw_text(x, y, text, style);
 }
 
 void draw_chapter_start(Canvas& canvas, const SceneFields& scene) {
@@ -91,8 +67,8 @@ void draw_dialogue(Canvas& canvas, const SceneFields& scene, const layout::Sized
     style.font = text.font;
     style.wrap_width = dialogue_wrap;
     style.line_spacing = text.line_spacing;
-    draw_edged_text(canvas, panel_left + text_margin, text.dialogue_y, scene.dialogue, style,
-                    text_edge);
+    style.edge = TextEdge::soft;
+    canvas.draw_text(panel_left + text_margin, text.dialogue_y, scene.dialogue, style);
 }
 
 void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store,
@@ -107,8 +83,9 @@ void draw_character(Canvas& canvas, const SceneFields& scene, const Store& store
     TextStyle label;
     label.font = text.font;
     label.colors = system_text(row->label_color);
-    draw_edged_text(canvas, layout::panel_left + layout::text_margin, text.name_label_y,
-                    shown_name(scene.character, store), label, text_edge);
+    label.edge = TextEdge::soft;
+    canvas.draw_text(layout::panel_left + layout::text_margin, text.name_label_y,
+                     shown_name(scene.character, store), label);
 }
 
 }  // namespace mw

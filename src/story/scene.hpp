@@ -46,16 +46,6 @@ std::string_view shown_name(std::string_view id, const Store& store);
 // picture, else the first look.
 int look_frame(int look, int look_count);
 
-// How far the dark edge under a text reaches: one pixel out on its four sides; one pixel all
-// round; or a second ring two pixels out at half the darkness, for a text that floats over a
-// busy picture.
-enum class Edge { sides, ring, wide_ring };
-
-// Draws a text over a soft dark edge of black copies, at `darkness` times the text's own
-// opacity, so that it stays legible wherever what lies behind it is bright.
-void draw_edged_text(Canvas& canvas, float x, float y, std::string_view text,
-                     const TextStyle& style, float darkness, Edge edge = Edge::sides);
-
 // The player's label colour: the player's name wherever it is drawn.
 inline constexpr Color player_label_color{250, 135, 250};
 

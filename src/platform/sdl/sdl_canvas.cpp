@@ -286,7 +286,8 @@ std::optional<SdlCanvas::Box> SdlCanvas::box_of(const Call& c) {
         case Call::Kind::text: {
             if (c.name.empty() || c.style.alpha <= 0) return std::nullopt;
             const CachedTexture& t = text_texture(c.name, c.style);
-            return Box{c.x, c.y, c.x + t.width, c.y + t.height};
+            return Box{c.x - t.inset, c.y - t.inset, c.x - t.inset + t.width,
+                       c.y - t.inset + t.height};
         }
         case Call::Kind::fill:
         case Call::Kind::outline:
@@ -531,6 +532,37 @@ void SdlCanvas::draw_picture(std::string_view sprite, int frame, float x, float 
     copy(texture, dest);
 }
 
+namespace {
+
+// The text block `block` over its dark edge, in a new surface larger by the edge's reach on
+// every side (`pad`, in device pixels); null, and `pad` 0, for no edge or if it cannot be made.
+SDL_Surface* with_edge(SDL_Surface* block, TextEdge edge, float density, int& pad) {
+    pad = 0;
+    const auto copies = edge_copies(edge);
+    if (copies.empty()) return nullptr;
+    const int reach = static_cast<int>(std::ceil(edge_reach * density));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, block->w + 2 * reach, block->h + 2 * reach,
+                                                      32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    SDL_SetSurfaceBlendMode(block, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(block, 0, 0, 0);
+    for (const EdgeCopy& c : copies) {
+        SDL_SetSurfaceAlphaMod(block, static_cast<Uint8>(std::lround(c.alpha * 255)));
+        SDL_Rect at{reach + static_cast<int>(std::lround(c.dx * density)),
+                    reach + static_cast<int>(std::lround(c.dy * density)), block->w, block->h};
+        SDL_BlitSurface(block, nullptr, out, &at);
+    }
+    SDL_SetSurfaceColorMod(block, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(block, 255);
+    SDL_Rect at{reach, reach, block->w, block->h};
+    SDL_BlitSurface(block, nullptr, out, &at);
+    pad = reach;
+    return out;
+}
+
+}  // namespace
+
 const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextStyle& style) {
     const std::string key = text_cache_key(text, style);
     if (const CachedTexture* kept = texts_.find(key, frame_)) return *kept;
@@ -554,10 +586,13 @@ const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextSt
     }
     // Room is made even for a text that draws nothing, since its length still counts.
     const bool drawn = width > 0 && height > 0;
-    texts_.make_room(
-        (drawn ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 : 0) +
-            key_bytes,
-        frame_);
+    const int reach =
+        style.edge == TextEdge::none ? 0 : static_cast<int>(std::ceil(edge_reach * density));
+    texts_.make_room((drawn ? static_cast<std::size_t>(width + 2 * reach) *
+                                  static_cast<std::size_t>(height + 2 * reach) * 4
+                            : 0) +
+                         key_bytes,
+                     frame_);
     release_dropped();
     CachedTexture result;
     if (drawn) {
@@ -576,10 +611,16 @@ const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextSt
                 SDL_BlitSurface(surfaces[i], nullptr, block, &at);
             }
             bake_corners(block, style.colors);
+            int pad = 0;
+            if (SDL_Surface* edged = with_edge(block, style.edge, density, pad)) {
+                SDL_FreeSurface(block);
+                block = edged;
+            }
             result.texture = SDL_CreateTextureFromSurface(renderer_, block);
             if (result.texture) SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
-            result.width = static_cast<float>(width) / density;
-            result.height = static_cast<float>(height) / density;
+            result.width = static_cast<float>(block->w) / density;
+            result.height = static_cast<float>(block->h) / density;
+            result.inset = static_cast<float>(pad) / density;
             SDL_FreeSurface(block);
         }
     }
@@ -596,7 +637,7 @@ void SdlCanvas::draw_text(float x, float y, std::string_view text, const TextSty
     if (!t.texture) return;
     SDL_SetTextureAlphaMod(t.texture, to_sdl(colors::white, style.alpha).a);
     flush_clear();
-    copy(t.texture, {x, y, t.width, t.height});
+    copy(t.texture, {x - t.inset, y - t.inset, t.width, t.height});
 }
 
 SdlCanvas::ShapeSize SdlCanvas::shape_size(float width, float height, float radius, bool outline,

@@ -22,6 +22,7 @@ struct CachedTexture {
     SDL_Texture* texture = nullptr;
     float width = 0, height = 0;  // the size it is drawn at, in canvas pixels
     std::size_t bytes = 0;
+    float inset = 0;  // how far its picture reaches left of and above the point it is drawn at
 };
 
 class TextureCache {

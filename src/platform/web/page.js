@@ -215,7 +215,15 @@ MW.canvas = {
   },
 
   textBlock(id, font, spacing, width, height, colors) {
-    this.texts[id] = { font, spacing, width, height, colors, lines: [], raster: null, fonts: null };
+    this.texts[id] = {
+      font, spacing, width, height, colors, lines: [], edges: [], raster: null, fonts: null,
+    };
+  },
+
+  // One black copy of the text under it, offset in canvas pixels, at a share of its opacity:
+  // together they make the text's dark edge.
+  textEdge(id, dx, dy, alpha) {
+    this.texts[id].edges.push({ dx, dy, alpha });
   },
 
   textLine(id, line) {
@@ -307,8 +315,31 @@ MW.canvas = {
       top.lg.drawImage(bottom.c, 0, 0);
       g.drawImage(top.c, 0, 0);
     }
-    text.raster = raster;
+    text.raster = text.edges.length ? this.edged(raster, text.edges, s) : raster;
     text.pad = pad;
+  },
+
+  // A rasterised text over its dark edge: black copies of its shape, each offset and faded.
+  edged(raster, edges, s) {
+    const shape = document.createElement("canvas");
+    shape.width = raster.width;
+    shape.height = raster.height;
+    const sg = shape.getContext("2d");
+    sg.drawImage(raster, 0, 0);
+    sg.globalCompositeOperation = "source-in";
+    sg.fillStyle = "#000";
+    sg.fillRect(0, 0, shape.width, shape.height);
+    const out = document.createElement("canvas");
+    out.width = raster.width;
+    out.height = raster.height;
+    const og = out.getContext("2d");
+    for (const e of edges) {
+      og.globalAlpha = e.alpha;
+      og.drawImage(shape, Math.round(e.dx * s), Math.round(e.dy * s));
+    }
+    og.globalAlpha = 1;
+    og.drawImage(raster, 0, 0);
+    return out;
   },
 
   // Whether everything a frame draws is ready; what is not starts loading.

@@ -18,6 +18,8 @@ EM_JS(void, mw_js_text_block,
       });
 EM_JS(void, mw_js_text_line, (int id, const char* line),
       { MW.canvas.textLine(id, UTF8ToString(line)); });
+EM_JS(void, mw_js_text_edge, (int id, float dx, float dy, float alpha),
+      { MW.canvas.textEdge(id, dx, dy, alpha); });
 EM_JS(void, mw_js_text_drop, (int id), { MW.canvas.dropText(id); });
 EM_JS(int, mw_js_wants_redraw, (), { return MW.canvas.wantsRedraw() ? 1 : 0; });
 EM_JS(int, mw_js_draw_frame, (const float* ops, int count),
@@ -96,6 +98,7 @@ int WebCanvas::text_block(std::string_view text, const TextStyle& style) {
     mw_js_text_block(id, static_cast<int>(style.font), layout.line_spacing, box.w, box.h,
                      rgb(c.top_left), rgb(c.top_right), rgb(c.bottom_right), rgb(c.bottom_left));
     for (const std::string& line : layout.lines) mw_js_text_line(id, line.c_str());
+    for (const EdgeCopy& c : edge_copies(style.edge)) mw_js_text_edge(id, c.dx, c.dy, c.alpha);
     text_order_.push_front(key);
     texts_.emplace(std::move(key), Cached{id, text_order_.begin()});
     return id;
