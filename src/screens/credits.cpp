@@ -75,7 +75,8 @@ constexpr float columns_top = 280;
 constexpr float line_height = 32;
 constexpr float gap_height = 24;
 constexpr float entry_indent = 18;
-constexpr Rect band{20, columns_top - 22, 760, 690};
+constexpr Rect band{20, columns_top - 22, 760, 676};
+constexpr float band_fade = 14;
 
 // The left and the right column, top to bottom.
 std::span<const CreditsLine> credits_column(int column) {
@@ -91,9 +92,13 @@ public:
 
 private:
     void draw_page(Canvas& canvas) const override {
-        // A dimmed band behind the columns, so they read over the bright peaks behind them.
-        canvas.fill_round_rect(band.x, band.y, band.x + band.w, band.y + band.h, 24,
-                               Color{4, 6, 26}, 0.55f);
+        // A dimmed band behind the columns, so they read over the bright peaks behind them;
+        // three layers, each reaching a little lower, so that its lower edge fades out.
+        for (int layer = 0; layer < 3; ++layer) {
+            const float reach = band_fade * static_cast<float>(layer);
+            canvas.fill_round_rect(band.x, band.y, band.x + band.w, band.y + band.h + reach, 24,
+                                   Color{4, 6, 26}, 0.24f);
+        }
         for (int column = 0; column < 2; ++column) {
             float y = columns_top;
             for (const CreditsLine& line : credits_column(column)) {

@@ -44,7 +44,7 @@ inline constexpr int caption_lines = 2;  // what a button holds
 // Look chooser in the left half, confirm control at the top option's height, right of it. The
 // hint over the chooser's head says that a tap shows the next look, and which of how many.
 inline constexpr float chooser_x = 200, chooser_y = 1280;
-inline constexpr float chooser_hint_y = 430;
+inline constexpr float chooser_hint_y = 412;
 inline constexpr float confirm_x = 430, confirm_y = choice_first_y;
 
 // Notifications float from here.
