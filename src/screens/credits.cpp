@@ -76,7 +76,7 @@ constexpr float line_height = 32;
 constexpr float gap_height = 24;
 constexpr float entry_indent = 18;
 constexpr Rect band{20, columns_top - 22, 760, 676};
-constexpr float band_fade = 14;
+constexpr float band_fade = 10;
 
 // The left and the right column, top to bottom.
 std::span<const CreditsLine> credits_column(int column) {
@@ -92,13 +92,16 @@ public:
 
 private:
     void draw_page(Canvas& canvas) const override {
-        // A dimmed band behind the columns, so they read over the bright peaks behind them;
-        // three layers, each reaching a little lower, so that its lower edge fades out.
-        for (int layer = 0; layer < 3; ++layer) {
-            const float reach = band_fade * static_cast<float>(layer);
-            canvas.fill_round_rect(band.x, band.y, band.x + band.w, band.y + band.h + reach, 24,
-                                   Color{4, 6, 26}, 0.24f);
-        }
+        // A dimmed band behind the columns, so they read over the bright peaks behind them,
+        // and under it two thin, fainter strips that fade its lower edge out. (The strips are
+        // small pictures; a second band as large as the first would hold two more megabytes.)
+        constexpr Color dim{4, 6, 26};
+        canvas.fill_round_rect(band.x, band.y, band.x + band.w, band.y + band.h, 24, dim, 0.55f);
+        const float bottom = band.y + band.h, inset = 24;
+        canvas.fill_round_rect(band.x + inset, bottom, band.x + band.w - inset, bottom + band_fade,
+                               6, dim, 0.3f);
+        canvas.fill_round_rect(band.x + 2 * inset, bottom + band_fade, band.x + band.w - 2 * inset,
+                               bottom + 2 * band_fade, 6, dim, 0.12f);
         for (int column = 0; column < 2; ++column) {
             float y = columns_top;
             for (const CreditsLine& line : credits_column(column)) {

@@ -861,11 +861,13 @@ def lantern_arm(svg, skin, sleeve, cuff):
 
 
 def keys():
+    """The grounds keeper's ring of keys at her belt, high enough to stay clear of the game's
+    corner controls when she stands on the right."""
     return ['<g fill="none" stroke="#b8a46a" stroke-width="3.5">'
-            '<circle cx="110" cy="770" r="16"/>'
-            '<path d="M104 786 L98 826 M116 786 L124 822 M110 786 L112 830"/></g>'
-            '<g fill="#b8a46a"><rect x="92" y="820" width="12" height="8"/><rect x="118" y="816" width="12" height="8"/>'
-            '<rect x="106" y="826" width="12" height="8"/></g>']
+            '<circle cx="110" cy="690" r="16"/>'
+            '<path d="M104 706 L98 746 M116 706 L124 742 M110 706 L112 750"/></g>'
+            '<g fill="#b8a46a"><rect x="92" y="740" width="12" height="8"/><rect x="118" y="736" width="12" height="8"/>'
+            '<rect x="106" y="746" width="12" height="8"/></g>']
 
 
 def glow(svg, cx, cy, r, color, opacity):
