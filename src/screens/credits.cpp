@@ -76,7 +76,6 @@ constexpr float line_height = 32;
 constexpr float gap_height = 24;
 constexpr float entry_indent = 18;
 constexpr Rect band{20, columns_top - 22, 760, 676};
-constexpr float band_fade = 10;
 
 // The left and the right column, top to bottom.
 std::span<const CreditsLine> credits_column(int column) {
@@ -92,16 +91,7 @@ public:
 
 private:
     void draw_page(Canvas& canvas) const override {
-        // A dimmed band behind the columns, so they read over the bright peaks behind them,
-        // and under it two thin, fainter strips that fade its lower edge out. (The strips are
-        // small pictures; a second band as large as the first would hold two more megabytes.)
-        constexpr Color dim{4, 6, 26};
-        canvas.fill_round_rect(band.x, band.y, band.x + band.w, band.y + band.h, 24, dim, 0.55f);
-        const float bottom = band.y + band.h, inset = 24;
-        canvas.fill_round_rect(band.x + inset, bottom, band.x + band.w - inset, bottom + band_fade,
-                               6, dim, 0.3f);
-        canvas.fill_round_rect(band.x + 2 * inset, bottom + band_fade, band.x + band.w - 2 * inset,
-                               bottom + 2 * band_fade, 6, dim, 0.12f);
+        draw_dimmed_band(canvas, band);
         for (int column = 0; column < 2; ++column) {
             float y = columns_top;
             for (const CreditsLine& line : credits_column(column)) {

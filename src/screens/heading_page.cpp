@@ -31,4 +31,15 @@ void HeadingPage::on_draw(Canvas& canvas) const {
     draw_page(canvas);
 }
 
+void HeadingPage::draw_dimmed_band(Canvas& canvas, const Rect& band) {
+    constexpr Color dim{4, 6, 26};
+    constexpr float fade = 10, inset = 24;
+    canvas.fill_round_rect(band.x, band.y, band.x + band.w, band.y + band.h, 24, dim, 0.55f);
+    const float bottom = band.y + band.h;
+    canvas.fill_round_rect(band.x + inset, bottom, band.x + band.w - inset, bottom + fade, 6, dim,
+                           0.3f);
+    canvas.fill_round_rect(band.x + 2 * inset, bottom + fade, band.x + band.w - 2 * inset,
+                           bottom + 2 * fade, 6, dim, 0.12f);
+}
+
 }  // namespace mw

@@ -28,6 +28,10 @@ public:
 
 protected:
     virtual void draw_page(Canvas& canvas) const = 0;
+    // A dimmed band for a page's text to stand on over the bright peaks, its lower edge fading
+    // out through two thin strips (small pictures: a second band as large as the first would
+    // hold megabytes more).
+    static void draw_dimmed_band(Canvas& canvas, const Rect& band);
 
 private:
     Game& game_;

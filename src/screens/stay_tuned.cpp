@@ -13,6 +13,7 @@ constexpr float centre_x = HeadingPage::centre_x;
 constexpr float heading_y = 470;
 constexpr float message_y = 640;
 constexpr float hint_y = 1100;
+constexpr Rect band{140, message_y - 24, 520, 224};
 
 constexpr std::string_view message[] = {
     "The story continues.",
@@ -38,6 +39,7 @@ public:
 
 private:
     void draw_page(Canvas& canvas) const override {
+        draw_dimmed_band(canvas, band);
         float y = message_y;
         for (std::string_view line : message) {
             if (!line.empty()) draw_centred(canvas, y, line);
