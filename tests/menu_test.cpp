@@ -469,6 +469,7 @@ TEST(HeadPortrait, ALongNameStaysCentredOnTheHeadAndOnTheScreen) {
         {std::string(60, 'W'), true},
         {std::string(200000, 'm'), true},
         {"Ma#" + std::string(300, 'x'), true},  // a second line is dropped with the cut
+        {"#" + std::string(300, 'x'), true},    // and an empty first line leaves the ellipsis
         {[] {
              std::string accents;
              for (int i = 0; i < 200; ++i) accents += "\u00e9";

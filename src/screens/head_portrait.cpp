@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game.hpp"
+#include "platform/text_layout.hpp"
 #include "platform/text_metrics.hpp"
 #include "screens/screens.hpp"
 #include "story/scene.hpp"
@@ -21,33 +22,6 @@ void HeadPortrait::on_create() {
     place_name();
 }
 
-namespace {
-
-// The length of the longest start of `text` that ends on a character's boundary and, followed
-// by the ellipsis, is no wider than `room`.
-std::size_t fitting_start(std::string_view text, std::string_view ellipsis, float room) {
-    std::size_t fits = 0, lo = 0, hi = text.size();
-    while (lo <= hi) {
-        std::size_t mid = lo + (hi - lo) / 2;
-        std::size_t cut = mid;
-        while (cut > 0 && cut < text.size() &&
-               (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        const std::string candidate = std::string(text.substr(0, cut)) + std::string(ellipsis);
-        if (text_width(FontId::dialogue, candidate) <= room) {
-            fits = cut;
-            lo = mid + 1;
-        } else {
-            if (mid == 0) break;
-            hi = mid - 1;
-        }
-    }
-    return fits;
-}
-
-}  // namespace
-
 // The name cannot change while the main menu stands, so it is placed once.
 void HeadPortrait::place_name() {
     const std::string& name = game_.store.player_name;
@@ -59,9 +33,12 @@ void HeadPortrait::place_name() {
         // One line of it: a '#' in the name would start a second line the ellipsis cannot end.
         std::string_view first = name;
         first = first.substr(0, first.find('#'));
-        constexpr std::string_view ellipsis = "\u2026";
-        shown_name_ = std::string(first.substr(0, fitting_start(first, ellipsis, room))) +
-                      std::string(ellipsis);
+        const std::string ellipsis = "\u2026";
+        const auto with_ellipsis = [&](std::string_view start) {
+            return text_width(FontId::dialogue, std::string(start) + ellipsis);
+        };
+        const std::size_t kept = first.empty() ? 0 : fitting_prefix(first, room, with_ellipsis);
+        shown_name_ = std::string(first.substr(0, kept)) + ellipsis;
         width = text_width(FontId::dialogue, shown_name_);
     }
     const float centred = width <= -2 * name_dx ? x_ + name_dx : x_ - width / 2;
