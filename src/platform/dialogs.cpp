@@ -35,8 +35,8 @@ std::string_view visible_tail(Canvas& canvas, std::string_view text, float width
 
 // In the colours of the game's other controls: an opaque night-blue body with an amber edge.
 void draw_button(Canvas& canvas, const Rect& r, std::string_view label) {
-    canvas.fill_round_rect(r.x, r.y, r.x + r.w, r.y + r.h, 24, Color{26, 37, 82}, 1.0f);
-    canvas.outline_round_rect(r.x, r.y, r.x + r.w, r.y + r.h, 24, Color{255, 180, 84}, 1.0f);
+    canvas.fill_round_rect(r.x, r.y, r.x + r.w, r.y + r.h, 24, colors::night_blue, 1.0f);
+    canvas.outline_round_rect(r.x, r.y, r.x + r.w, r.y + r.h, 24, colors::amber, 1.0f);
     TextStyle style;
     float w = canvas.text_width(FontId::dialogue, label);
     canvas.draw_text(r.x + (r.w - w) / 2, r.y + r.h / 2 - 13, label, style);

@@ -27,6 +27,9 @@ inline constexpr Color magenta{255, 0, 255};
 inline constexpr Color green{0, 128, 0};
 inline constexpr Color yellow{255, 255, 0};
 inline constexpr Color red{255, 0, 0};
+// The game's own: the controls' night-blue body and their amber edge.
+inline constexpr Color night_blue{26, 37, 82};
+inline constexpr Color amber{255, 180, 84};
 }  // namespace colors
 
 // Four corner colours blended across a whole text block.

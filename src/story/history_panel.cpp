@@ -13,7 +13,7 @@ namespace mw {
 
 namespace {
 
-constexpr Color taken_color{255, 180, 84};  // the amber of the game's controls
+constexpr Color taken_color = colors::amber;  // the amber of the game's controls
 constexpr std::string_view taken_mark = "You chose: ";
 constexpr float wheel_rows = 3;  // rows a notch of the wheel scrolls
 

@@ -13,7 +13,7 @@ namespace mw::layout {
 // Our palette's deep blue, the dialogue panel's fill (drawn at opacity 0.6) and the option
 // controls' body: white text on it over any backdrop keeps more than 7:1 contrast, since every
 // backdrop is shaded darker where the panel stands.
-inline constexpr Color panel_blue{26, 37, 82};
+inline constexpr Color panel_blue = colors::night_blue;
 inline constexpr float panel_opacity = 0.6f;
 
 // Dialogue panel at the top of the canvas: the name label's line, then four lines of text.

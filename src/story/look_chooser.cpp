@@ -25,9 +25,13 @@ void LookChooser::on_press() {
     game_.store.player_look = shown_;
 }
 
-std::string LookChooser::hint() const {
+std::string LookChooser::which_look() const {
     const int looks = std::max(game_.sprites().frame_count(look_sprite), 1);
-    return "Tap for the next look: " + std::to_string(shown_ + 1) + " of " + std::to_string(looks);
+    return std::to_string(shown_ + 1) + " of " + std::to_string(looks);
+}
+
+std::string LookChooser::hint() const {
+    return "Tap for the next look: " + which_look();
 }
 
 void LookChooser::on_draw(Canvas& canvas) const {
@@ -52,12 +56,7 @@ std::optional<Rect> LookChooser::bounds() const {
 }
 
 void LookChooser::describe(std::vector<Described>& out) const {
-    const int looks = game_.sprites().frame_count(look_sprite);
-    if (auto box = bounds()) {
-        out.push_back({"Next look (look " + std::to_string(shown_ + 1) + " of " +
-                           std::to_string(std::max(looks, 1)) + ")",
-                       *box});
-    }
+    if (auto box = bounds()) out.push_back({"Next look (look " + which_look() + ")", *box});
 }
 
 ConfirmLook::ConfirmLook(Game& game) : Element("button_confirm_look"), game_(game) {

@@ -32,6 +32,8 @@ public:
     std::string hint() const;
 
 private:
+    // "N of M": the look shown among all of them.
+    std::string which_look() const;
     Game& game_;
     int shown_ = 0;
 };

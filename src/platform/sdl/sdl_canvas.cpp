@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "platform/headless/recording.hpp"
@@ -534,13 +535,10 @@ void SdlCanvas::draw_picture(std::string_view sprite, int frame, float x, float 
 
 namespace {
 
-// The text block `block` over its dark edge, in a new surface larger by the edge's reach on
-// every side (`pad`, in device pixels); null, and `pad` 0, for no edge or if it cannot be made.
-SDL_Surface* with_edge(SDL_Surface* block, TextEdge edge, float density, int& pad) {
-    pad = 0;
-    const auto copies = edge_copies(edge);
-    if (copies.empty()) return nullptr;
-    const int reach = static_cast<int>(std::ceil(edge_reach * density));
+// The text block `block` over its dark edge, in a new surface larger by `reach` device pixels
+// on every side; null if it cannot be made.
+SDL_Surface* with_edge(SDL_Surface* block, std::span<const EdgeCopy> copies, float density,
+                       int reach) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, block->w + 2 * reach, block->h + 2 * reach,
                                                       32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
@@ -557,7 +555,6 @@ SDL_Surface* with_edge(SDL_Surface* block, TextEdge edge, float density, int& pa
     SDL_SetSurfaceAlphaMod(block, 255);
     SDL_Rect at{reach, reach, block->w, block->h};
     SDL_BlitSurface(block, nullptr, out, &at);
-    pad = reach;
     return out;
 }
 
@@ -586,8 +583,8 @@ const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextSt
     }
     // Room is made even for a text that draws nothing, since its length still counts.
     const bool drawn = width > 0 && height > 0;
-    const int reach =
-        style.edge == TextEdge::none ? 0 : static_cast<int>(std::ceil(edge_reach * density));
+    const auto copies = edge_copies(style.edge);
+    const int reach = copies.empty() ? 0 : static_cast<int>(std::ceil(edge_reach * density));
     texts_.make_room((drawn ? static_cast<std::size_t>(width + 2 * reach) *
                                   static_cast<std::size_t>(height + 2 * reach) * 4
                             : 0) +
@@ -612,9 +609,12 @@ const CachedTexture& SdlCanvas::text_texture(std::string_view text, const TextSt
             }
             bake_corners(block, style.colors);
             int pad = 0;
-            if (SDL_Surface* edged = with_edge(block, style.edge, density, pad)) {
-                SDL_FreeSurface(block);
-                block = edged;
+            if (reach > 0) {
+                if (SDL_Surface* edged = with_edge(block, copies, density, reach)) {
+                    SDL_FreeSurface(block);
+                    block = edged;
+                    pad = reach;
+                }
             }
             result.texture = SDL_CreateTextureFromSurface(renderer_, block);
             if (result.texture) SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
