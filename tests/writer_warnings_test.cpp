@@ -47,7 +47,9 @@ music bgm_possible
 @0
 backdrop 0
 story: One. Two. Three.
-@1 choice
+@1
+story: A single sentence that chains one clause onto the next and the next, and never stops, well past one glance, yes.
+@2 choice
 player: Which?
 option A: Fine.
 option B: An option caption that runs on well past the sixty characters a button reads at a glance.
@@ -57,13 +59,15 @@ option B: An option caption that runs on well past the sixty characters a button
     ASSERT_TRUE(faults.empty());
     std::vector<Fault> warnings;
     add_writer_warnings(parsed, warnings);
-    ASSERT_EQ(warnings.size(), 2u);
+    ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0].to_string(),
               "chapter_01.story:6: frame 0: the line has 3 sentences; one tap reads best with two "
               "at most");
-    EXPECT_EQ(warnings[1].line, 10);
-    EXPECT_NE(warnings[1].message.find("caption has 89 characters"), std::string::npos)
-        << warnings[1].message;
+    EXPECT_EQ(warnings[1].to_string(),
+              "chapter_01.story:8: frame 1: the line has 112 characters; keep it to 110");
+    EXPECT_EQ(warnings[2].line, 12);
+    EXPECT_NE(warnings[2].message.find("caption has 89 characters"), std::string::npos)
+        << warnings[2].message;
 
     // Characters, not bytes: sixty accented letters are within the limit.
     std::string accented;

@@ -77,6 +77,13 @@ void add_writer_warnings(const ChapterScript& script, std::vector<Fault>& warnin
                                     frame + ": the line has " + std::to_string(n) +
                                         " sentences; one tap reads best with two at most"});
             }
+            const std::size_t length = character_count(op.text);
+            if (length > longest_line) {
+                warnings.push_back({script.file, op.source_line,
+                                    frame + ": the line has " + std::to_string(length) +
+                                        " characters; keep it to " +
+                                        std::to_string(longest_line)});
+            }
         } else if (op.kind == OpKind::option) {
             const std::size_t n = character_count(op.text);
             if (n > longest_caption) {

@@ -3,6 +3,7 @@
 // purpose.
 //
 // - a line of more than two sentences (one tap should carry one beat);
+// - a line of more than 110 characters (a phone reader takes it in at a glance below that);
 // - an option caption of more than 60 characters (a caption is what the player says next).
 #pragma once
 
@@ -16,6 +17,7 @@
 namespace mw {
 
 inline constexpr int most_sentences = 2;
+inline constexpr std::size_t longest_line = 110;    // characters, not bytes
 inline constexpr std::size_t longest_caption = 60;  // characters, not bytes
 
 // The sentences of a line. A sentence ends at '.', '!', '?' or an ellipsis (closing quotes
