@@ -44,6 +44,7 @@ def main():
                 sys.exit(f"{command}: {out['error']}")
             return out
 
+        run('set player_name "Robin"')
         for assignment in args.set:
             field, value = assignment.split("=", 1)
             run(f"set {field} {value}")
@@ -58,6 +59,13 @@ def main():
             names = [e["name"] for e in state["elements"]]
             screen = state["screen"]
             if not screen.startswith("myroom_chapter_"):
+                # After chapter 16 the story leaves for the stay-tuned screen; the bonus chapter
+                # is reached from the main menu, so open it the way Continue would.
+                if chapter == 16 and last >= 17:
+                    chapter = 17
+                    print("== Chapter 17")
+                    state = run("open myroom_chapter_17")
+                    continue
                 break
             if int(screen[-2:]) != chapter:
                 chapter = int(screen[-2:])
@@ -83,6 +91,9 @@ def main():
                     print(f"  [{note}]")
                 continue
             state = run("tap\ntick 12")
+        scores = ("sophia_friend", "sophia_love", "chris_friend", "chris_love", "anna_friend",
+                  "anna_love", "popularity")
+        print("== Scores: " + ", ".join(f"{k} {state['store'][k]}" for k in scores))
         game.stdin.close()
         game.wait()
     if options:
