@@ -4,7 +4,7 @@
     scripts/transcript.py [--game PATH] [--story DIR] [--set FIELD=VALUE ...]
                           [--from N] [--to M] OPTIONS
 
-OPTIONS is the option taken at each choice, in playing order, as letters ("ABA..."); "-" for
+The scripts are read from --story DIR (default assets/story). OPTIONS is the option taken at each choice, in playing order, as letters ("ABA..."); "-" for
 none. The chapters are played one after the other, from chapter N (default 1) to M (default
 N), through the game's own flow, so scores raised in one chapter count in the next. Fields set
 with --set (as scripted play's `set`) hold when the first chapter opens: a route can start
@@ -22,7 +22,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("options", nargs="?", default="-")
     ap.add_argument("--game", default="build/release/midnight-whistle")
-    ap.add_argument("--story")
+    # The scripts as they stand in the tree, so a writer's edit shows without a rebuild.
+    ap.add_argument("--story", default="assets/story")
     ap.add_argument("--set", action="append", default=[], metavar="FIELD=VALUE")
     ap.add_argument("--from", dest="first", type=int, default=1)
     ap.add_argument("--to", dest="last", type=int)

@@ -55,7 +55,10 @@ void Game::restart() {
 
 void Game::change_settings(const PlayerSettings& settings) {
     if (settings == player_settings_) return;
-    player_settings_ = settings;
+    // Another copy of the game on the same folder may have changed other settings since this
+    // one read them: only what changed here is laid over what the file holds now.
+    const auto on_file = read_settings(services.files);
+    player_settings_ = on_file ? with_changes(*on_file, player_settings_, settings) : settings;
     apply_levels();
     follow_auto_advance(*this);
     save_settings(player_settings_, services.files);

@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <iostream>
@@ -127,16 +128,30 @@ std::filesystem::path asset_dir(const Options& o) {
     return mw::build::asset_dir;
 }
 
-std::filesystem::path save_dir(const Options& o) {
+// Where the save goes, said once in the log: the folder of --save-dir, or the per-user data
+// folder. Nothing when there is none; the game then plays without saving.
+std::optional<std::filesystem::path> save_dir(const Options& o) {
     if (o.save_dir) return *o.save_dir;
-    if (char* pref = SDL_GetPrefPath("Talvora", "Midnight Whistle")) {
-        std::filesystem::path p = pref;
-        SDL_free(pref);
-        return p;
+    auto folder = mw::per_user_data_folder([](const char* name) { return std::getenv(name); },
+                                           mw::account_home_folder());
+    if (!folder) {
+        mw::log(mw::LogLevel::warning,
+                "no per-user data folder (XDG_DATA_HOME and HOME are unset or not absolute paths, "
+                "and the account has no home folder): this game will not be saved");
     }
-    mw::log(mw::LogLevel::warning, "no per-user data folder; saving beside the program");
-    return ".";
+    return folder;
 }
+
+// A save folder that is not there: nothing is read, and every save is refused.
+class NoSaveFolder : public mw::FileStore {
+public:
+    std::optional<std::string> read(std::string_view) override { return std::nullopt; }
+    bool write(std::string_view name, std::string_view) override {
+        mw::log(mw::LogLevel::warning,
+                "not saving " + std::string(name) + ": there is no per-user data folder");
+        return false;
+    }
+};
 
 // Scripted play on standard input, with recording stand-ins for every service but the save
 // folder. Screenshots draw with SDL's software renderer and fonts: SDL starts, without video,
@@ -225,9 +240,13 @@ int main(int argc, char** argv) {
     const mw::Settings settings{mw::build::ad_unit_id, mw::build::twitter_url,
                                 mw::build::facebook_url};
     const auto assets = asset_dir(*options);
-    mw::FolderFileStore folder(save_dir(*options));
+    // The story checker reads no save and writes none.
+    std::unique_ptr<mw::FileStore> folder = std::make_unique<NoSaveFolder>();
+    if (!options->check_story) {
+        if (auto dir = save_dir(*options)) folder = std::make_unique<mw::FolderFileStore>(*dir);
+    }
     if (!options->headless && !options->check_story) {
-        return play_in_window(*options, loading, settings, folder, assets);
+        return play_in_window(*options, loading, settings, *folder, assets);
     }
     auto data = loading.take();
     if (!data) return 1;
@@ -244,5 +263,5 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    return play_headless(*options, std::move(*data), settings, folder, assets);
+    return play_headless(*options, std::move(*data), settings, *folder, assets);
 }

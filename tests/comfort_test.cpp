@@ -129,6 +129,22 @@ TEST(PlayerSettings, TheFileHoldsOneKeyASettingAndReadsBackWhatWasWritten) {
     EXPECT_EQ(load_settings(files), s);
 }
 
+// Two copies of the game on one folder each change a different setting: each change is laid
+// over what the other wrote, so neither is lost, and a copy takes up the other's changes.
+TEST(PlayerSettings, TwoCopiesOnOneFolderKeepEachOthersChanges) {
+    MemoryFileStore shared;
+    TestGame first(library({fixture_chapter}), test_manifest, 7, &shared);
+    TestGame second(library({fixture_chapter}), test_manifest, 7, &shared);
+    EXPECT_EQ(first.run("set-setting music_volume 30\n"), "");
+    EXPECT_EQ(second.run("set-setting text_size large\n"), "");
+
+    PlayerSettings both;
+    both.music_volume = 30;
+    both.text_size = static_cast<int>(TextSize::large);
+    EXPECT_EQ(load_settings(shared), both);
+    EXPECT_EQ(second.game->player_settings(), both);
+}
+
 // Whatever the file holds, each value that is not whole, in range and known is its default,
 // and each good one is kept.
 TEST(PlayerSettings, ADamagedFileGivesTheDefaults) {
@@ -150,6 +166,13 @@ TEST(PlayerSettings, ADamagedFileGivesTheDefaults) {
         {"one good value among the damaged",
          "[settings]\nmusic_volume=40\nsound_volume=\"\nmute=\"on\ntext_size=\n", music_40},
         {"cut off mid-line", "[settings]\nmusic_volume=40\nsound_vol", music_40},
+        {"words as a person types them", "[settings]\nmute=ON\ntext_size=\"Large\"\n",
+         [] {
+             PlayerSettings s;
+             s.mute = 1;
+             s.text_size = static_cast<int>(TextSize::large);
+             return s;
+         }()},
     };
     for (const Case& c : cases) {
         MemoryFileStore files;

@@ -22,8 +22,17 @@ constexpr SettingInfo rows[] = {
 
 // The value a setting's text names, if the row takes it.
 std::optional<int> value_of(const SettingInfo& row, std::string_view text) {
+    // "On", "LARGE": what a person types into the file, case aside.
+    auto same = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+            if (c != b[i]) return false;
+        }
+        return true;
+    };
     for (std::size_t i = 0; i < row.words.size(); ++i) {
-        if (row.words[i] == text) return static_cast<int>(i);
+        if (same(text, row.words[i])) return static_cast<int>(i);
     }
     if (!row.words.empty()) return std::nullopt;
     auto v = parse_whole<int>(text);
@@ -93,9 +102,22 @@ bool save_settings(const PlayerSettings& settings, FileStore& files) {
 }
 
 PlayerSettings load_settings(FileStore& files) {
+    return read_settings(files).value_or(default_settings);
+}
+
+PlayerSettings with_changes(const PlayerSettings& base, const PlayerSettings& before,
+                            const PlayerSettings& after) {
+    PlayerSettings out = base;
+    for (const SettingInfo& row : rows) {
+        if (after.*row.field != before.*row.field) out.*row.field = after.*row.field;
+    }
+    return out;
+}
+
+std::optional<PlayerSettings> read_settings(FileStore& files) {
     PlayerSettings settings;
     auto contents = files.read(settings_file_name);
-    if (!contents) return settings;
+    if (!contents) return std::nullopt;
     const IniFile ini =
         IniFile::parse(*contents, [](std::string_view section, std::string_view key) {
             return section == settings_section && setting_row(key) != nullptr;

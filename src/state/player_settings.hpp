@@ -3,9 +3,9 @@
 // one key for each row of the settings table; the save file never holds any of them.
 //
 // Every setting is a whole number in its row's range; a row with words names its values by
-// them, in the file and in scripted play ("large", "on"). Reading keeps each value the file
-// holds whole and in range, and gives every missing or damaged one its default. The defaults
-// are the game as it always was: full volume, no mute, the standard text size, no
+// them, in the file and in scripted play ("large", "on"; in the file, case aside). Reading keeps
+// each value the file holds whole and in range, and gives every missing or damaged one its default.
+// The defaults are the game as it always was: full volume, no mute, the standard text size, no
 // auto-advance.
 #pragma once
 
@@ -64,6 +64,13 @@ std::optional<std::string> set_setting(PlayerSettings& settings, std::string_vie
 
 // Returns whether the file was written.
 bool save_settings(const PlayerSettings& settings, FileStore& files);
+// The file's settings; the defaults where there is no file that can be read.
 PlayerSettings load_settings(FileStore& files);
+// The file's settings, or nothing where there is no file that can be read.
+std::optional<PlayerSettings> read_settings(FileStore& files);
+// `base` with every setting that differs between `before` and `after` taken from `after`: a
+// change made here, laid over what another copy of the game may have written meanwhile.
+PlayerSettings with_changes(const PlayerSettings& base, const PlayerSettings& before,
+                            const PlayerSettings& after);
 
 }  // namespace mw
