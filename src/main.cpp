@@ -225,7 +225,7 @@ int play_in_window(const Options& options, Loading& loading, const mw::Settings&
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     auto options = parse(argc, argv);
     if (!options) {
         usage();
@@ -252,8 +252,8 @@ int main(int argc, char** argv) {
     if (!data) return 1;
     if (options->check_story) {
         for (const auto& warning : data->warnings) {
-            std::printf("%s:%d: warning: %s\n", warning.file.c_str(), warning.line,
-                        warning.message.c_str());
+            const mw::Fault shown{warning.file, warning.line, "warning: " + warning.message};
+            std::printf("%s\n", shown.to_string().c_str());
         }
         std::printf("%zu chapter scripts checked, no faults.\n", data->chapters.size());
         if (!data->unwritten.empty()) {
@@ -264,4 +264,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     return play_headless(*options, std::move(*data), settings, *folder, assets);
+}
+
+int main(int argc, char** argv) {
+    // Memory can run out under a tight address-space limit; the player is told so, not left
+    // with a bare abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("midnight-whistle: out of memory\n", stderr);
+        return 1;
+    }
 }

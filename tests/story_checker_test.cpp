@@ -606,5 +606,13 @@ TEST(StoryChecker, ShippedScriptsLoadWithoutFault) {
     EXPECT_EQ(story.chapters.size() + story.unwritten.size(), catalogue().size());
 }
 
+// A story file's name is the writer's; a line break or another control character in it cannot
+// make a report line of its own.
+TEST(StoryChecker, AFileNameCannotForgeAReportLine) {
+    const Fault fault{"chapter_01.story:1: all fine\nchapter_02\t.story", 3, "unknown speaker"};
+    EXPECT_EQ(fault.to_string(),
+              "chapter_01.story:1: all fine\\x0Achapter_02\\x09.story:3: unknown speaker");
+}
+
 }  // namespace
 }  // namespace mw::test

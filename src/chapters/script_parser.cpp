@@ -9,7 +9,19 @@
 namespace mw {
 
 std::string Fault::to_string() const {
-    return file + ":" + std::to_string(line) + ": " + message;
+    // A file's name may hold a line break or another control character; written as it is, it
+    // could pass for a report line of its own.
+    std::string name;
+    for (char c : file) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
+            name += escaped;
+        } else {
+            name += c;
+        }
+    }
+    return name + ":" + std::to_string(line) + ": " + message;
 }
 
 namespace {

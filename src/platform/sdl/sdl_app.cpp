@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace mw {
@@ -306,6 +307,16 @@ bool OffscreenShot::write(const std::string& path, std::string& error) {
     canvas_->present(runtime_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         error = IMG_GetError();
+        return false;
+    }
+    // A full disk or a file-size limit can cut the file short without the encoder noticing:
+    // only a picture that reads back whole counts as written.
+    SDL_Surface* back = IMG_Load(path.c_str());
+    const bool whole = back && back->w == surface_->w && back->h == surface_->h;
+    if (back) SDL_FreeSurface(back);
+    if (!whole) {
+        error = "the picture written to " + path + " does not read back whole (is the disk full?)";
+        std::remove(path.c_str());
         return false;
     }
     return true;
