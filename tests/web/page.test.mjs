@@ -331,6 +331,39 @@ test("a save the browser refuses is logged, the old save stays and the game goes
   assert.deepEqual(page.problems, []);
 });
 
+test("a stored save with a NUL in it keeps every key after it", async () => {
+  const page = await env.phonePage();
+  await h.openGame(page, env.server.url);
+  await page.evaluate(() => {
+    localStorage.setItem(
+      "midnight-whistle/savegame.ini",
+      '[save1]\nplayer_name="Ro\u0000bin"\n\u0000\nfollowers=77\ncurrent_chapter=5\n',
+    );
+  });
+  await h.tapCanvas(page, 400, 640);
+  await h.waitForScreen(page, "myroom_mainmenu");
+  const s = await h.state(page);
+  assert.equal(s.store.followers, 77);
+  assert.equal(s.store.current_chapter, 5);
+  assert.deepEqual(page.problems, []);
+});
+
+test("a lone surrogate typed into the name field becomes U+FFFD, as on the desktop", async () => {
+  const page = await env.phonePage();
+  await h.openGame(page, env.server.url);
+  await h.command(page, "open myroom_chapter_01");
+  await h.command(page, "set current_frame 3");
+  await h.command(page, "tap");
+  await h.ticks(page, 2);
+  const input = page.locator("#dialog-input");
+  await input.waitFor({ state: "visible" });
+  await input.fill("Ab\uD800cd\uDC00");
+  await page.locator("#dialog-ok").tap();
+  await h.ticks(page, 2);
+  assert.equal((await h.state(page)).store.player_name, "Ab\uFFFDcd\uFFFD");
+  assert.deepEqual(page.problems, []);
+});
+
 test("every track is also made in AAC, as long as its OGG to within one AAC frame", async () => {
   const page = await env.phonePage();
   await h.openGame(page, env.server.url);

@@ -22,8 +22,14 @@ MW.version = document.documentElement.dataset.version || "";
 
 MW.log = (message, level = "warn") => console[level]("midnight-whistle: " + message);
 
+// A string as UTF-8 can hold it: each lone surrogate (a field or a stored entry may hold one)
+// becomes U+FFFD, as the desktop does, instead of pairing with the character after it.
+MW.wellFormed = (text) =>
+  text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
+
 // Strings handed to the program live in its memory for the length of one call.
-MW.withString = (text, use) => {
+MW.withString = (raw, use) => {
+  const text = MW.wellFormed(raw);
   const size = Module.lengthBytesUTF8(text) + 1;
   const pointer = Module._malloc(size);
   Module.stringToUTF8(text, pointer, size);

@@ -10,13 +10,17 @@ EM_JS(void, mw_js_stop_all, (), { MW.audio.stopAll(); });
 EM_JS(void, mw_js_set_levels, (float music, float sounds), { MW.audio.setLevels(music, sounds); });
 EM_JS(int, mw_js_sound_playing, (const char* id),
       { return MW.audio.soundPlaying(UTF8ToString(id)) ? 1 : 0; });
-// The entry's text as a new UTF-8 string the caller frees, or null where there is none.
-EM_JS(char*, mw_js_storage_read, (const char* name), {
-    const text = MW.storage.read(UTF8ToString(name));
-    if (text == null) return 0;  // none, or not readable
+// The entry's text as new UTF-8 bytes the caller frees, their count in `length`, or null where
+// there is none. The count, not a NUL, ends the text: a NUL inside a stored save must not cut
+// off the keys after it.
+EM_JS(char*, mw_js_storage_read, (const char* name, int* length), {
+    const stored = MW.storage.read(UTF8ToString(name));
+    if (stored == null) return 0;  // none, or not readable
+    const text = MW.wellFormed(stored);
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
     stringToUTF8(text, out, size);
+    HEAP32[length >> 2] = size - 1;
     return out;
 });
 EM_JS(int, mw_js_storage_write, (const char* name, const char* bytes, int size),
@@ -49,9 +53,10 @@ bool WebAudio::is_playing(std::string_view id) const {
 }
 
 std::optional<std::string> WebFileStore::read(std::string_view name) {
-    char* text = mw_js_storage_read(std::string(name).c_str());
+    int length = 0;
+    char* text = mw_js_storage_read(std::string(name).c_str(), &length);
     if (!text) return std::nullopt;
-    std::string contents(text);
+    std::string contents(text, static_cast<std::size_t>(length));
     std::free(text);
     return contents;
 }
