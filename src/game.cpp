@@ -64,6 +64,14 @@ void Game::change_settings(const PlayerSettings& settings) {
     save_settings(player_settings_, services.files);
 }
 
+void Game::take_stored_settings() {
+    const auto stored = read_settings(services.files);
+    if (!stored || *stored == player_settings_) return;
+    player_settings_ = *stored;
+    apply_levels();
+    follow_auto_advance(*this);
+}
+
 void Game::apply_levels() {
     services.audio.set_levels(player_settings_.music_level(), player_settings_.sound_level());
 }

@@ -74,6 +74,9 @@ public:
     // from the next frame on. A change is written to `settings.ini`; the same settings again
     // write nothing.
     void change_settings(const PlayerSettings& settings);
+    // Puts in force what `settings.ini` holds now, written by another copy of the game (another
+    // tab of the page); writes nothing.
+    void take_stored_settings();
 
     const SpriteTable& sprites() const { return runtime.sprites(); }
 

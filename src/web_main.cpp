@@ -103,6 +103,14 @@ EMSCRIPTEN_KEEPALIVE const char* mw_test_command(const char* line) {
     return program->answer.c_str();
 }
 
+// Another tab of the same game wrote the player's settings: this one takes them up too, so two
+// tabs keep one settings state.
+EMSCRIPTEN_KEEPALIVE void mw_page_settings_stored() {
+    if (!program) return;
+    program->game.take_stored_settings();
+    program->page.wake();
+}
+
 EMSCRIPTEN_KEEPALIVE void mw_test_hold(int held) {
     if (!program) return;
     program->page.hold_clock(held != 0);

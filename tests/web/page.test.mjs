@@ -364,6 +364,28 @@ test("a lone surrogate typed into the name field becomes U+FFFD, as on the deskt
   assert.deepEqual(page.problems, []);
 });
 
+test("two tabs of the game keep one settings state, and neither loses the other's change", async () => {
+  const first = await env.phonePage();
+  await h.openGame(first, env.server.url);
+  const second = await first.context().newPage();
+  second.problems = [];
+  second.on("pageerror", (error) => second.problems.push(error.message));
+  await h.openGame(second, env.server.url);
+  const setting = (page, name, want) =>
+    page.waitForFunction(([n, w]) => MW.test.state().settings[n] === w, [name, want], {
+      timeout: 5000,
+    });
+  await h.command(first, "set-setting music_volume 30");
+  await setting(second, "music_volume", 30);
+  await h.command(second, "set-setting text_size large");
+  await setting(first, "text_size", "large");
+  await setting(first, "music_volume", 30);
+  const file = await first.evaluate(() => localStorage.getItem("midnight-whistle/settings.ini"));
+  assert.match(file, /\nmusic_volume=30\n/);
+  assert.match(file, /\ntext_size="large"\n/);
+  assert.deepEqual([...first.problems, ...second.problems], []);
+});
+
 test("every track is also made in AAC, as long as its OGG to within one AAC frame", async () => {
   const page = await env.phonePage();
   await h.openGame(page, env.server.url);

@@ -631,6 +631,13 @@ MW.storage = {
   },
 };
 
+// Another tab of the game saved the settings: this tab takes them up.
+window.addEventListener("storage", (event) => {
+  if (event.key === MW.storage.key("settings.ini") && MW.page.started && !MW.page.ended) {
+    Module._mw_page_settings_stored();
+  }
+});
+
 MW.openUrl = (url) => {
   window.open(url, "_blank", "noopener");
 };
