@@ -271,16 +271,21 @@ struct Played {
     std::string screen_after_close, screen_after_exit;
 };
 
-// One branch: the option taken at each choice frame, in order, and the romance scores when the
-// chapter opens.
+// One branch: the option taken at each choice frame, in order, and the scores set when the
+// chapter opens (by field name; the rest keep their game-start values).
 struct Case {
     int chapter;
     std::string options;
-    int sophia_love = 0, chris_love = 0;
+    std::map<std::string, int> scores;
 
+    int score(const std::string& field) const {
+        auto it = scores.find(field);
+        return it == scores.end() ? 0 : it->second;
+    }
     std::string name() const {
-        return "chapter " + std::to_string(chapter) + ", options '" + options + "', sophia_love " +
-               std::to_string(sophia_love) + ", chris_love " + std::to_string(chris_love);
+        std::string out = "chapter " + std::to_string(chapter) + ", options '" + options + "'";
+        for (const auto& [field, value] : scores) out += ", " + field + " " + std::to_string(value);
+        return out;
     }
 };
 
@@ -288,15 +293,22 @@ bool is_choice(const Atom& a) {
     return a.field && a.field->number == &Store::temp_choice;
 }
 
-// The score fields a chapter's versions compare (not the choice, and not the chapter's lead).
-std::set<std::string_view> compared_scores(const ChapterScript& script) {
-    std::set<std::string_view> out;
-    for (const Frame& f : script.frames) {
-        for (const Version& v : f.versions) {
-            for (const Atom& a : v.when.all) {
-                if (a.field && !is_choice(a)) out.insert(a.field->name);
-            }
-        }
+// The values worth trying for one comparison: each side of it, at its edge.
+std::set<int> edges_of(const Atom& a) {
+    const int lowest = a.field->minimum;
+    std::set<int> out;
+    auto add = [&](int v) { out.insert(std::max(v, lowest)); };
+    switch (a.op) {
+        case CondOp::eq:
+            add(a.value - 1), add(a.value), add(a.value + 1);
+            break;
+        case CondOp::gt:
+        case CondOp::le:
+            add(a.value), add(a.value + 1);
+            break;
+        case CondOp::ge:
+            add(a.value - 1), add(a.value);
+            break;
     }
     return out;
 }
@@ -311,26 +323,65 @@ std::vector<Case> cases_of(int chapter) {
         }
         options = longer;
     }
-    // Both sides of every comparison with 0, and for the chapters that choose a lead, a tie
-    // (Chris leads), Sophia ahead, and both scores raised and equal.
-    std::vector<std::pair<int, int>> scores = {{0, 0}};
-    const auto compared = compared_scores(story().at(chapter));
-    if (entry.decides_temp_love) {
-        scores = {{0, 0}, {1, 0}, {1, 1}};
-    } else {
-        if (compared.count("sophia_love")) scores.push_back({1, 0});
-        if (compared.count("chris_love")) {
-            for (std::size_t i = 0, n = scores.size(); i < n; ++i)
-                scores.push_back({scores[i].first, 1});
+    // Each score the chapter's versions compare, at both sides of every comparison's edge;
+    // for the chapters that choose a lead, also a tie (Chris leads) and Sophia ahead.
+    std::map<std::string, std::set<int>> values;
+    for (const Frame& f : story().at(chapter).frames) {
+        for (const Version& v : f.versions) {
+            for (const Atom& a : v.when.all) {
+                if (a.field && !is_choice(a)) values[std::string(a.field->name)].merge(edges_of(a));
+            }
         }
     }
-    for (std::string_view f : compared) {
-        EXPECT_TRUE(f == "sophia_love" || f == "chris_love")
-            << "chapter " << chapter << " compares " << f << ", which these cases do not vary";
+    // Popularity is the game-start 1 until chapter 2's outfit raises it, so up to there no other
+    // value can meet the versions that read the outfit back.
+    if (chapter <= 2 && values.count("popularity")) values["popularity"] = {1};
+    if (entry.decides_temp_love) {
+        values["sophia_love"].insert({0, 1});
+        values["chris_love"].insert({0, 1});
+    }
+    // Every combination while they are few; past that, each value of each score beside the
+    // others' lowest, and every pair of the two romance scores, which the lead depends on.
+    std::size_t combinations = 1;
+    for (const auto& [field, set] : values) combinations *= set.size();
+    std::vector<std::map<std::string, int>> scores = {{}};
+    if (combinations <= 256) {
+        for (const auto& [field, set] : values) {
+            std::vector<std::map<std::string, int>> longer;
+            for (const auto& partial : scores) {
+                for (int v : set) {
+                    auto more = partial;
+                    more[field] = v;
+                    longer.push_back(more);
+                }
+            }
+            scores = longer;
+        }
+    } else {
+        std::map<std::string, int> lowest;
+        for (const auto& [field, set] : values) lowest[field] = *set.begin();
+        std::set<std::map<std::string, int>> picked = {lowest};
+        for (const auto& [field, set] : values) {
+            for (int v : set) {
+                auto one = lowest;
+                one[field] = v;
+                picked.insert(one);
+            }
+        }
+        for (int s : values["sophia_love"]) {
+            for (int c : values["chris_love"]) {
+                auto pair = lowest;
+                pair["sophia_love"] = s;
+                pair["chris_love"] = c;
+                picked.insert(pair);
+            }
+        }
+        scores.clear();
+        for (const auto& one : picked) scores.push_back(one);
     }
     std::vector<Case> out;
     for (const auto& o : options) {
-        for (const auto& [sophia, chris] : scores) out.push_back({chapter, o, sophia, chris});
+        for (const auto& set : scores) out.push_back({chapter, o, set});
     }
     return out;
 }
@@ -341,8 +392,7 @@ Played play(const Case& c) {
     const CatalogueEntry& entry = *catalogue_entry(c.chapter);
     const ChapterScript& script = t.game->stories.at(c.chapter);
     t.store().player_name = c.chapter == 1 ? "Player" : std::string(player_name);
-    t.store().sophia_love = c.sophia_love;
-    t.store().chris_love = c.chris_love;
+    for (const auto& [field, value] : c.scores) t.store().*(store_field(field)->number) = value;
     t.record.events.clear();
     t.runtime().open_screen(entry.screen());
     ChapterObject* chapter = t.game->chapter_object(c.chapter);
@@ -511,7 +561,7 @@ void check(const Case& c, const Played& p) {
     EXPECT_EQ(p.label, entry.label());
     EXPECT_EQ(p.title.find_first_not_of(' '), static_cast<std::size_t>(entry.leading_blanks));
     if (entry.decides_temp_love) {
-        EXPECT_EQ(p.temp_love, c.sophia_love > c.chris_love ? 1 : 0);
+        EXPECT_EQ(p.temp_love, c.score("sophia_love") > c.score("chris_love") ? 1 : 0);
     } else {
         EXPECT_FALSE(p.temp_love.has_value());
     }
@@ -626,13 +676,22 @@ void check(const Case& c, const Played& p) {
     EXPECT_EQ(p.screen_after_exit, entry.next_screen);
 }
 
+// Every branch of a chapter, played once and kept for the tests that read them.
+const std::vector<std::pair<Case, Played>>& branches_of(int chapter) {
+    static std::map<int, std::vector<std::pair<Case, Played>>> played;
+    auto [it, fresh] = played.try_emplace(chapter);
+    if (fresh) {
+        for (const Case& c : cases_of(chapter)) it->second.emplace_back(c, play(c));
+    }
+    return it->second;
+}
+
 TEST(Chapters, EveryBranchOfEveryWrittenChapterPlaysThrough) {
     for (int chapter : written_chapters()) {
         // Every version of every frame is shown on some branch.
         std::map<int, std::set<std::string>> lines_seen;
-        for (const Case& c : cases_of(chapter)) {
+        for (const auto& [c, p] : branches_of(chapter)) {
             SCOPED_TRACE(c.name());
-            const Played p = play(c);
             check(c, p);
             for (const auto& [f, s] : p.shown) lines_seen[f].insert(s.line);
         }
@@ -647,6 +706,37 @@ TEST(Chapters, EveryBranchOfEveryWrittenChapterPlaysThrough) {
             EXPECT_GE(lines_seen[f.number].size(), texts.size())
                 << "chapter " << chapter << " frame " << f.number
                 << ": some version is never shown";
+        }
+    }
+}
+
+// No option is answered as if another had been taken: on every branch, the reply and the line
+// after it, read together, differ between any two options of the same choice. (Chapter 2's
+// outfits share one reply; the line after it tells them apart.)
+TEST(Chapters, EveryOptionOfEveryChoiceIsAnsweredInItsOwnWords) {
+    for (int chapter : written_chapters()) {
+        const auto& choices = catalogue_entry(chapter)->choices;
+        // (choice, the branch with that choice's option blanked out) -> option -> what followed
+        std::map<std::pair<std::size_t, std::string>, std::map<char, std::string>> answers;
+        for (const auto& [c, p] : branches_of(chapter)) {
+            for (std::size_t k = 0; k < choices.size() && k < c.options.size(); ++k) {
+                const int reply = choices[k].frame + 1;
+                if (!p.shown.count(reply) || !p.shown.count(reply + 1)) continue;
+                std::string others = c.options;
+                others[k] = '*';
+                answers[{k, Case{c.chapter, others, c.scores}.name()}][c.options[k]] =
+                    p.shown.at(reply).line + " / " + p.shown.at(reply + 1).line;
+            }
+        }
+        for (const auto& [key, by_option] : answers) {
+            std::map<std::string, char> seen;
+            for (const auto& [option, followed] : by_option) {
+                auto [it, fresh] = seen.emplace(followed, option);
+                EXPECT_TRUE(fresh)
+                    << "chapter " << chapter << ", choice at frame " << choices[key.first].frame
+                    << ": options " << it->second << " and " << option << " are both followed by \""
+                    << followed << "\" (" << key.second << ")";
+            }
         }
     }
 }
@@ -670,7 +760,7 @@ TEST(Chapters, TheBonusChapterRetellsChapterFifteenWordForWord) {
 }
 
 TEST(Chapters, ChapterOneWaitsForTheLookAndAsksTheName) {
-    const Played p = play({1, "A"});
+    const Played p = play({1, "A", {}});
     EXPECT_TRUE(p.look_waits);
     EXPECT_EQ(p.shown.at(1).frame_after, 1);
     EXPECT_EQ(p.shown.at(2).frame_after, 3) << "the confirm press runs frame 2";
@@ -690,7 +780,7 @@ TEST(Chapters, PopularityRaisedBeforeAFollowerGainCountsInIt) {
     } outfits[] = {{"AA", 2, "Popularity +1"}, {"BA", 3, "Popularity +2"}, {"CA", 1, ""}};
     std::vector<int> gains;
     for (const auto& o : outfits) {
-        const Played p = play({2, o.options});
+        const Played p = play({2, o.options, {}});
         ASSERT_TRUE(p.pressed.count(2) && p.shown.count(4));
         EXPECT_EQ(p.pressed.at(2).after.popularity, o.popularity) << o.options;
         EXPECT_EQ(p.pressed.at(2).notification, o.notification) << o.options;
@@ -703,7 +793,7 @@ TEST(Chapters, PopularityRaisedBeforeAFollowerGainCountsInIt) {
 
     const auto written = written_chapters();
     if (std::count(written.begin(), written.end(), 7) == 0) return;
-    const Played seven = play({7, ""});
+    const Played seven = play({7, "", {}});
     const Shown& post = seven.shown.at(3);
     EXPECT_EQ(post.after.popularity, post.before.popularity + 3);
     EXPECT_GE(post.gained, 3 + post.before.popularity + 3);

@@ -1,5 +1,10 @@
 # Chapter 1: home for the winter break, fries with Sophia at Rusty's on the evening of
-# 28 December, the ski-trip plan, the first post on Glimmer, and one cabin review.
+# 28 December. The chapter's turn is the booking: Sophia books the cabin at the table, and
+# its listing photo shows one light high on a dark mountain. The pull is the one-star review.
+#
+# Sophia's voice comes from what she notices (the fries, the people, the plan) and what she
+# wants (all six together); no "babe" in this scene. The promise to call home every day is
+# made at 37: the player forgets it on 1 January and keeps it from 2 January on.
 chapter 1
 title " Back Home for Winter"
 music bgm_possible
@@ -31,7 +36,7 @@ story: By the fourth day of turkey sandwiches, you would sell your soul for a ba
 
 @8
 backdrop 1
-story: On the twenty-eighth you call Sophia, and by eight you're under Rusty's neon sign, still missing its R.
+story: On the twenty-eighth you call Sophia for a drink. By eight you're under Rusty's pink neon, stamping off snow.
 
 @9
 Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither of them is yours.
@@ -53,11 +58,12 @@ player: Fine, but my uncle has beaten me at checkers eleven times. I need out be
 if choice B
 player: Crowded, and somehow still lonely. I missed that laugh of yours, the one with the little snort.
 
+# Option A: she is as snowed in as the player is, which sets up the trip as the way out.
 @14
 if choice A
-Sophia: Eleven? He's cheating, so next time bring me, and I'll eat his kings.
+Sophia: At least you get checkers. I've shoveled our drive four times since Christmas, and it keeps coming!
 if choice B
-Sophia: I do NOT snort! But keep talking like that and I might even share my fries.
+Sophia: I do NOT snort. But say that again, slower, and you can have one fry.
 
 @15
 Sophia: Listen: I have a genius idea, and you are not allowed to say no.
@@ -66,22 +72,24 @@ Sophia: Listen: I have a genius idea, and you are not allowed to say no.
 player: Your last genius idea got us banned from a trampoline park. Go on.
 
 @17
-Sophia: A ski trip on New Year's Day, with the whole dorm crew! Chris, Anna, Lily and Adam already said yes.
+Sophia: Four days of skiing from New Year's Day, the whole dorm crew! Chris, Anna, Lily and Adam already said yes.
 
 @18
 player: All six of us, on student budgets? Where, a tent?
 
 @19
-Sophia: A cabin at a ski resort, already booked! It's cheap because it's way out in the woods: cozy, babe, not creepy.
+Sophia: A cabin on a ridge, way out in the woods, so it's dirt cheap. It's in my cart, waiting for your yes.
 
+# The light is Walter's lamp going up to the old workings. Sophia calls it a star; the
+# player sees at 38 that it sits below the peak. Chapter 2 finds it in other winters too.
 @20
-story: She holds out her phone: a stone fireplace, and through the window beside it, one small light high on a dark mountain.
+story: She holds out her phone: a stone fireplace, and through the window, one small light high on a dark mountain.
 
 @21
-Sophia: See? Fireplace, snow, and not one neighbor on the whole ridge: marshmallow heaven!
+Sophia: All six of us by that fire! And not one neighbor on the whole ridge, so that light must be a star.
 
 @22
-story: Before you can answer, she snatches your phone off the table and scrolls, appalled.
+story: You say yes. She books it before you've finished the word, then grabs your phone off the table, appalled.
 
 @23
 player: Hey! There are forty unread messages from my aunt in there!
@@ -93,7 +101,7 @@ Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
 player: Great. Now my aunt can send me forty messages in public.
 
 @26
-Sophia: She'll follow you before you finish your fries. Chris posts pancakes, Lily posts literally everything, and there, you're in!
+Sophia: Your aunt will follow you before your fries get cold. And... there, you're in!
 
 @27
 player: Zero followers. I've never felt so popular.
@@ -115,23 +123,23 @@ Sophia: Now post it, before you write three captions and delete all of them!
 
 @33
 followers
-story: You caption it "Hostage situation, send fries" and post it, and the first like lands before you can put the phone down.
+story: You post it, captioned "Hostage situation, send fries". The first like lands before the phone hits the table.
 
 @34
-Sophia: Me, a kidnapper? Rude, but fine: New Year's Eve, same table, and don't you dare be late.
+Sophia: Me, a kidnapper, rude! New Year's Eve, same table, and don't you dare be late.
 
 @35
 player: Me, late? I'll be here before your first basket is gone.
 
 @36
-Sophia: Nobody is that fast! Love you, goof, and drive safe, the roads are awful.
+Sophia: Love you, goof! Now go tell your parents, before your mom hears it from mine.
 
 @37
 backdrop 0
-story: At home you tell your parents about the trip, and they make you promise to call every single day. Your mom makes you say it twice.
+story: At home you tell your parents about the trip. They make you promise to call home every single day.
 
 @38
-story: In bed you scroll the cabin's reviews: five stars, five stars, five stars. Then one star, and five words: "Don't walk out after dark."
+story: In bed you zoom in on that "star": it sits below the peak. One review, one star: "Don't walk out after dark."
 
 @39 close
 

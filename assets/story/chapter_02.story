@@ -1,5 +1,11 @@
-# Chapter 2: New Year's Eve at Rusty's with Sophia and Chris. The player drives and toasts
-# with sparkling cider; the cabin's house rules; home early, with the trip leaving at eight.
+# Chapter 2: New Year's Eve at Rusty's. The chapter's turn is Chris: he arrives, the romance
+# or the friendship starts, and he has scrolled back through the cabin listing's old photos
+# and found the same light in the night shots of four winters. The pull is the trip itself:
+# the house rule in capitals and the radio's heavy snow. The player drives and drinks cider.
+#
+# The outfit (2) answers in one line for every option at 3; its own reactions key on
+# popularity (1 the sweater, 2 the jeans and jacket, 3 the daring shirt) at 4, 7 and 39.
+# Chris's voice is the weather, the road and what's safe: few words, dry and kind.
 chapter 2
 title "Countdown to Midnight"
 music bgm_calm_night
@@ -18,15 +24,20 @@ option B: The daring shirt. It's New Year's!
 option C: That cozy knit sweater. It's freezing out.
 
 @3 reply
-player: Verdict: it works, and I'm committed. Second verdict: I'm late, and Sophia will bring it up all next year.
+player: Verdict: it works. Second verdict: I'm late, and Sophia will bring it up all next year.
 
 @4
 followers
-story: You post a mirror picture on your way out, and Sophia comments "cute. LATE." before you reach the car.
+if popularity <= 1
+story: You post a mirror picture in the sweater. Sophia comments "walking hug, but LATE" before you reach the car.
+if popularity = 2
+story: You post a mirror picture in jeans and the good jacket. Sophia comments at once: "classic you, but LATE"
+if popularity >= 3
+story: Your mirror picture in the daring shirt gets a like from your aunt in four seconds. Sophia: "WHO ARE YOU"
 
 @5
 backdrop 2
-story: The road downtown is a sheet of ice, and you crawl the whole way in second gear.
+story: The road downtown is a sheet of ice. You crawl the whole way in second gear.
 
 @6
 music bgm_possible
@@ -34,19 +45,24 @@ backdrop 1
 story: Rusty's is packed and loud. Sophia is waving both arms from her corner table, and she isn't alone.
 
 @7
-Sophia: Finally, and outfit approved, barely! I nearly sent a search party, but look who I found instead!
+if popularity <= 1
+Sophia: The sweater! You look like a hug, a late one, but look who I found!
+if popularity = 2
+Sophia: Jeans and the good jacket: classic. You're late, but look who I found!
+if popularity >= 3
+Sophia: Okay, THAT shirt, half of Rusty's just turned around! And look who I found!
 
 @8
 player: Wait, is that Chris, in our town? Did somebody lose a bet?
 
 @9
-Sophia: Surprise! He drove in this afternoon, and he's on my parents' couch tonight.
+Sophia: Surprise! I couldn't let him see the New Year in without us, so he's on my parents' couch tonight.
 
 @10
 player: Chris! You drove two hours on ice for Rusty's?
 
 @11
-Chris: Hey, {name}! For Rusty's, and for you two, and Sophia promised me nachos, so I'd call that a fair trade.
+Chris: Hey, {name}! Figured I'd see the year in with you two before the trip, ice or no ice.
 
 @12 choice
 player: Chris came all this way. Do I admit I'm thrilled, or make him work for it?
@@ -55,67 +71,84 @@ option B: Admit it. You missed me.
 
 @13 reply
 if choice A
-player: I'm really glad you came. Home has been way too much family and not enough dorm crew.
+player: I'm really glad you came. Home has been all family and no dorm crew.
 if choice B
-player: Come on, admit you missed me. Nobody else rates your pancakes a perfect ten.
+player: Come on, admit it: you missed me. Nobody else rates your pancakes a perfect ten.
 
 @14
 if choice A
-Chris: Too much family's a real condition. Tomorrow it's six of us in one cabin, and I've already waxed my board twice.
+Chris: Same, and four days of fresh powder should fix us both. I've waxed my board twice already.
 if choice B
 Chris: Maybe I did. Pancakes aren't the same without my biggest fan.
 
+# A player who flirted with Sophia on the 28th and with Chris just now: Sophia sees it, and
+# says so as a joke, with the smallest sting in it.
 @15
+if sophia_love = 0
 story: Sophia has already stolen Chris's scarf, and he hasn't noticed.
+if sophia_love >= 1 and chris_love = 0
+story: Sophia has already stolen Chris's scarf, and he hasn't noticed.
+if sophia_love >= 1 and chris_love >= 1
+story: Sophia, in Chris's stolen scarf, looks from you to him and back. One eyebrow climbs, slowly.
 
 @16
+if sophia_love = 0
 Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
+if sophia_love >= 1 and chris_love = 0
+Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
+if sophia_love >= 1 and chris_love >= 1
+Sophia: Flirting with both of us in one week, bold! First round's on me, and it had better be bubbly.
 
 @17
-Chris: Sparkling cider for me, I'm on the road at six. And nachos, because nobody should toast on an empty stomach.
+Chris: Sparkling cider for me. I'm on the road at six, and the pass ices over before dawn.
 
 @18
 player: Make it two ciders. I'm the designated driver, and I want the fancy glass.
 
 @19
-story: The drinks arrive with a mountain of nachos, and Sophia claims it before the plate touches the table.
+story: The drinks come with a mountain of nachos. Sophia claims it before the plate touches the table.
 
 @20
-story: Somebody at the bar has started the countdown two hours early and keeps losing count around forty.
+story: Somebody at the bar started the countdown two hours early, and keeps losing count around forty.
 
 @21
-Sophia: The plan! I made a chart, so you pick me up at eight, Chris grabs Adam, and the snacks are color-coded.
+Sophia: I made a chart! You get me at eight, Chris grabs Adam, and the snacks are color-coded.
 
+# Chris's turn: the light of the listing photo, in the same spot over several winters.
+# Somebody goes up that mountain every winter (Walter, for six years now).
 @22
-Chris: Fair warning: if I beat you up there, the good beds are mine, and I'll fight Adam for them.
+Chris: I looked at that cabin listing again last night. Scrolled all the way back through the old photos.
 
 @23
-Sophia: Oh, and the cabin emailed its house rules! Checkout at ten, no pets, and this one, in capitals, like it's yelling at ME.
+Sophia: Of course you did! Did you see the house rule in capitals, yelling at ME?
 
 @24
 player: "KEEP TO THE RED POSTS, WHATEVER YOU HEAR." Why is that the only one that's shouting?
 
 @25
-Chris: Owls, probably, and a lot of trees that all look the same at night. Up there, the snow fills in your tracks.
+Chris: No idea. But the light in Sophia's photo is in the night shots of four winters, in the same spot.
 
 @26
 music bgm_party
-story: You're still thinking about that one-star review when Sophia hauls you onto the dance floor and leaves Chris guarding the nachos.
+story: Somebody climbs that mountain every winter, in the dark. Then Sophia drags you both onto the dance floor.
 
 @27
 Sophia: This is my SONG! Come on, dance like you just escaped a week of turkey sandwiches!
 
 @28
-story: Sophia dances like she's fighting off bees.
+story: Sophia dances like she's fighting off bees. Chris edges back toward the nachos.
 
 @29
 if sophia_love = 0
-story: You and Sophia dance like you did when you were eleven, all elbows and laughing, until Chris wanders over from the nachos.
+story: You and Sophia dance like you did at eleven, all elbows, until you wave Chris back over.
 if sophia_love > 0
-story: Sophia catches both your hands and spins you in close, and for one song it's only you two.
+story: Sophia catches both your hands and spins you in close. For one song, it's only you two.
 
 @30
-Chris: Room for one more? I dance a lot better on a snowboard.
+if sophia_love = 0
+Chris: Room for one more? Fair warning, I'm a lot better on a snowboard.
+if sophia_love > 0
+Chris: Is this a private song, or is there room for one more?
 
 @31
 story: At the bar, the countdown guy loses count again, somewhere around thirty.
@@ -124,28 +157,39 @@ story: At the bar, the countdown guy loses count again, somewhere around thirty.
 if chris_love = 0
 story: Chris dances beside you at a friendly distance, doing his very best robot.
 if chris_love > 0
-story: Chris hooks his hands on your shoulders, conga-style, and the two of you weave across the floor, close and gloriously off the beat.
+story: Chris's hands find your hips, light as a question. For a song you dance close, gloriously off the beat.
 
 @33
-Sophia: Ten minutes to midnight! My resolutions are more snow, more fries, and one real ghost.
+if sophia_love = 0
+Sophia: Ten minutes to midnight! Resolutions: more fries, all six of us together, and one real ghost.
+if sophia_love >= 1 and chris_love = 0
+Sophia: Ten minutes to midnight! Resolutions: more fries, all six of us together, and one real ghost.
+if sophia_love >= 1 and chris_love >= 1
+Sophia: I saw that, by the way. Ten minutes to midnight, so we'll talk about it next year!
 
 @34
-story: The countdown guy finally gets it right, the whole bar roars with him, and Sophia and Chris crash into you from both sides.
+story: The countdown guy finally gets it right. At zero, Sophia and Chris crash into you from both sides.
 
 @35
-Chris: Happy New Year. Driving out here was the best call I made all last year, and last year ended ten seconds ago.
+Chris: Happy New Year. Driving out here was the best call I made all last year.
 
 @36
-player: Happy New Year! Cider up, to you two, to four days in that cabin, and to keeping to the red posts.
+player: Happy New Year! Cider up: to you two, to that cabin, and to keeping to the red posts.
 
 @37
 Sophia: Best New Year's ever, and it's not even close. Now take me home before I fall asleep in the nachos.
 
 @38
-story: You drive Sophia and Chris home through empty streets, and between songs the radio warns of heavy snow in the mountains.
+story: You drive them home through empty streets. Between songs, the radio warns of heavy snow in the mountains.
 
+# Chris remembers the outfit as he would: as a question of staying warm up there.
 @39
-Chris: Thanks for the ride. Sophia, I'll need my scarf back before sunrise.
+if popularity <= 1
+Chris: Thanks for the ride. Pack that sweater: with that much snow, it's the smartest thing you own.
+if popularity = 2
+Chris: Thanks for the ride. Pack more than that jacket: up there, the wind goes straight through it.
+if popularity >= 3
+Chris: Thanks for the ride. Great shirt, but up there, wear it under three sweaters.
 
 @40
 Sophia: Night, babe! Eight sharp, and tomorrow we find out why the red posts are shouting!

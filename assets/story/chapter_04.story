@@ -1,6 +1,10 @@
 # Chapter 4: the first evening at the cabin on the ridge, all six together. The whistle
 # on the wind, the hallway with Sophia, the fire with Chris, and a light high on the
 # mountain where nobody should be.
+#
+# Tics are rationed: Lily shouts in capitals once in the living room, Adam says "legend"
+# once, Sophia says "babe" once outside and once in the hallway. The rest of each voice
+# comes from what they notice: Lily her fear, Anna the thing nobody says, Chris the weather.
 chapter 4
 title "A Whistle in the Woods"
 music bgm_calm_night
@@ -13,7 +17,7 @@ story: You, Sophia and Chris follow the red posts up through the pines to a cabi
 Chris: I'd carry your bags, but I've got four days of groceries here, and the groceries come first.
 
 @2
-Sophia: Okay, be honest, babe! Who else keeps checking the trees for a little red hat?
+Sophia: Okay, be honest, babe. Who else keeps checking the trees for a little red hat?
 
 @3
 Chris: If I see a red hat, I'll invite it for chili. Till then, eyes on the posts.
@@ -26,10 +30,10 @@ story: Inside, Anna, Lily and Adam are sprawled on blankets in front of a crackl
 Adam: The legends have arrived! Shoes off, we voted, this is a sock house now.
 
 @6
-Anna: Adam ate half the chips and named the fireplace. Don't ask.
+Anna: Adam ate half the chips and named the fireplace. Don't ask what he named it.
 
 @7
-Lily: {name}! Sophia, you MADE it, and the roads looked like a DISASTER MOVIE!
+Lily: {name}! Sophia, you made it, and I've been picturing you two in a ditch for an hour!
 
 @8
 story: Lily launches off the blankets and hugs you both at once, then Chris, groceries and all.
@@ -53,11 +57,13 @@ Adam: Relax, the only thing whistling tonight is the kettle. And me, a world-cla
 Anna: Every resort has a ghost story. It sells hot chocolate.
 
 @15
-Lily: Can we PLEASE talk about literally anything else? I have to sleep in this house!
+Lily: Can we please talk about literally anything else? I have to sleep in this house.
 
+# The first whistle: Walter's call at the workings, carried down on the wind. Three notes,
+# the third cut off; the friends' three answers (wind, chimney, prank) are the argument.
 @16
 sound sfx_whistle
-story: Then, from somewhere up the mountain, a whistle comes down through the dark. Three notes, and the third stops dead, halfway through.
+story: From up the mountain, a whistle comes down through the dark: three notes. The third stops dead, halfway.
 
 @17
 player: Okay, please tell me everyone heard that.
@@ -66,54 +72,55 @@ player: Okay, please tell me everyone heard that.
 Anna: Wind. Old cabins whistle, it's a known thing.
 
 @19
-Chris: Could be the chimney: when a gust hits the flue just right, you get a note like that.
+Chris: Could be the chimney. When a gust hits the flue just right, you get a note like that.
 
 @20
-Lily: That was NOT a chimney, that was a TUNE! Oh my God, it's two nights early!
+Lily: That was NOT a chimney, that was a TUNE! And it's two nights early!
 
 @21
 Adam: Full disclosure, I wish that had been me. Would've been my best prank ever.
 
 @22
-Lily: Adam, PLEASE lie to me and say it was you, I'm BEGGING you!
+Lily: Adam, please lie to me and say it was you. I'm begging.
 
 @23
 Chris: Nobody has to lie. It's a windy night, we've got a fire and chili, and we're fine.
 
+# Anna sees what Adam hides: the joker is the one most spooked by the mountain.
 @24
-Anna: Fine. Can we drop it before I start agreeing with Lily?
+Anna: Fine. But Adam hasn't touched the chips since, and that scares me more than any chimney.
 
 @25
 player: I'm looking this up. If a boy really vanished here, some newspaper wrote it down.
 
 @26
-Adam: Our very own detective, legend! Until then: group photo, for morale.
+Adam: Our very own detective! Until then: group photo, for morale, mostly mine.
 
 @27
-Lily: Yes, everybody squish in by the fire! Adam, if you do bunny ears, I'm cropping you out.
+Lily: Everybody squish in by the fire! Adam, if you do bunny ears, I'm cropping you out.
 
 @28
 followers
-story: Your post of six squashed faces won't go through on one bar, so Adam holds your phone against the window until it does.
+story: Your post of six squashed faces won't send on one bar. Adam holds your phone to the window until it goes.
 
 @29
 Anna: Slopes first thing tomorrow, and nobody is dragging me down anything called a black run.
 
 @30
-Adam: And after skiing, we party. I didn't pack a disco ball for nothing, champ.
+Adam: And after skiing, we party. I didn't pack a disco ball for nothing.
 
 @31
-Sophia: A party AND a ghost hunt? I call the shower first, and I call looking for that whistle second!
+Sophia: Skiing, brunch, party, ghost hunt: I'm writing the schedule. And I call the shower first!
 
 @32
 story: The chili vanishes in minutes, and so does Sophia, just as somebody says the word "dishes".
 
 @33
-story: You follow the others up to bed, then stop halfway up the stairs to listen. The wind has dropped, and nothing moves outside.
+story: Halfway up the stairs to bed, you stop to listen. The wind has dropped, and nothing outside moves.
 
 @34
 backdrop 12
-story: Upstairs, you've just reached your door at the end of the hall when Sophia pads along in fuzzy socks, her hair still wet.
+story: Upstairs, you reach your door at the end of the hall as Sophia pads up in fuzzy socks, hair still wet.
 
 @35
 Sophia: Hey, you. Okay, honest review: what do you think of this place?
@@ -129,11 +136,13 @@ player: I love it: the snow, the fire, all six of us under one roof. Don't tell 
 if choice B
 player: It's all right. I just can't stop thinking about the grounds keeper's story.
 
+# "Come back next year" is planted by option A only; chapter 16 asks again in a line
+# that reads true after either answer.
 @38
 if choice A
-Sophia: Right?! We have to come back next year, same cabin, same six of us, promise?
+Sophia: Right?! Next year: same cabin, same six of us, same chili, promise?
 if choice B
-Sophia: Same, babe. And if it's true, I kind of want to go look.
+Sophia: Me neither. And if it's true, part of me really wants to go and look.
 
 @39 choice
 story: The hallway is quiet, and she's standing very close. What do you do?
@@ -148,42 +157,71 @@ player: Come here a second. Closer.
 
 @41
 if choice A
-Sophia: Oh, babe, it's a triangle. Watch Anna's face the next time those two laugh at each other's jokes.
+Sophia: Oh, babe, it's a triangle. Watch Anna's face the next time Lily laughs at one of his puns.
 if choice B
 Sophia: Oh. Um... okay, yeah.
 
 @42
 if choice A
-story: You trade theories in whispers until you're both shaking with laughter you're trying very hard to keep quiet.
+story: You trade theories in whispers until you're both shaking with laughter you can't let out.
 if choice B
-story: She steps closer, you lean in, and you kiss her: soft and careful, and longer than either of you planned.
+story: She steps in, and you kiss her, soft and careful. It lasts longer than either of you planned.
 
 @43
+if choice A
+Sophia: Night, you. If that ghost whistles again, I'm sleeping on your floor.
+if choice B
 Sophia: Night, you. I'm going to be grinning at the ceiling for an hour.
 
 @44
-player: Night. I'm way too wired to sleep.
+if choice A
+player: Night. That story's still in my head, so I'll go stare at the fire for a bit.
+if choice B
+player: Night. I'm way too wired to sleep now.
 
+# Until the choice at 50, "choice B" still means the kiss in the hallway. A player who
+# kissed Sophia meets a Chris who has guessed; one who gossiped gets the cocoa and the
+# third note. If Chris was flirted with on New Year's Eve, he minds, a little, and says so.
 @45
 backdrop 11
-story: Downstairs, you're watching the low fire when Chris drops onto the couch beside you with two mugs of cocoa.
+if choice A
+story: Downstairs, you're watching the fire burn low when Chris drops onto the couch with two mugs of cocoa.
+if choice B
+story: Downstairs, Chris is banking the fire. He hands you a cocoa and looks at you a second too long.
 
 @46
+if choice A
 player: Cocoa at this hour? You're enabling me.
+if choice B
+player: What? Do I have chili on my face?
 
 @47
+if choice A
 Chris: Guilty. The fire keeps popping, and I keep waiting for that third note to finish.
+if choice B
+Chris: Sophia just came down for a glass of water, humming. She went back up without the water.
 
 @48
+if choice A
 player: You told everyone it was the chimney. I've been holding my breath since.
+if choice B
+player: Ah. Is it that obvious?
 
 @49
+if choice A
 Chris: Then we'll hold it together. Somebody has to keep an eye on the one who asks the ghost questions.
+if choice B and chris_love = 0
+Chris: Only to anyone with ears. For what it's worth, I'm glad for you two.
+if choice B and chris_love >= 1
+Chris: Only to anyone with ears. I'd be lying if I said I didn't mind, a little.
 
 @50 choice
-story: The fire's down to embers, and Chris is smiling at you over his mug. What do you do?
 option A: Tell me Adam behaved on the drive.
 option B: Lean in. Some things are easier said up close.
+if choice A
+story: The fire's down to embers, and Chris is smiling at you over his mug. What do you do?
+if choice B
+story: The fire's down to embers, and Chris lets the quiet sit between you. What do you do?
 
 @51 reply
 if choice A
@@ -191,14 +229,22 @@ player: So, how was your day? Tell me Adam behaved on the drive.
 if choice B
 player: Chris? Can I tell you something, up close?
 
+# A player who has kissed or flirted with Sophia and now kisses Chris feels it here.
 @52
 if choice A
-story: Chris laughs into his mug: Adam behaved perfectly, right up until he locked himself in a gas-station restroom for twenty minutes.
-if choice B
-story: You lean in before the words come, he meets you halfway, and the cocoa goes cold between you.
+story: Chris snorts into his mug. Adam behaved, apart from twenty minutes locked in a gas-station restroom.
+if choice B and sophia_love = 0
+story: You lean in before the words come. He meets you halfway, and the cocoa goes cold between you.
+if choice B and sophia_love >= 1
+story: He meets you halfway. It's lovely, right up until you think of Sophia upstairs.
 
+# The light is Walter's lamp going up to the workings. Chris watches it after the player
+# goes to bed, and tells them at breakfast how it moved.
 @53
-player: Chris, look: a light up by the peak, just like the cabin photo. Who's up there?
+if choice A
+player: Chris, look: a light up by the peak, just like the cabin photo. Who's up there at this hour?
+if choice B
+player: Wait, Chris, over your shoulder: a light up by the peak, like the cabin photo. Who's up there?
 
 @54 close
 

@@ -1,48 +1,59 @@
-# Chapter 5: the first morning on the mountain. Chris's pancakes, rented gear,
-# the lift to the peak past the old mine, then the whiteout on the blue run and the fall.
-# Everything after the gear choice must read true on skis or on a board:
-# no poles, no "your skis", no "your board".
+# Chapter 5: the first morning on the mountain. Up before dawn for first tracks, so the
+# moon in the cabin windows and over the peak is the nearly full moon going down at sunrise.
+# Chris's pancakes and the light he watched, rented gear, the lift past the old mine,
+# then the whiteout on the blue run and the fall.
+#
+# From the gear choice at 20 until the dodge at 47, "choice" is skis (A) or board (B):
+# the walk out, the lift, the run and the stop are told on the gear the player picked.
+# From 48 on, "choice" is the dodge: right, into the trees, or left, past the rock.
 chapter 5
 title "First Tracks"
 music bgm_possible
 
 @0
 backdrop 12
-story: You wake to sunlight on the ceiling, and only then remember the light on the mountain.
+story: You wake before dawn, the moon still bright in the window, and remember the light on the mountain.
 
 @1
-story: Snow fell in the night, and the whole ridge is silent.
+story: Snow fell in the night. The ridge lies silent under it, and somewhere below you a pan sizzles.
 
+# Both romance scores raised: both of them say good morning at once, and notice.
 @2
 backdrop 11
+if sophia_love >= 1 and chris_love >= 1
+story: Downstairs, Sophia and Chris, in his flowery apron, say "Morning!" at once, then look at each other.
+if sophia_love >= 1 and chris_love = 0
+story: Downstairs, Chris swings out of the kitchen in a flowery apron, spatula raised like a torch.
+if sophia_love = 0
 story: Downstairs, Chris swings out of the kitchen in a flowery apron, spatula raised like a torch.
 
 @3
-Chris: Morning! The first pancake came out ugly, so I ate it, and the good ones are yours.
+Chris: Six inches of fresh snow, so we're on the first chair. I ate the ugly pancake; the good ones are yours.
 
 @4
-player: Chris, that light up on the mountain last night. Did you ever work out what it was?
+player: It's still pitch dark out there. Chris, that light by the peak last night: did you see where it went?
 
+# The light is Walter climbing to the workings with his lamp, and going in.
 @5
-Chris: A snowcat grooming the runs, probably. Funny thing is, I watched it for ten minutes, and it never moved.
+Chris: I watched it after you went up. It crept uphill, slow, like somebody walking, then it went out.
 
 @6
-Sophia: Babe, that's our first ghost hunt, right after I eat the table!
+Sophia: A ghost with a flashlight? That's our first hunt, right after I eat the table.
 
 @7
-Chris: The table stays, the pancakes go. Sit down before you start on the chairs.
+Chris: A snowcat grooming the runs, I'd guess. I'd guess it louder if I believed it.
 
 @8
 story: The others follow the smell downstairs. Lily comes last, wrapped in her duvet like a cape.
 
 @9
-Lily: I didn't sleep AT ALL. Every time the wind moved, I heard three notes!
+Lily: I didn't sleep AT ALL. Every time the wind moved, I heard three notes.
 
 @10
 Chris: Then you get the first stack. House rule: worst night, best pancakes.
 
 @11
-story: He sets down a tower of pancakes, blueberry and chocolate chip. Sophia has two on her plate before it lands.
+story: He sets down a tower of pancakes, blueberry and chocolate chip. Sophia takes two before it lands.
 
 @12
 Adam: Chris, these are flipping incredible. Thank you, thank you, I'll be here all week.
@@ -51,7 +62,7 @@ Adam: Chris, these are flipping incredible. Thank you, thank you, I'll be here a
 Anna: It's three nights, Adam. Don't oversell it.
 
 @14
-Lily: Fine, skiing I can do. But NOTHING high today, and nothing with a VIEW.
+Lily: Skiing I can do, but nothing high today and nothing with a view. I mean it.
 
 @15
 Chris: Sit by me on the lift, Lily. I'll talk pancakes the whole way up.
@@ -61,13 +72,13 @@ Anna: And I'll take your other side. Nothing to see but elbows.
 
 @17
 backdrop 8
-story: Half an hour later the rental shop at the lodge swallows the six of you in a fog of wet wool.
+story: By sunrise, the rental shop at the lodge has swallowed the six of you in a fog of wet wool.
 
 @18
 Adam: I asked the rental guy for boots that fit, and he said, "Shoe-r thing." I think I'm in love.
 
 @19
-story: While the others squeeze into boots, you study the piste map. Below the peak, one patch is hatched in red, and every run bends around it.
+story: On the piste map by the counter, one patch below the peak is hatched in red. Every run bends around it.
 
 @20 choice
 player: Skis or a snowboard today? I'm equally bad at both, so it's a toss-up.
@@ -81,23 +92,29 @@ if choice B
 Chris: Welcome to the board crew! First lesson: falling is just sitting down with confidence.
 
 @22
-story: You clomp out into the glare in stiff rented boots, already regretting everything.
+if choice A
+story: You clomp out into the first sun, skis on your shoulder, poles in your fist, regretting everything.
+if choice B
+story: You clomp out into the first sun with the board under your arm, already regretting everything.
 
 @23
-story: The chairlift scoops all six of you onto one wide chair and swings you up over the pines.
+if choice A
+story: The chairlift scoops all six of you onto one wide chair. Your skis dangle over the pines, heavy as oars.
+if choice B
+story: The chairlift scoops all six of you onto one wide chair. Your board hangs off one boot, heavy as a door.
 
 @24
 followers
-story: You hold your phone out and snap the six of you, squinting and grinning, Lily's eyes screwed shut. Posted to Glimmer.
+story: You snap the six of you squinting into the sun, Lily's eyes screwed shut. Posted to Glimmer.
 
 @25
 story: Before the next pylon you're up to {followers} followers, and every head leans in but Lily's.
 
 @26
-Sophia: Look at you go, babe! Mine has a comma in it, but look at you go!
+Sophia: Look at you go, babe! Mine has a comma in it, but look at you go.
 
 @27
-Lily: Phones are DOWN, and I am NOT looking DOWN! Tell me my number when we land!
+Lily: Phones away, I am NOT looking down! Tell me my number when we land.
 
 @28
 Adam: Twelve followers, small but loyal. Three of them are my mom.
@@ -112,20 +129,23 @@ player: Chris? You promised Lily pancake talk, and her knuckles are white.
 Chris: Pancake talk, coming up: hot pan, lots of patience, and eyes on me, Lily.
 
 @32
-story: Then the chair goes quiet. Below, a rusted headframe leans over a boarded shaft, and the sign on its fence says DANGER: OLD WORKINGS.
+story: The chair goes quiet above a rusted headframe on a boarded shaft. Its fence sign says DANGER: OLD WORKINGS.
 
 @33
 backdrop 13
-Lily: We flew right over the MINE, and now it's SO high! Nobody move, nobody breathe, I live up here now.
+Lily: We flew over a mine to get up here. Nobody move, nobody breathe, I live up here now.
 
 @34
 Adam: Look at me, Lil, not the edge. I'm the most boring view on this whole mountain.
 
 @35
-Chris: We'll take the blue run, nice and wide the whole way. Then brunch at the lodge, since Sophia has asked four times.
+Chris: Blue run, nice and wide: keep the blue poles in sight. Then brunch, since Sophia's asked four times.
 
 @36
-story: You push off behind the others. Fresh powder hisses under you, and for one long minute it's perfect.
+if choice A
+story: A pale moon still hangs over the peak in the morning sky. You push off, skis hissing through fresh powder.
+if choice B
+story: A pale moon still hangs over the peak in the morning sky. You push off, your board floating on fresh powder.
 
 @37
 Adam: Last one down buys the cocoa, legends!
@@ -137,13 +157,19 @@ story: Halfway down, the wind swings round. It comes up the mountain at you, thi
 story: In seconds the world goes white. Chris's orange jacket blurs ahead of you, and then it's gone.
 
 @40
-story: You can't see your own feet. The snow stings your face like thrown sand.
+if choice A
+story: You can't see your own ski tips. The snow stings your face like thrown sand.
+if choice B
+story: You can't see the nose of your board. The snow stings your face like thrown sand.
 
 @41
 Chris: Everybody stop! Stay right where you are till it passes!
 
 @42
-story: You dig in to stop, but the slope drops away steeper here, and you keep sliding.
+if choice A
+story: You force your tips together in a wedge, but the slope steepens here, and you keep sliding.
+if choice B
+story: You sit back hard on your heel edge, but the slope steepens here, and you keep sliding.
 
 @43
 Sophia: {name}, where are you? Shout if you can hear me!
@@ -164,15 +190,21 @@ option B: Ease left, slow and careful. Don't panic.
 
 @48 reply
 if choice A
-story: You hurl yourself right, and the rock flashes past. You tumble off the run and come to rest in the snow beyond it.
+story: You throw yourself right, past the rock, and tumble into a stand of pines far off the run.
 if choice B
-story: You lean left, and the rock slides past an inch from your elbow. At last you scrape to a stop, a little off the run.
+story: Easing left, you slip past the rock by an inch. You scrape to a stop, a little off the run.
 
 @49
-player: Sophia, Chris, can anybody hear me? I'm over here!
+if choice A
+player: Sophia, Chris? I'm in the trees, right of the big rock!
+if choice B
+player: Sophia, Chris? I'm just past the big rock, on the left!
 
 @50
-story: Nobody answers. Under you, something creaks like an old floorboard, and then there is only air.
+if choice A
+story: Nobody answers. Under the pines something creaks like an old floorboard, then there is only air.
+if choice B
+story: Nobody answers. You edge back toward the rock, something creaks under you, then there is only air.
 
 @51 close
 

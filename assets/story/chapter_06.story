@@ -2,7 +2,8 @@
 # lodge, with the player deciding for Chris on the lift; the lanterns; the rescue.
 # From frame 10 to frame 28 the player is not in the scene, so the narration there
 # speaks of Chris and Sophia by name. From frame 29 the "you" is the player again.
-# The lanterns stay the player's secret: nobody hears of them until the cocoa in chapter 7.
+# The lanterns and the tapping stay the player's secret: nobody hears of the lanterns
+# until the cocoa in chapter 7.
 chapter 6
 title "   In the Dark"
 music bgm_haunting
@@ -12,8 +13,9 @@ backdrop 14
 story: You wake on your back in the dark, and the pain arrives a second later.
 
 @1
-story: Under you is a heap of old snow, packed firm as a gym mat, and it's why you're still breathing.
+story: Under you is a heap of old snow, packed firm as a gym mat. It's why you're still breathing.
 
+# The depth is fixed: the anniversary night's rope has to cover the same three body-lengths.
 @2
 story: Three body-lengths overhead, a ragged hole lets in a little gray light, and a little snow.
 
@@ -23,15 +25,17 @@ story: You move your fingers, then your feet. Stiff and sore, but every one of t
 @4
 story: No wind reaches you down here, and no voices. Somewhere in the dark, water drips.
 
+# Walter is below this morning and whistles his call before he digs. The gust gives the
+# player an easy answer; the notes seem to come up out of the mine as much as down the hole.
 @5
 sound sfx_whistle
-story: Then a gust crosses the hole above you, and the shaft whistles: three notes. The third stops dead, halfway through.
+story: A gust crosses the hole. Three notes come, from the dark behind you as much as from above, the third cut off.
 
 @6
-player: Just the wind. Not Danny.
+player: That's the wind. Wind over a hole in the snow, that's all it is.
 
 @7
-story: You try the wall: rock under a skin of ice. A few feet up your gloves slide off, and you drop back onto the snow.
+story: You try the wall: rock under a skin of ice. A few feet up, your gloves slide off and you drop back.
 
 @8
 story: You shout up at the hole until your throat is raw. Only a little snow sifts down.
@@ -42,28 +46,28 @@ story: Your phone has a new crack across one corner, and no signal. Not one bar.
 @10
 music bgm_calm_night
 backdrop 15
-story: Down at the lodge diner, the brunch Sophia ordered for six is steaming, and she hasn't sat down once, phone to her ear.
+story: At the lodge diner, the brunch Sophia ordered for six is steaming. She hasn't sat down once.
 
 @11
-Sophia: Straight to voicemail, the TENTH time! Has anybody seen {name}?
+Sophia: Straight to voicemail, ten times now. Has anybody seen {name}?
 
 @12
 player_chris: Not since the whiteout. Let's not panic yet: up there, nobody could see their own feet.
 
 @13
-Adam: Okay, so the champ stopped for a selfie. People do that, right, guys?
+Adam: Okay, so the champ stopped for a selfie. People do that, right?
 
 @14
 Anna: We've been down twenty minutes. That run takes ten, even for Adam.
 
 @15
-Lily: Oh my God. This is exactly how the ghost story STARTS!
+Lily: Oh my God. This is exactly how the ghost story STARTS.
 
 @16
 story: By the empty chair, the sixth plate has stopped steaming.
 
 @17
-Adam: Hey, Lil, nobody got taken by a ghost. We'll find our legend, okay?
+Adam: Hey, Lil, nobody gets taken by a ghost on a blue run. We'll find them, okay?
 
 @18
 story: Anna zips her jacket in one pull, grabs Lily by the sleeve and heads for the ski patrol.
@@ -72,7 +76,7 @@ story: Anna zips her jacket in one pull, grabs Lily by the sleeve and heads for 
 Sophia: Chris, I heard {name} shout in the whiteout, and I let myself believe it was the wind.
 
 @20
-player_chris: Then we don't sit here waiting. You and me on the first chair up, and Adam follows once he's told Anna where we've gone.
+player_chris: Then we stop waiting. You and me on the first chair up, and Adam takes the next one.
 
 @21
 backdrop 8
@@ -81,32 +85,34 @@ story: Chris and Sophia ride the lift up alone. Below their boots the pines slid
 @22
 Sophia: Chris, the grounds keeper said the old workings are closer than they look. What if...
 
+# Option B is the kiss a scared friend gives, on her hair, and it lands wrong. The player
+# never learns of it, and neither of them mentions it again.
 @23 choice
 story: Sophia can't finish, and her hand is shaking on the safety bar. What does Chris do?
 option A: Pull her into a hug and hold on.
-option B: Kiss her, gently.
+option B: Kiss the top of her head, to steady her.
 
 @24 reply
 if choice A
 story: Chris pulls her close. Sophia holds on to him hard, her face pressed into his shoulder.
 if choice B
-story: Chris kisses her softly, at the corner of her mouth. Sophia goes still for a heartbeat, then eases back.
+story: Chris presses a kiss into her hair, the kind a scared friend gives. It lands wrong: Sophia goes still.
 
 @25
 if choice A
 Sophia: Thank you, I needed that. Now let's go find my goof.
 if choice B
-Sophia: Chris, you're sweet, but this isn't the moment. Help me find my goof.
+Sophia: Chris, I know you meant it kindly. But this isn't the moment.
 
 @26
 if choice A
 player_chris: Hey. Your goof is tougher than both of us, and we'll be up there in five minutes.
 if choice B
-player_chris: Sorry, that one's on me. Wrong moment, and I knew it a second too late.
+player_chris: You're right, that one's on me. I was scared and reached for the wrong thing.
 
 @27
 backdrop 13
-story: At the top the wind has dropped to nothing. They push off toward the blue run, fast.
+story: At the top the wind has dropped, and a pale moon hangs in a clear sky. They push off, fast.
 
 @28
 player_chris: One set of tracks leaves the run past that big rock. Stay right in my line, Sophia.
@@ -120,19 +126,22 @@ story: Down in the shaft, you're curled up on the snow, and your teeth won't sto
 player: Move or freeze, genius. Let's at least see where I am.
 
 @31
-story: You thumb on your phone's light. Behind the snow pile, the rock opens onto a passage, low and black.
+story: You thumb on your phone's light. Behind the snow pile, two rusted rails run into a low, black passage.
 
 @32
-story: Two rusted rails run into the dark. One clinks under your boot, and the sound rolls away and never comes back.
+story: You switch off the light to save the battery. Far down the rails, the dark isn't dark.
 
+# Old miners' lamps in wire cages, like the crew's in the Powder Keg photograph. No wind
+# reaches this deep, so the flames stand still: the player reads that as wrong, and it is.
 @33
-story: You switch off your light to save the battery. Far down the rails, the dark isn't dark.
+story: Lanterns: old miners' lamps in wire cages, three or four, on hooks along the wall. Not one flame flickers.
 
+# A fair clue to a living man: Walter is digging down there, and he hears the shout.
 @34
-story: Lanterns: three, maybe four, on hooks along the wall. Not one of their flames flickers.
+story: Past the last of them, so faint you hold your breath to hear it: a tapping, metal on rock.
 
 @35
-story: Somebody lit those. You shout "Hello?" down the rails, and no footsteps come.
+story: You shout "Hello?" down the rails. The tapping stops, and no footsteps come.
 
 @36
 Chris: {name}! Can you hear me down there?
@@ -153,7 +162,7 @@ Sophia: You absolute goof! Do you have ANY idea how scared I was?
 story: A third shape joins them, gasping for breath: Adam, off the very next chair.
 
 @42
-Chris: I'm laying my board across the hole so the edge doesn't cave in on you. Grab the rope when it reaches you.
+Chris: My board goes across the hole, so the edge can't cave in on you. Grab the rope when it reaches you.
 
 @43
 story: A rope swings down out of the gray: jackets knotted sleeve to sleeve, with ski straps buckled on the end.

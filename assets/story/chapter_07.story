@@ -2,57 +2,89 @@
 # a nap at the cabin and the first dream, where a boy asks for help to find his parents.
 # Sophia's gloves line on waking repeats the boy's words exactly: keep the two identical.
 # The waking at 43 is real: the voice at 48 reaches the player awake, from under the floor.
+# That floor is the clue the pit pays off much later: the boy lies under a floor that gave way.
+#
+# No choice here, so the earlier chapters show through the romance scores. Before the dance
+# any point is a real flirt or kiss, so the four cases are: friends (both 0), Sophia, Chris,
+# and both. They decide who the player rides down beside (12 to 14), who stays near the bed
+# (30, 44) and how Sophia wakes the player (44). A friends-only player reads friendship.
+#
+# The post at 3 is public, and the player's aunt follows the account: chapter 8's call home
+# has the mother already seen it.
 chapter 7
 title "  Help Me Find Them"
 music bgm_calm_night
 
 @0
 backdrop 13
-story: Ten minutes and one of Sophia's hugs later, you inch back toward the edge. Far below, the snow still holds the shape of your fall.
+story: One long hug from Sophia later, you inch back to the edge. Far below, the snow still holds your shape.
 
 @1
-Sophia: I said AWAY from the edge! Hug first, yelling second, and the yelling is coming!
+Sophia: Not one step closer! I only just got you back, and I'm not sharing you with a hole.
 
 @2
-player: Sorry, sorry. But nobody back home will believe this without a picture.
+player: One step, one picture. Nobody back home will believe this without proof.
 
 @3
 add popularity 3
 followers
-story: You lean over the edge, photograph the dark gap in the snow and post it on Glimmer: "Fell into a mountain today. Would not recommend."
+story: You photograph the dark gap in the snow and post it: "Fell into a mountain today. Would not recommend."
 
+# The aunt from chapter 1 follows the account: this like is how the mother sees it by evening.
 @4
-Adam: Likes pouring in already. Nothing like a fall to get you fall-owers.
+Adam: First like's from "Auntie," with three crying faces. Nothing gets you fall-owers like a fall.
 
 @5
-Lily: Okay, fall-owers is FUNNY. But you're OUT, and I rode that HORRIBLE lift for you!
+Lily: Okay, fall-owers is funny. But I rode that lift UP with my eyes shut, for you!
 
 @6
-Anna: Lily did the patrol's form. I ran the whole way, and I don't run.
+Anna: Lily did the patrol's form. I ran, and I don't run.
 
 @7
-story: You hold up the picture. Lily looks from the screen to the real hole beside the rock and takes three big steps back.
+story: You hold up the picture. Lily looks from it to the real hole by the rock and takes three steps back.
 
 @8
-Lily: How DEEP is that? No, don't tell me, I do not want to know.
+Lily: How deep is that? No, don't tell me, I don't want to know.
 
 @9
-Lily: The patrol guy says it's an air shaft from a mine that shut forty-two years ago, and he said it like that's NORMAL!
+Lily: The patrol man says it's an old mine's air shaft, shut forty-two years. He said it like that's normal!
 
 @10
 Adam: Normal left early, Lil. I mostly held Chris's ankles and screamed.
 
 @11
-Chris: Patrol wants you on the lift down, then it's cocoa, my treat. You're shaking, and honestly, so am I.
+Chris: Patrol says you ride the lift down, no skiing. Then cocoa's on me: you're shaking, and so am I.
 
+# Who the player rides down beside, by the romance scores.
 @12
-Sophia: And you're riding down between me and Chris. No arguments, goof.
+if sophia_love = 0 and chris_love = 0
+Sophia: You ride down between me and Chris, where we can both keep an eye on you. No arguments, goof.
+if sophia_love >= 1 and chris_love = 0
+Sophia: You ride down next to me, and I'm holding your hand the whole way. I'm not asking.
+if sophia_love = 0 and chris_love >= 1
+Sophia: You ride down next to Chris. He hasn't taken his eyes off you since the hole, so don't fight it.
+if sophia_love >= 1 and chris_love >= 1
+Sophia: You ride down between me and Chris. We've both noticed how you look at us, and that talk can wait.
 
 @13
+if sophia_love = 0 and chris_love = 0
 player: Deal. Cocoa, and nobody says the word "hole" for at least an hour.
+if sophia_love >= 1 and chris_love = 0
+player: Deal. Just don't let go halfway down.
+if sophia_love = 0 and chris_love >= 1
+player: Who's fighting it? Lead the way.
+if sophia_love >= 1 and chris_love >= 1
+player: Deal. One crisis at a time.
 
 @14
-story: Halfway to the lift you look back. Snow is already sifting over the hole, as if the mountain were closing its mouth.
+if sophia_love = 0 and chris_love = 0
+story: On the wide chair, Sophia and Chris sit so close you can't wobble. Behind you, snow sifts into the hole.
+if sophia_love >= 1 and chris_love = 0
+story: On the chair down, Sophia's glove finds yours and squeezes. Behind you, snow sifts into the hole.
+if sophia_love = 0 and chris_love >= 1
+story: On the chair down, Chris keeps his shoulder pressed to yours. Behind you, snow sifts into the hole.
+if sophia_love >= 1 and chris_love >= 1
+story: Sophia holds your hand on one side, Chris props you up on the other. Neither of them looks at the other.
 
 @15
 backdrop 15
@@ -62,69 +94,79 @@ story: A quarter of an hour later, all six of you are packed into a booth at the
 player: One cocoa, please, with enough marshmallows to hide under.
 
 @17
-Sophia: Make that six cocoas, two baskets of fries and the pancake stack. Don't look at me like that: SOMEBODY skipped brunch!
+Sophia: Make it six cocoas, two baskets of fries and the pancake stack. You missed my brunch, babe!
 
 @18
-Chris: See that crack down the middle of my board? That's from hauling you out, and I'm never getting it fixed.
+Chris: See the crack down my board, from hauling you out? I'm never getting it fixed.
 
 @19
-story: You watch a marshmallow sink into your cocoa. Tell them what you saw down there, and they'll look at you the way Lily looked at the hole.
+story: A marshmallow sinks in your cocoa. Say what you saw, and they'll look at you like Lily looked at the hole.
 
 @20
-player: Nobody laugh, okay? Down in the mine, far along a tunnel with old rails, there were lanterns burning on hooks.
+player: Nobody laugh. Far down a tunnel with old rails, there were lanterns burning on hooks.
 
 @21
-Sophia: Wait, lit lanterns? I know what I said up there, but after the fries we're going to look!
+Sophia: Lit lanterns? I know what I said up there, but after the fries, we are going to look.
 
 @22
-player: I shouted down there, and nobody answered. I'm not going back to ask twice.
+player: Past them, something was tapping. I shouted, and it stopped, and nobody answered.
 
 @23
 Anna: Nobody lights lanterns in a dead mine. You hit your head, and heads see things.
 
 @24
-Lily: Or it was GHOSTS, Anna! Ghost miners with little ghost lanterns, and now they know what we look like!
+Lily: Or it was GHOSTS! Ghost miners with little ghost lanterns, and now they know our faces.
 
 @25
-Adam: Great, so the mine has a night shift. Can somebody else sit facing the mountain?
+Adam: Great, so the mine has a night shift. Can somebody else take the seat facing the mountain?
 
 @26
-Chris: Could it be a maintenance crew? Somebody must check on those old tunnels now and then.
+Chris: Could be a maintenance crew. Somebody has to check those old tunnels aren't caving in under the runs.
 
 @27
-Adam: Sure, a crew, Chris. Let's all hope they keep mining their own business.
+Adam: Sure, a crew. Let's hope they keep mining their own business.
 
+# Anna notices what Adam doesn't say: he is the one most spooked.
 @28
-Anna: Can we stop? Everyone's out, everyone's fine, and I'd like one cocoa without a ghost in it.
+Anna: Can we stop? Adam hasn't touched his cocoa, and I'd like one without a ghost in it.
 
 @29
-story: Nobody argues. But Sophia keeps looking out the window at the peak, the way she looks at a dessert menu.
+story: Nobody argues. But Sophia keeps looking out at the peak, the way she looks at a dessert menu.
 
+# Who stays by the bed, by the romance scores.
 @30
 backdrop 12
-story: Back at the cabin, every bruise wakes up at once. You lie down on your bed for five minutes, just five.
+if sophia_love = 0 and chris_love = 0
+story: Back at the cabin, every bruise wakes up at once. Five minutes on the bed, you promise yourself, just five.
+if sophia_love >= 1 and chris_love = 0
+story: Back at the cabin, Sophia tugs your boots off for you. Five minutes on the bed, you promise her, just five.
+if sophia_love = 0 and chris_love >= 1
+story: Back at the cabin, Chris sets a glass of water by your bed and lingers at the door. Five minutes, you promise.
+if sophia_love >= 1 and chris_love >= 1
+story: Sophia tugs your boots off, and Chris brings you water. Five minutes, you promise them both.
 
+# No whistle outside: the call is only going round in the player's head.
 @31
 music bgm_beautiful_mystery
-story: You drift off to the wind at the window: two notes, and half of a third.
+story: As you drift off, three notes go round and round in your head. The third always stops halfway.
 
 @32
 backdrop 0
-Chris: Hey, there you are. I've been sitting on your old bed for ages, and your clock still says ten to six.
+Chris: There you are. Your old clock has stopped at ten to six, and I can't get it going again.
 
 @33
-player: Chris, how did you get into my old room? You've never even been here.
+player: Chris, what are you doing in my old room? You've never even been in this house.
 
 @34
 Chris: It's getting dark out. Aren't you coming home for supper?
 
 @35
 backdrop 2
-Sophia: Babe, I'm so cold. The snow keeps landing on my hands, and it won't melt.
+Sophia: I'm so cold. The snow keeps landing on my hands, and it won't melt.
 
 @36
 backdrop 1
-Sophia: Come dance with me! It's my song, babe, can't you hear it?
+Sophia: Come dance with me, babe! It's my song, can't you hear it?
 
 @37
 backdrop 0
@@ -151,12 +193,20 @@ story: {name}?
 backdrop 12
 Sophia: {name}!
 
+# How Sophia wakes the player, and who was by the bed while they slept.
 @44
 music bgm_calm_night
-Sophia: Hey, sleepyhead. You've been out for hours, so I came up to check you were still breathing.
+if sophia_love = 0 and chris_love = 0
+Sophia: Hey, sleepyhead. Lily has checked on you four times, so I came up to make it five.
+if sophia_love >= 1 and chris_love = 0
+Sophia: Hey, you. I've been sitting here a while, just making sure you kept breathing.
+if sophia_love = 0 and chris_love >= 1
+Sophia: Hey, sleepyhead. Chris has walked past your door about ten times, so I came up to save him.
+if sophia_love >= 1 and chris_love >= 1
+Sophia: Chris sat with you for an hour, sleepyhead, then I did. We didn't talk about why.
 
 @45
-player: I had the weirdest dream. You were in it, and you were freezing.
+player: I had the weirdest dream. You were in it, out on the road, freezing.
 
 @46
 Sophia: Speaking of freezing, I can't find my gloves anywhere. Will you help me find them?

@@ -1,20 +1,22 @@
 # Chapter 10: after two in the morning on 3 January. The walk home up the red posts with
-# Lily very drunk; a breeze carries the whistle; the grounds keeper comes down the path with
-# her lamp, says nobody has been in the mine for years, and that tonight is his night;
-# Lily bedded down on the couch; then a knock, and the visitor at the player's door.
-# The visitor is the lead with the higher romance score, Chris on a tie. Everything before
-# the choice must read as friendship or as more, and nobody mentions who kissed whom tonight.
+# Lily very drunk; a breeze brings the whistle down from high above the ridge, and as it stops
+# the grounds keeper's lamp comes down the posts towards them. She says nobody has been in the
+# mine for years. Anna and Lily suspect her; the player notes the whistle came from higher up
+# than she was. Lily bedded down on the couch; then a knock, and the visitor at the door.
+# The visitor is the lead (Chris on a tie). Their own score decides how they come: 2 or more
+# is a romance that looks back at tonight, 1 or less a friend checking on a friend. Where the
+# other lead has a score too, the visitor knows it and says so, gently.
 chapter 10
 title "  A Lamp on the Path"
 music bgm_calm_night
 
 @0
 backdrop 16
-story: Just after two, the Powder Keg's lights come up full, and the bartender holds the door open for the six of you.
+story: Just after two, the Powder Keg's lights come up full. The bartender holds the door for the six of you.
 
 @1
 backdrop 9
-story: Lily comes out into the cold between Chris and Adam, an arm round each of their necks, her feet mostly for decoration.
+story: Lily comes out into the cold between Chris and Adam, an arm round each neck, her feet mostly decoration.
 
 @2
 Anna: She had four of the blue ones. I counted, because somebody had to.
@@ -23,33 +25,34 @@ Anna: She had four of the blue ones. I counted, because somebody had to.
 story: You go first with your phone's light, picking out the red posts one by one.
 
 @4
-story: Sophia keeps pace beside you, working through a paper boat of fries she talked out of the bartender at closing.
+story: Sophia keeps pace beside you, working through a paper boat of fries she talked out of the bartender.
 
 @5
 Adam: Stay with me, Lil. Left foot, right foot, you're a natural.
 
 @6
-Lily: I love you ALL SO much. Even the posts, ESPECIALLY that one.
+Lily: I love you all SO much. Even the posts, especially that one.
 
 @7
-Chris: Love you too, Lily. Twenty more posts, and you get a couch and a big glass of water.
+Chris: Watch the ice under the snow here. Twenty more posts, Lily, then a couch and a big glass of water.
 
-# The whistle on a breeze, the night before the anniversary.
+# The whistle comes from the mountain above the ridge; the lamp is on the posts below it.
+# Both facts are on the page, so the player can clear her later.
 @8
 sound sfx_whistle
-story: Then a breeze comes down through the pines and brings three notes with it. The third breaks off in the middle.
+story: A breeze slides down from high above the ridge, carrying three notes. The third breaks off in the middle.
 
 @9
-player: You all heard that, right? It stopped in exactly the same place again.
+player: It stopped in the same place again. And look, up the path: a light, right as it stopped.
 
 @10
-Chris: Wind in the pines, that's all. Eyes on the posts, everybody, nice and steady.
+Chris: Everybody in close behind me. Whoever that is, at least they're keeping to the posts.
 
 # The grounds keeper walks the red posts on the nights around the anniversary.
 # No line calls her by name: the player learns it later.
 @11
 music bgm_beautiful_mystery
-story: Up ahead, a light is coming down the path towards you. It sways a little with every step.
+story: The light comes down the red posts from the ridge, swaying a little with every step.
 
 @12
 story: It's an oil lamp with a glass chimney. Behind it, in a long dark coat, is the old woman from the front desk.
@@ -67,10 +70,10 @@ groundskeeper: On the nights around the anniversary, I walk the red posts. Someb
 player: Looking for what? The boy?
 
 @17
-story: She lifts the lamp and looks at each of you in turn: Lily swaying on her feet, Sophia with a fry halfway to her mouth.
+story: She lifts the lamp and looks at each of you in turn: Lily swaying, Sophia with a fry halfway to her mouth.
 
 @18
-groundskeeper: Not the boy. Every year somebody wants to see that shaft for themselves, and I'd sooner find them first.
+groundskeeper: Not the boy. Every year somebody wants to see that shaft, and I'd sooner find them first.
 
 @19
 Chris: Not us, ma'am. One of us already got a closer look than anybody wants.
@@ -85,14 +88,15 @@ player: That was me. I went through the snow off the blue run, into an old air s
 story: She says nothing for a long moment. The flame hisses softly against its glass.
 
 @23
-player: Down there, along a tunnel, lanterns were burning on hooks. Who goes down into that mine?
+player: Down along a tunnel, lanterns were burning on hooks. Who goes down into that mine?
 
 # She believes it: the land is private and the main shaft boarded.
 @24
 groundskeeper: Nobody has been down there for years... The land is private, and the old shaft is boarded over.
 
+# The lamps in the mine were caged miners' lamps, like the photograph's; hers has a glass chimney.
 @25
-player: I know what I saw. Not one of those flames even flickered.
+player: I know what I saw: old miners' lamps in wire cages. Not one of those flames even flickered.
 
 @26
 story: She looks past you, up at the dark shoulder of the mountain, and holds the lamp a little tighter.
@@ -107,11 +111,12 @@ story: She lowers the lamp until its light lies on the red post beside your boot
 groundskeeper: Keep to the posts. And when dark comes... stay indoors, whatever you hear.
 
 @30
-story: Then she goes on down the path, and her light shrinks between the pines until it's gone.
+story: Then she goes on down towards the lodge. Her light shrinks between the pines until it's gone.
 
+# The first suspicion of her, and the player's answer to it at frame 37.
 @31
 music bgm_calm_night
-Anna: For the record, I'm not scared. I'd just like a door between me and the woods.
+Anna: She was right there when it stopped. And she has a key to our cabin.
 
 @32
 backdrop 10
@@ -119,7 +124,7 @@ Adam: Cabin, sweet cabin! You made it, Lil, and you only used your legs twice.
 
 @33
 backdrop 11
-story: Lily refuses the stairs, so the couch becomes her bed, with a blanket, a big glass of water and a bucket.
+story: Lily refuses the stairs, so the couch becomes her bed: a blanket, a big glass of water and a bucket.
 
 @34
 Anna: Go to bed, all of you. I'll take the armchair and make sure she drinks that.
@@ -128,10 +133,10 @@ Anna: Go to bed, all of you. I'll take the armchair and make sure she drinks tha
 story: Adam drags the other armchair up beside Anna's, without a word and without a single pun.
 
 @36
-Lily: Oh my God, lock the door, okay? Don't let the WHISTLE in!
+Lily: Lock the door, okay? The lamp lady was right there when it stopped, I saw her.
 
 @37
-player: It's locked, Lily. If the whistle wants in, it'll have to knock.
+player: Door's locked. And the whistle came from way above the ridge, Lily, higher up than she was.
 
 @38
 backdrop 12
@@ -145,72 +150,142 @@ story: You've just kicked off your boots when someone knocks at your door, twice
 player: Who is it? If you're the whistle, that was very polite.
 
 # The visitor: Chris when temp_love is 0 (a tie included), Sophia when it is 1.
-# Until the choice, every line reads as a friend checking in.
+# A lead at 1 or less comes as a friend; at 2 or more, the night out comes with them. Every
+# look back at tonight holds whoever the dance was with.
 @41
-if temp_love = 0
+if temp_love = 0 and chris_love <= 1
 Chris: Just me, no ghost, with ice and one emergency marshmallow. How are you holding up?
-if temp_love = 1
+if temp_love = 0 and chris_love >= 2
+Chris: Just me, with ice. I didn't want tonight to end without checking on you.
+if temp_love = 1 and sophia_love <= 1
 Sophia: It's me, you absolute goof, not a ghost! How are you feeling, really?
+if temp_love = 1 and sophia_love >= 2
+Sophia: It's me, not a ghost. I kept thinking about tonight, so I came to check on you.
 
 @42
-if temp_love = 0
+if temp_love = 0 and chris_love <= 1
 player: I'm okay, just a little sore from the fall. Your board came off worse than I did.
-if temp_love = 1
+if temp_love = 0 and chris_love >= 2
+player: Only a little sore from the fall. Tonight was a better painkiller than ice.
+if temp_love = 1 and sophia_love <= 1
 player: I'm okay, just a little sore from the fall. Stop looking at me like I'm made of glass.
+if temp_love = 1 and sophia_love >= 2
+player: Only a little sore from the fall. And I haven't stopped thinking about tonight either.
 
+# Where the other lead has a score of their own, the visitor knows, and says so gently.
 @43
-if temp_love = 0
-Chris: Well, if you need anything tonight, ice or cocoa or someone to talk to, I'm right down the hall.
-if temp_love = 1
-Sophia: Fine, but if anything hurts, anything at all, you come and get me. I don't care if it's four in the morning.
+if temp_love = 0 and chris_love <= 1 and sophia_love <= 0
+Chris: If you need anything, ice or cocoa or someone to talk to, I'm right down the hall.
+if temp_love = 0 and chris_love <= 1 and sophia_love >= 1
+Chris: I saw you and Sophia tonight, too. Whatever that is, I'm still right down the hall.
+if temp_love = 0 and chris_love >= 2 and sophia_love <= 0
+Chris: If you need anything, ice, cocoa, or just me, I'm right down the hall.
+if temp_love = 0 and chris_love >= 2 and sophia_love >= 1
+Chris: I know it isn't only me, with Sophia too. I'm not asking tonight, I'm just down the hall.
+if temp_love = 1 and sophia_love <= 1
+Sophia: If anything hurts, anything at all, you come get me. I don't care if it's four in the morning.
+if temp_love = 1 and sophia_love >= 2 and chris_love <= 0
+Sophia: If anything hurts, you come get me. Four in the morning, five, I don't care.
+if temp_love = 1 and sophia_love >= 2 and chris_love >= 1
+Sophia: I know there's Chris too, babe. I'm not asking you to pick, not tonight.
 
+# Option A raises the lead's score either way; a friend asked to stay stays as a friend.
 @44 choice
-if temp_love = 0
+if temp_love = 0 and chris_love <= 1
+story: Chris lingers at the door, one eye on the dark window, as if he's listening for it too. What do you say?
+option A: Stay? I'd rather not be alone with that whistle.
+option B: Thanks. Knowing you're down the hall helps.
+if temp_love = 0 and chris_love >= 2
 story: Chris steps back to the door, one hand on the frame, and lingers there. What do you say?
 option A: Stay with me tonight?
 option B: Thanks. Knowing you're close helps.
-if temp_love = 1
-story: Sophia steps back to the door and hovers there, one hand on the handle. What do you say?
+if temp_love = 1 and sophia_love <= 1
+story: Sophia hovers at the door, one hand on the handle, eyeing the dark window. What do you say?
+option A: Stay? I'd rather not be alone with that whistle.
+option B: Thanks. Knowing you're down the hall helps.
+if temp_love = 1 and sophia_love >= 2
+story: Sophia hovers at the door, one hand on the handle, and doesn't turn it. What do you say?
 option A: Stay with me tonight?
 option B: Thanks. Knowing you're close helps.
 
+# From here option A has already raised the lead's score by 1, so after A a friend is 2 or
+# less and a romance 3 or more; after B the scores stand as they were.
 @45 reply
-if choice A
+if choice A and temp_love = 0 and chris_love <= 2
+player: Would you stay? I'd rather not lie here alone, listening for that whistle.
+if choice A and temp_love = 0 and chris_love >= 3
 player: Actually... would you stay? Here, tonight, with me.
-if choice B
-player: Thanks, really: knowing you're there helps more than you'd think. Good night.
+if choice A and temp_love = 1 and sophia_love <= 2
+player: Would you stay? I'd rather not lie here alone, listening for that whistle.
+if choice A and temp_love = 1 and sophia_love >= 3
+player: Actually... would you stay? Here, tonight, with me.
+if choice B and temp_love = 0 and chris_love <= 1
+player: Thanks: knowing you're right down the hall helps. Good night.
+if choice B and temp_love = 0 and chris_love >= 2
+player: Thanks, really: knowing you're close helps more than you'd think. Good night.
+if choice B and temp_love = 1 and sophia_love <= 1
+player: Thanks: knowing you're right down the hall helps. Good night.
+if choice B and temp_love = 1 and sophia_love >= 2
+player: Thanks, really: knowing you're close helps more than you'd think. Good night.
 
 @46
-if temp_love = 0 and choice A
+if temp_love = 0 and choice A and chris_love <= 2
+Chris: Course. I'll take the top of the quilt and keep one eye on that window.
+if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 0
 Chris: I'd like that a lot, honestly. You're sure, though?
-if temp_love = 0 and choice B
+if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 1
+Chris: I'd like that. You're sure, though, with everything still tangled?
+if temp_love = 0 and choice B and chris_love <= 1
 Chris: Then get some sleep, okay? Doctor's orders, and the doctor makes a mean pancake.
-if temp_love = 1 and choice A
-Sophia: Try and stop me! But you're sure, babe, like really sure?
-if temp_love = 1 and choice B
-Sophia: Anytime, you goof. Now sleep, or I'm coming back to sing you a lullaby, and you've heard me sing.
+if temp_love = 0 and choice B and chris_love >= 2
+Chris: Good night, then. For the record, that slow song's still in my head.
+if temp_love = 1 and choice A and sophia_love <= 2
+Sophia: Sleepover! Scoot over, I'm stealing the good pillow, like always.
+if temp_love = 1 and choice A and sophia_love >= 3 and chris_love <= 0
+Sophia: Try and stop me! But you're sure, like really sure?
+if temp_love = 1 and choice A and sophia_love >= 3 and chris_love >= 1
+Sophia: Yes. But you're sure, with everything still tangled?
+if temp_love = 1 and choice B and sophia_love <= 1
+Sophia: Anytime. Now sleep, or I'm coming back to sing you a lullaby.
+if temp_love = 1 and choice B and sophia_love >= 2
+Sophia: Good night, then. Just so you know, I'll be lying awake thinking about tonight.
 
 @47
-if temp_love = 0 and choice A
+if temp_love = 0 and choice A and chris_love <= 2
+player: Thanks, Chris. It's easier to sleep with somebody on watch.
+if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 0
 player: I'm sure. The dark's a lot smaller with you in it.
-if temp_love = 0 and choice B
+if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 1
+player: Sure about tonight. The rest I'm still working out, and I won't pretend otherwise.
+if temp_love = 0 and choice B and chris_love <= 1
 player: Deal. Our last full day's already started, and I want to be awake for all of it.
-if temp_love = 1 and choice A
-player: Really sure. I'd like the company, and there's nobody I'd rather have.
-if temp_love = 1 and choice B
+if temp_love = 0 and choice B and chris_love >= 2
+player: Mine too. Go sleep: our last full day's already started.
+if temp_love = 1 and choice A and sophia_love <= 2
+player: Take it. Honestly, I'm just glad it's you in here and not the quiet.
+if temp_love = 1 and choice A and sophia_love >= 3 and chris_love <= 0
+player: Really sure. There's nobody I'd rather have here tonight.
+if temp_love = 1 and choice A and sophia_love >= 3 and chris_love >= 1
+player: Sure about tonight. The rest I'm still working out, and I won't lie to you about it.
+if temp_love = 1 and choice B and sophia_love <= 1
 player: Please, not the singing! Look, I'm asleep already, snoring even.
+if temp_love = 1 and choice B and sophia_love >= 2
+player: Go, before I change my mind. Tomorrow's our last full day.
 
 # Lights out ends the scene; sleep pulls the player down towards the dream of the boy.
-# The kiss in A is on the forehead or the cheek: true as friendship at a score of 0, or as more.
 @48
-if temp_love = 0 and choice A
-story: Chris settles in beside you and kisses your forehead, and the lamp clicks off. You fall asleep still listening for three notes.
+if temp_love = 0 and choice A and chris_love <= 2
+story: Chris stretches out on top of the quilt, facing the window. You fall asleep listening for three notes.
+if temp_love = 0 and choice A and chris_love >= 3
+story: Chris kisses you as the lamp clicks off. You fall asleep beside him, listening for three notes.
 if temp_love = 0 and choice B
-story: The door clicks shut behind Chris. You turn out the lamp and lie listening for three notes until sleep pulls you down.
-if temp_love = 1 and choice A
-story: Sophia slips in beside you, cold feet and all, and kisses your cheek as the lamp clicks off. You fall asleep still listening for three notes.
+story: The door clicks shut behind Chris. You turn out the lamp and lie listening for three notes.
+if temp_love = 1 and choice A and sophia_love <= 2
+story: Sophia steals the good pillow and falls asleep first. You lie awake, listening for three notes.
+if temp_love = 1 and choice A and sophia_love >= 3
+story: Sophia kisses you goodnight, cold feet first. You fall asleep beside her, listening for three notes.
 if temp_love = 1 and choice B
-story: Sophia pads out in her fuzzy socks. You turn out the lamp and lie listening for three notes until sleep pulls you down.
+story: Sophia pads out in her fuzzy socks. You turn out the lamp and lie listening for three notes.
 
 @49 close
 

@@ -1,8 +1,9 @@
 # Chapter 11: the second dream, where the boy says he is trapped; breakfast at the cabin;
-# drinks and a photo with Sophia at the lodge diner; the tram up, and the dream told;
+# drinks and a photo with Sophia at the lodge diner; the tram up, and both dreams told;
 # the new rope at the hole, and the old man who says the comment's words to their faces.
-# The night before may have ended with Chris or Sophia staying, or leaving: from the
-# waking on, no line says who is or isn't in the bed, and no line looks back at the visit.
+# The night before ended with the visitor staying or saying good night, and the scores
+# cannot tell which: the morning looks back at the route (friends, Sophia, Chris, both)
+# in words that hold either way, so a romance reads as one relationship going on.
 # The boy's lines (0 to 2, 4 to 6) are his own words, unquoted, with no narration around them.
 chapter 11
 title " Private Land"
@@ -22,7 +23,7 @@ story: Will you help me, please? You're the only one who ever hears me.
 player: I'll help you, I promise. Just tell me where you are.
 
 @4
-story: I'm in the mine. I took Dad's lamp and went farther than I was allowed, and then the ground came down.
+story: I'm in the mine. I took Dad's lamp and went farther than I was allowed, and the ground came down.
 
 @5
 story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but I can't get out.
@@ -30,10 +31,21 @@ story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but
 @6
 story: When Dad whistles me home, I always whistle the last note back. I've whistled and whistled, but nobody comes.
 
+# Waking: the friends routes are always a good night at the door, so they may look back at
+# the visitor's own words. Sophia, Chris and both never say whether anyone stayed.
 @7
 music bgm_possible
 backdrop 12
-story: You wake to gray light at the window, your heart still hammering.
+if sophia_love <= 1 and chris_love = 0
+story: You wake to gray light, heart hammering. Sophia said to come and get her if anything hurt; you nearly do.
+if sophia_love = 0 and chris_love = 1
+story: You wake to gray light, heart hammering. Chris's emergency marshmallow still sits on the nightstand.
+if sophia_love >= 2 and chris_love = 0
+story: You wake to gray light, heart hammering, and the first thing that steadies you is Sophia.
+if sophia_love = 0 and chris_love >= 2
+story: You wake to gray light, heart hammering. Then you think of Chris, and it slows.
+if sophia_love >= 1 and chris_love >= 1
+story: You wake to gray light, heart hammering, thinking of two people at once. It doesn't help.
 
 @8
 story: Last time he was lost. This time he said trapped, and the word won't let go of you.
@@ -43,28 +55,47 @@ story: Your lips are dry and cracked, as if you had spent the whole night whistl
 
 @10
 backdrop 11
-story: By the time you get downstairs, Chris is at the stove in his flowery apron, and Lily is face-down on the couch under a heap of coats.
+if sophia_love <= 1 and chris_love = 0
+story: Downstairs, Chris is at the stove in his flowery apron, singing to the eggs.
+if sophia_love = 0 and chris_love = 1
+story: Downstairs, Chris is at the stove in his flowery apron, singing to the eggs.
+if sophia_love >= 2 and chris_love = 0
+story: Downstairs, Sophia has saved you the chair beside hers, and she pats it twice.
+if sophia_love = 0 and chris_love >= 2
+story: Downstairs, Chris looks up from the stove in his flowery apron, and the smile is just for you.
+if sophia_love >= 1 and chris_love >= 1
+story: Downstairs, Chris at the stove and Sophia at the table both look up. Then both look away.
 
 @11
+if sophia_love >= 2 and chris_love = 0
+Sophia: Morning, you. I fought Adam for the last of the eggs, and I won them for you.
+if sophia_love <= 1
+Sophia: Morning, babe! There are eggs, and I've only had two plates, so there's loads left!
+if sophia_love >= 2 and chris_love >= 1
 Sophia: Morning, babe! There are eggs, and I've only had two plates, so there's loads left!
 
 @12
-player: Morning. Is Lily alive under there, or should we call the ski patrol?
+player: Morning. Is that Lily under the coats on the couch, or do we call the ski patrol?
 
 @13
 story: A hand rises out of the coats, gives a feeble thumbs-up and flops back down.
 
 @14
-Chris: She'll live, I promise. I'm on water and dry toast duty, and nobody says "Powder Keg" before noon.
+if sophia_love = 0 and chris_love >= 2
+Chris: She'll live: water and dry toast. Yours is the plate I kept warm, no burnt edges.
+if sophia_love = 0 and chris_love <= 1
+Chris: She'll live. I'm on water and dry toast duty, and nobody says "Powder Keg" before noon.
+if sophia_love >= 1
+Chris: She'll live. I'm on water and dry toast duty, and nobody says "Powder Keg" before noon.
 
 @15
 player: No slopes for me today, though. I can hear my knees from here.
 
 @16
-story: Sophia slides her last piece of toast across to you without a word, and that scares you more than the dream.
+story: Sophia slides you her last piece of toast without a word. That scares you more than the dream.
 
 @17
-Adam: Then we take the tram, champ. Glass box, heaters, no gear, and a café at the top.
+Adam: Then we take the tram, champ. Glass box, heaters, and a café at the top that does waffles.
 
 @18
 Anna: Coffee at the lodge first. Whatever that machine makes, it isn't coffee.
@@ -75,12 +106,16 @@ Lily: Fine, but nobody says the word TONIGHT. The lady with the lamp said it lik
 @20
 story: Half an hour later you trudge down between the red posts, Lily in sunglasses under a gray sky.
 
+# A player who flirted with Anna gets her dry, private thread here.
 @21
 backdrop 15
+if anna_love = 0
 Anna: Smell that? Real coffee: I could weep, but I won't.
+if anna_love >= 1
+Anna: Real coffee. I saved you the seat next to mine, so don't make it a thing.
 
 @22 choice
-story: The chalkboard over the counter lists more drinks than a ski lodge has any right to. What do you order?
+story: The chalkboard lists more drinks than a ski lodge has any right to. What do you order?
 option A: A mocha, with all the whipped cream.
 option B: A bubble tea. Don't judge me.
 option C: A spiced tea, nice and warm.
@@ -93,17 +128,33 @@ player: A bubble tea, extra pearls. It's medicinal.
 if choice C
 player: A spiced tea, please. I want something that tastes like sitting by a fire.
 
+# The drink stays in the scene until the tram: Sophia, Lily, Anna, the photo and the ride.
 @24
-Sophia: Hot chocolate with everything on it for me, and a cinnamon roll the size of my head. Breakfast was an HOUR ago!
+if choice A
+Sophia: A mocha? Now I need hot chocolate, and a cinnamon roll the size of my head.
+if choice B
+Sophia: Bubble tea in a ski lodge, respect. Hot chocolate for me, and a cinnamon roll the size of my head.
+if choice C
+Sophia: Spiced tea, how cozy. Hot chocolate for me, and a cinnamon roll the size of my head.
 
 @25
-Chris: Black coffee, please, and the biggest glass of water you've got for our friend in the sunglasses.
+Chris: Black coffee for me, and your biggest glass of water for our friend in the sunglasses.
 
 @26
-Lily: Why is everybody SO LOUD? Even the word "cinnamon" is loud.
+if choice A
+Lily: Why is everybody SO LOUD? Even that whipped cream is loud.
+if choice B
+Lily: Can that straw slurp any LOUDER? Every single pearl goes right through my skull.
+if choice C
+Lily: Why does your tea smell SO LOUD? It's like Christmas is yelling at me.
 
 @27
-Anna: You had to be carried home, Lily. The cinnamon is not the problem.
+if choice A
+Anna: You had to be carried home, Lily. The whipped cream is not the problem.
+if choice B
+Anna: You had to be carried home, Lily. The pearls are not the problem.
+if choice C
+Anna: You had to be carried home, Lily. The cloves are not the problem.
 
 @28
 Adam: In her defense, Lil was the best dancer in the whole building. The floor just disagreed.
@@ -111,16 +162,21 @@ Adam: In her defense, Lil was the best dancer in the whole building. The floor j
 @29
 Anna: You'd know. You never left her side.
 
-# Adam changes the subject fast: Anna's worry, and the comment from the last chapter.
+# Adam changes the subject fast: Anna's worry, and the comment from the night before.
 @30
-Adam: Anyway! Champ, your hole picture has a fan with no face: "You shouldn't have gone down there."
+Adam: Anyway! Your hole picture has a fan with no face: "You shouldn't have gone down there."
 
 @31
-player: I saw it last night. No face, no followers, and the more I read it, the less it sounds like a joke.
+player: That account has no face and follows only me. It's stopped sounding like a joke.
 
 @32
 followers
-story: Sophia squeezes in beside you to bury that comment under something happy, and you post the two of you grinning over the cinnamon roll.
+if choice A
+story: Sophia squeezes in to bury that comment. You post the two of you in whipped-cream mustaches.
+if choice B
+story: Sophia squeezes in to bury that comment. You post the two of you toasting with bubble tea.
+if choice C
+story: Sophia squeezes in to bury that comment. You post the two of you behind your steaming spiced tea.
 
 @33
 Sophia: Look at that, {followers} followers already! I've got 1,204, and it took me three whole years.
@@ -129,48 +185,54 @@ Sophia: Look at that, {followers} followers already! I've got 1,204, and it took
 Adam: I'm still on twelve. But my mom says she's opening a fourth account.
 
 @35
-Sophia: Drink up! Tram at ten, and if we miss it, I'm eating Adam.
+Sophia: Bring your cup, tram's at ten. If we miss it, I'm eating Adam.
 
 @36
 backdrop 8
-story: The tram lurches out of the station and climbs over the pines: six of you in a glass box on a very long string.
+if choice A
+story: The tram lurches out over the pines. Your mocha slops a curl of whipped cream onto your glove.
+if choice B
+story: The tram lurches out over the pines, and the last pearls rattle in your cup like dice.
+if choice C
+story: The tram lurches out over the pines, and the steam off your spiced tea fogs the glass.
 
 @37
 story: Below, the snow lies smooth and perfect. Somewhere under it, the old tunnels climb the mountain with you.
 
 @38
-Lily: {name}, you've gone pale, and I'm the one hugging the RAIL! Oh my God, is it a ghost thing?
+Lily: {name}, you've gone pale, and I'm the one hugging the rail. Is it a ghost thing?
 
+# The friends hear both dreams and the voice from under the floor for the first time.
 @39
-player: Sort of, Lily. I dreamed about the boy again last night.
+player: Sort of. The boy from the legend was in my dream again, talking like somebody's grandpa.
 
 @40
-Lily: AGAIN? Wait, there was a FIRST time?
+Lily: AGAIN? Wait, there was a first time?
 
 @41
-Sophia: Babe! Start from the beginning, and don't you dare leave out ONE thing!
+Sophia: Start at the beginning. Don't you dare skip a single thing.
 
 @42
-player: From the beginning, then: two dreams, and yesterday I heard him wide awake.
+player: Yesterday's nap: "Awful sorry to bother you," and could I help him find his mom and dad.
 
 @43
-player: And he talks like somebody's grandpa: "awful sorry to bother you." What kid says that?
+player: Then, wide awake, I heard him from under the floor: "I think I'm the one who's lost."
 
 @44
-player: He's trapped. And when his dad whistles, he always whistles the last note back.
+player: Last night he said he's trapped down there. He still whistles the last note back when his dad calls.
 
 @45
-Chris: No stress: you fell down a mine yesterday, so your head's still down there. In daylight, it's just a hole.
+Chris: You fell down a mine yesterday, so your head's still down there. That's allowed.
 
 @46
-Adam: Cool, cool, totally normal dream. I'll guard the waffles up top, champ: sacred duty.
+Adam: Cool, totally normal dream. I'll be guarding the waffles up top, if anyone needs me.
 
 @47
-Anna: The last note. That's the one that always stops in the middle.
+Anna: The last note. That's exactly where the whistle breaks off, every time.
 
 @48
 backdrop 13
-story: At the top, Adam heads into the café without looking back. The rest of you follow the blue poles toward the rock.
+story: At the top, Adam makes for the café without looking back. You follow the blue poles toward the rock.
 
 @49
 Sophia: Last pole, then the big rock. I counted every single one of them yesterday.
@@ -182,13 +244,14 @@ Chris: Everyone behind me from here, and well back from the edge. That snow gave
 Sophia: Wait. {name}, somebody's been up here since yesterday.
 
 @52
-story: New rope rings the hole on fresh-cut stakes, and from it hangs a board, hand-lettered in black: PRIVATE LAND. KEEP OUT.
+story: New rope rings the hole on fresh-cut stakes, and a board hangs from it: PRIVATE LAND. KEEP OUT.
 
 @53
 player: The ski patrol would have written DANGER. Who writes PRIVATE LAND on a hole?
 
+# He stands as one young miner stands in the crew photograph at the Powder Keg.
 @54
-story: An old man has stepped out from behind the rock, his boots planted wide, as if he expects the ground to move.
+story: An old man steps out from behind the rock, boots planted wide. Something in the stance tugs at your memory.
 
 @55
 player: Sorry, we didn't see you there. Do you work for the resort?

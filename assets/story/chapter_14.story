@@ -1,6 +1,7 @@
 # Chapter 14: after one in the morning on 4 January, the anniversary night. The climb up the
-# blue run to the hole; the whistle, from inside the mountain this time; the rope; the lanterns
-# lit again; someone's long search by the rails; the old man's lamp; the chase; the fall.
+# blue run to the hole; the whistle, from inside the mountain this time; the rope; the miners'
+# lamps lit again; someone's long search past the last of them; the old man's lamp; the chase;
+# the fall through a rotten floor into the working below it.
 # Frightening on a first read, fair on a second: every sign by the rails and every word the
 # old man says must still hold true once chapter 15 has been read.
 chapter 14
@@ -9,7 +10,7 @@ music bgm_beautiful_mystery
 
 @0
 backdrop 3
-story: Past one in the morning, the full moon is so bright on the snow that you climb without your lights, your breath smoking ahead of you.
+story: Past one in the morning, the moon is so bright on the snow that you climb without your headlamps.
 
 @1
 Sophia: Blue pole thirty-two! My legs quit twenty poles ago, but the rest of me is having a great time.
@@ -26,11 +27,14 @@ player: I'll take whatever's left, I can't feel my face. Be honest, though: are 
 @5
 Sophia: Totally crazy. But a little boy asked you for help, babe, and I'm not letting you do crazy alone.
 
-# One score alone: a friend's pat on the back, or a kiss. Nothing after this assumes either.
+# One score alone. A single point is a friend's kiss on the cheek, so a player who only danced
+# with her once reads no romance; two or more is the real one. Nothing after this assumes any.
 @6
 if sophia_love <= 0
 story: She pats you on the back, twice, like a coach sending you in, and marches on ahead.
-if sophia_love >= 1
+if sophia_love = 1
+story: She smacks a kiss on your cheek, the loud sleepover kind, and marches on ahead.
+if sophia_love >= 2
 story: She takes your hand, smiles, and kisses you, quick and warm, her nose cold against your cheek.
 
 @7
@@ -39,7 +43,7 @@ Sophia: There's the rock, and the old man's rope, sign and all. No old man, thou
 # The whistle comes from below this time, not down off the mountain. Let the silence work.
 @8
 sound sfx_whistle
-story: At the rope around the hole it comes, from below you, inside the mountain: three notes, the third cut off in the middle.
+story: At the rope it comes, from under your boots, inside the mountain: three notes. The third stops in the middle.
 
 @9
 player: Sophia, there's no wind tonight. Not a breath.
@@ -54,23 +58,23 @@ story: Nothing. The pines stand perfectly still, and cold air breathes up out of
 story: You count twenty heartbeats, waiting for the rest of that third note. It never comes.
 
 @13
-Sophia: Babe, either that was a ghost or somebody's down there, and I HAVE to know which!
+Sophia: That wasn't the wind, and ghosts don't whistle from a basement. Somebody's down there.
 
 @14
 player: The boy said he whistles and whistles, and nobody ever comes. Tonight, somebody's coming.
 
 @15
-Sophia: Somebody's already tied a rope to this pine, babe. Ours goes beside it, and I'm doing the knots.
+Sophia: Somebody's already tied a rope to this pine. Ours goes beside it, and I'm doing the knots.
 
 @16
 player: Tie it twice, then. And one picture first, so if this goes wrong, everyone knows where to look.
 
 @17
 followers
-story: You snap the two of you at the rope by moonlight, pale and trying to grin, the black hole behind you, and post it to Glimmer: "Round two."
+story: You snap the two of you at the rope, pale in the moonlight, and post it to Glimmer: "Round two."
 
 @18
-Sophia: Me first, I'm the better climber! Besides, you already did the hole thing, babe, so it's my turn.
+Sophia: Me first, I'm the better climber! Besides, you already did the hole thing, so it's my turn.
 
 @19 choice
 story: Sophia stands at the edge with the rope in both gloves, waiting. What do you tell her?
@@ -83,12 +87,13 @@ player: Thank you, Sophia, really. Go on down, and I'll be right behind you.
 if choice B
 player: No, let me go first: I've been down there before. Stay close behind me, okay?
 
-# Told two ways: who goes down the rope first.
+# Told two ways: who goes down the rope first. The drop is the one of chapter 6: three
+# body-lengths from the hole to the old heap of snow.
 @21
 if choice A
-story: Sophia swings over the edge. Her light sinks into the dark, smaller and smaller, and then it stops.
+story: Sophia swings over the edge, her light sinking three body-lengths into the dark. Then it stops, on snow.
 if choice B
-story: You lower yourself over the edge, boots scraping on ice, hand under hand, until the hole above you is a small gray coin of moonlight.
+story: You lower yourself over the edge, hand under hand, three body-lengths down to the old heap of snow.
 
 @22
 if choice A
@@ -105,48 +110,49 @@ story: You stand side by side on the old heap of snow, breathing hard. Far along
 @24
 Sophia: You said lanterns, and I believed you. I just didn't believe you THIS much.
 
+# The lamps of the crew photograph, and the mine's own name on one: a miner's lamps.
 @25
-player: Whoever lit them is down here with us. Lights low, and stay on the rails.
+player: They're miners' lamps, in wire cages, like in the crew photo. Whoever lit them is down here with us.
 
 @26
-Sophia: Babe, this one's still dripping oil. Somebody filled it, like, an hour ago!
+Sophia: This one has HOLLISTER stamped on the tin. And it's dripping oil: somebody filled it tonight!
 
 @27
 player: Sophia, the lanterns stop here. What's past the last one?
 
 # Someone's long search, told only by what he leaves behind.
 @28
-story: Beyond it, your light finds fresh pick marks in the rock, pale against the old black stone.
+story: Past it, your light finds fresh pick marks in the rock, pale among years of old ones gone dark.
 
 @29
-story: A shovel leans on a heap of earth sifted fine as flour, as if someone were looking for something very small.
+story: A shovel leans by a heap of earth sifted fine as flour. Beside it: a folding stool, a dented thermos.
 
 @30
-story: Nailed to a beam, a calendar page: January, the third circled so hard the pencil went through.
+story: Nailed to a beam is a January calendar page. The third is circled so hard the pencil went through the paper.
 
 @31
-Sophia: A stool and a thermos. Babe, somebody sits down here and waits.
+Sophia: Who else brings a thermos to a mine? Somebody sits down here for hours, every single night.
 
 @32
-story: Then a light swings out of a side tunnel, back the way you came. Footsteps come with it, slow and heavy, sure of every stone.
+story: The stool's canvas is worn pale in the middle. When Sophia touches the thermos, it's still warm.
 
 @33
-player: Lights off. Behind those beams, quick!
+player: He isn't hiding something down here. He's looking for something... for someone.
 
 @34
-story: You squeeze in behind the old timbers, and Sophia's fingers lock around your wrist. The lamp stops beside the stool.
+story: Sophia feels it too. Then a lamp swings out of a tunnel at your backs; you duck behind the old timbers.
 
 @35
 withers: Stand still, whoever you are. I can hear you breathing.
 
 @36
-Sophia: He's between us and the rope, babe.
+Sophia: He came out behind us, babe. He's between us and the rope.
 
 @37
 Sophia: Next step he takes, we run.
 
 @38
-story: He takes the step. His lamp swings round into your faces, and a knotted hand reaches through the timbers for your arm.
+story: He takes the step. His lamp swings into your faces, and a knotted hand reaches through the timbers.
 
 @39
 story: You run: away from him, away from the rope, on along the rails into the dark.
@@ -164,26 +170,28 @@ option B: Split up! You go right, I'll go left!
 
 @43 reply
 if choice A
-story: You grab Sophia's arm and swerve right together. He's only yards behind, and his light is on your backs.
+story: You grab Sophia's arm and swerve right together. He's only yards behind, his light on your backs.
 if choice B
-story: You peel off left as Sophia darts right. At the fork the lamp hesitates for one heartbeat, then comes after you.
+story: You peel off left as Sophia darts right. At the fork the lamp hesitates one heartbeat, then follows you.
 
-# Told two ways: how the two of them end up in the same hole.
+# Told two ways: how the two of them end up in the same hole. Either way it is a floor of
+# old planks under the dirt, giving way over a working below, with its broken timbers left
+# in the walls: chapter 15 works out from this how the boy fell.
 @44
 if choice A
-story: Then something cracks like a branch beneath your boots, and the dark takes the floor out from under you both.
+story: Under the dirt, the floor is old planks. They crack like branches, and it gives way under you both.
 if choice B
-story: Running blind, you never see the edge: the ground is simply gone, and you drop.
+story: Running blind, you feel the floor go hollow, old planks under the dirt. Then they snap under you.
 
 @45
 if choice A
-story: You land in a tangle on loose earth, Sophia gasping beside you. You try to stand, and one ankle folds under you.
+story: You land on loose earth in the working below, old timbers jutting from its walls. One ankle folds under you.
 if choice B
-story: Her light swerves in ahead, her tunnel looping into yours, and she drops in after you. One ankle gives when you try to stand.
+story: Her tunnel loops into yours; she drops through the same rotten boards. Your ankle folds when you stand.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46
-story: Light spills over the rim of the hole and stops there. Above it stands the old man, and he says nothing at all.
+story: Lamplight spills past the snapped timbers at the rim. Above you the old man stands, saying nothing.
 
 @47 close
 

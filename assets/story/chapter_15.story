@@ -1,20 +1,24 @@
-# Chapter 15: after three in the morning on 4 January, in the hole where the chase ended.
-# The old man's truth in pieces: the comment, the lanterns, Danny, Ellen, the land, the crew
-# photograph, the light on the mountain, the whistle, the quarrel over a lamp. Then the way
-# out, the boy in the dirt wall, the rescue, cocoa in the diner, the friends, the morning.
+# Chapter 15: after three in the morning on 4 January, in the pit under the rotten floor where the
+# chase ended. The old man's truth comes out in pieces, between the things he does to get the
+# two out: the radio, the ankle, a rope, his lamp, his hands, Sophia first. He answers less than
+# he is asked. The player finds the boy by working it out, not by luck: the ground came down in
+# the second dream, the voice came from under a floor, and this is the one floor he never dug.
 # Frames 2, 3, 7 to 10, 12, 22, 33, 34, 36 and 37 come back word for word in the bonus nightmare
-# (chapter 17): each must read true here and turn cold there. Change them in both or neither.
-# No line looks back at which path was taken in the chase, or at any romance.
+# (chapter 17): each must read true here and turn cold there, so they carry no versions.
+# Change them in both or neither.
+# No line looks back at which path was taken in the chase. The route shows only in who the
+# player calls for from the pit and who reaches them first at the lodge.
 chapter 15
 title "  Three Notes"
 music bgm_beautiful_mystery
 
+# The old timbers are planted here, long before the player thinks to look at them.
 @0
 backdrop 14
-story: Dirt patters down around you, then stops. You're at the bottom of a hole a little deeper than you are tall, walled in loose, cold earth.
+story: Dirt patters down, then stops. The pit is deeper than you are tall, old black timbers stuck in its walls.
 
 @1
-story: The lamp lowers over the rim, close enough to show his face: the old man from the rope, breathing hard.
+story: The old man lowers his caged lamp over the snapped planks. He's breathing hard, like a man who ran.
 
 # Repeated in chapter 17.
 @2
@@ -25,13 +29,24 @@ player: Sophia, are you hurt? I can't stand on this ankle.
 Sophia: I'm okay! Hey, up there, we're stuck, and my best friend is hurt!
 
 @4
-withers: I told you to keep off my land. I told you to your faces.
+withers: Don't move, either of you. Another inch and the rest of that floor comes down on you.
 
+# Who the player calls for from the pit is the route's first sign in this chapter.
 @5
-player: "You shouldn't have gone down there." That comment was yours.
+if sophia_love <= 1 and chris_love = 0
+player: Somebody tell our friends! They're asleep in the cabin on the ridge, with no idea we're gone.
+if sophia_love = 0 and chris_love = 1
+player: Somebody tell our friends! They're asleep in the cabin on the ridge, with no idea we're gone.
+if sophia_love >= 2 and chris_love = 0
+player: Sophia, come here, by me. Whatever he does next, I'm not letting go of you.
+if sophia_love = 0 and chris_love >= 2
+player: Somebody get Chris! He's at the cabin on the ridge, and he'd know what to do.
+if sophia_love >= 1 and chris_love >= 1
+player: Sophia, stay close. And somebody get Chris, please, he's at the cabin on the ridge.
 
+# He answers with the radio, not with words: the rescue is called from the first minute.
 @6
-withers: Half the valley had seen that picture of yours. This mine kills people, so I wrote it where every one of them would read it.
+withers: Patrol, it's Withers, up in the old Hollister. Two through a floor, one hurt: bring a sled.
 
 # Repeated in chapter 17: 7 to 10.
 @7
@@ -53,79 +68,88 @@ withers: Danny Withers, ten years old. I'm his father.
 @12
 Sophia: Wait, the boy from the story? Danny was YOUR son?
 
+# "Is": forty-one years on, he still says it in the present tense. Then he turns to the ankle.
 @13
-withers: The valley made a ghost of him. He was a boy who whistled everywhere he went and never once wiped his boots.
+withers: Is. Now wiggle the toes on that foot for me, and keep your weight off it.
 
 @14
-withers: His mother kept his things just as he left them, thirty-four years. Ellen died seven winters ago, still waiting for him to come home.
+withers: His mother kept his room as he left it, thirty-four years. Ellen died seven winters ago, still waiting.
 
 @15
-Sophia: Oh, Mr. Withers. And you've been down here looking for him, all on your own?
+Sophia: Oh, Mr. Withers. So you bought this whole mountain, just to look for him?
 
 @16
-withers: After Ellen went, I bought the mine land under a company name. A company can keep a mountain private, and nobody asks why.
+withers: Under a company name, so nobody asks. Catch this rope, miss, and tie it round your middle.
 
 @17
-player: You said you knew this mine. You're one of those young miners in the photo by the coat hooks.
+player: You're in that old crew photo at the Powder Keg, aren't you? One of the young miners with the lamps.
 
 @18
 withers: Third from the left. I knew every tunnel in this mountain, and I still couldn't find him.
 
+# The lamp he climbs with is the light seen from the cabin; the lanterns burn for Danny.
 @19
-withers: That light on the mountain was my lamp, going up most nights. Down here, I leave the lanterns burning for him.
+withers: Six winters, most nights, I've climbed up with this lamp. The lanterns stay lit so he can find his way.
 
+# Chris's light of the first night: it crept uphill, then went out as the lamp went inside.
 @20
-player: We've heard that whistle since the night we came up. Was that you, every time?
+player: So that was your light, creeping up the mountain, then gone. And the whistle, every night since we came?
 
+# Every night he goes down, the call once. Only the anniversary has listeners.
 @21
-withers: Only ever the night he went missing. Two notes and half the third, and then I wait for him to finish it.
+withers: Every night I go down, I whistle it once. The valley only listens on the third, so they gave it to a ghost.
 
 # Repeated in chapter 17. {name} opens the second sentence.
 @22
 Sophia: Oh, no. {name}, his son is still down here.
 
 @23
-withers: Somewhere, yes. I've dug every fallen gallery I know of, and the mountain won't give him back.
+withers: Somewhere. I've dug out every fallen gallery I know of, and the mountain won't give him back.
 
+# The clue the player needs, said in passing: the one floor he never dug.
 @24
-withers: He took my old miner's lamp that night, and I shouted at him for it. The last thing I ever said to my boy, and it was about a lamp.
+withers: Not this one. I never trusted that floor you came through, so I never once went under it.
 
+# The second dream, in the boy's own words: the lamp, too far, the ground coming down.
 @25
-player: I've dreamed about him. He says he's awful sorry to bother me, but he can't find his mom and dad.
+player: I've dreamed about him. He took his dad's lamp, went farther than he was allowed, then the ground came down.
 
 @26
-story: The lamp trembles over the rim. For a long moment the old man doesn't seem to breathe.
+story: The lamp shakes in his fist. For a long moment the old man doesn't breathe.
 
 @27
-story: Then he sets the lamp down at the edge, kneels, and reaches both knotted hands into the hole.
+story: Then he sets it on the planks, kneels, and reaches both knotted hands down into the pit.
 
+# Nobody alive knew about the lamp: he believes the player from here on, without saying so.
 @28
-withers: Up you come, miss, then your friend. Slowly, mind: this whole gallery is rotten.
+withers: The last thing I ever said to him, I shouted at him over that lamp. Up you come first, miss.
 
 @29
 story: He takes Sophia by the wrists and hauls, and she scrambles over the rim in a shower of dirt.
 
 @30
-Sophia: I'm up! Your turn, babe: grab his hands, and I've got your sleeve!
+Sophia: I'm up! Your turn, babe: grab his hands, I've got your sleeve!
 
+# The player works it out aloud: the voice under the floor, the ground coming down, the floor
+# never dug. The old timbers in the wall are that floor, fallen once before.
 @31
-player: Hang on, I can't push off this ankle. Let me find a foothold first.
+player: He said the ground came down. I heard him under a floor: this floor, Mr. Withers, here by the timbers!
 
 @32
-story: You brace your good foot against the wall and reach up, feeling for a hold.
+story: He swings the lamp down. Where the timbers jut from the pit wall, the earth is loose and dark.
 
 # Repeated in chapter 17: 33 and 34 (there 28 and 29), 36 and 37 (there 31 and 32).
 @33
-story: Your fingers sink into the loose earth and close on something smooth, and cold, and round.
+story: You pull at the earth by the old timbers, and a tuft of red wool comes away in your fingers.
 
 @34
-player: Wait. There's something in the wall.
+player: Red wool. Sophia, it's red wool.
 
 @35
-Sophia: What is it, babe? Mr. Withers, the lamp, quick!
+Sophia: Is that his hat? Mr. Withers, is that Danny's hat?
 
 @36
-story: The earth crumbles away in the lamplight: small bones, a small skull, and caught among them, a scrap of red wool.
+story: More earth falls away in the lamplight. Behind the wool, small and pale, is a child's skull.
 
 @37
 player: It's him. It's Danny.
@@ -134,49 +158,89 @@ player: It's him. It's Danny.
 @38
 withers: Your mother always said she could spot you anywhere in that hat. There you are, son.
 
+# The call he has whistled six winters, and for the first time somebody finishes it.
 @39
-story: He climbs down beside you and sits by his boy, one hand on the earth. You don't say a word, and neither does he.
+story: He whistles to his boy: two notes, half a third, then his breath fails. You whistle the last note back, whole.
 
 @40
 backdrop 9
 sound sfx_sirens
-story: By the last of the dark, you're riding down the mountain on a rescue sled, the lodge lights rising to meet you.
+story: By the last of the dark, you're riding down on a rescue sled, the lodge lights rising to meet you.
 
 @41
-story: It was his radio that called them. Two of them stay below with Danny, because Mr. Withers asked them to.
+story: Two rescuers stayed below with Danny, because his father asked them to. The whole lodge knows whose boy it is.
 
-# Martha and the owner she has written to for six years meet at last.
+# Martha and the owner she has written to for six autumns meet at last. She has heard the
+# whistle on the nights she walked the posts, but she has never seen his face.
 @42
 backdrop 15
-groundskeeper: So it was you... Forty winters I've heard you calling him.
+groundskeeper: So it was you up there... I wrote to a company every autumn, never knowing it was a father calling his boy.
 
 @43
-story: She sets a mug of cocoa in front of him, and his hands close around it. For a while the two of them just sit.
+story: She sets cocoa in front of him; his hands close around the mug. For a while the two of them just sit.
 
+# Who reaches the player first shows the route: Lily on the friends' and Sophia's, Chris on his.
 @44
-Lily: Oh my GOD, you're ALIVE! Nobody move, I'm hugging you both until spring!
+if sophia_love <= 1 and chris_love = 0
+Lily: Oh my GOD, you're alive! Nobody move, I'm hugging you both until spring!
+if sophia_love = 0 and chris_love = 1
+Lily: Oh my GOD, you're alive! Nobody move, I'm hugging you both until spring!
+if sophia_love >= 2 and chris_love = 0
+Lily: Oh my GOD, you're alive! And you two are holding hands, which we'll discuss after this hug.
+if sophia_love = 0 and chris_love >= 2
+Lily: Chris, let go, you've had a whole minute! Oh my GOD, you're alive!
+if sophia_love >= 1 and chris_love >= 1
+Lily: Chris, Sophia, you've both had a turn, let go! Oh my GOD, you're alive!
 
 @45
-Adam: Champ, you went back down that hole at night, without us? I'm so mad I can't even think of a pun.
+Adam: Lily saw "Round two" at four and screamed the cabin awake. Champ, I'm too mad to even make a pun.
 
 @46
-Chris: Lily saw "Round two" at four and screamed the cabin awake. Next time, take me along: I'm good with a rope.
+if sophia_love <= 1 and chris_love = 0
+Chris: Next time you go down a hole at night, take me along. I'm good with a rope, remember?
+if sophia_love = 0 and chris_love = 1
+Chris: Next time you go down a hole at night, take me along. I'm good with a rope, remember?
+if sophia_love >= 2 and chris_love = 0
+Chris: Next time you go down a hole at night, take me along. I'm good with a rope, remember?
+if sophia_love = 0 and chris_love >= 2
+Chris: I ran the posts in the dark and beat the sled down here. Don't ever do that to me again.
+if sophia_love >= 1 and chris_love >= 1
+Chris: I ran the posts in the dark to get here first. Sophia's got one of your hands, so this one's mine.
 
 @47
+if sophia_love = 0 and chris_love >= 2
+player: I'm sorry, Chris. I should have woken you before I went anywhere near that hole.
+if sophia_love = 0 and chris_love <= 1
+player: I'm sorry we left you behind. No note, nothing: that was wrong.
+if sophia_love >= 1
 player: I'm sorry we left you behind. No note, nothing: that was wrong.
 
+# The fake yawn at twenty past nine the night before.
 @48
-Anna: I knew that yawn was fake. I'm furious, and I'm glad it was you who found him.
+if anna_love <= 0
+Anna: I knew that yawn at twenty past nine was fake. I'm furious, and I'm glad it was you who found him.
+if anna_love >= 1
+Anna: I clocked that yawn at twenty past nine, you know. Next time you sneak out, I'm coming too.
 
 @49
+if sophia_love <= 1 and chris_love = 0
 Sophia: Group hug, you absolute goofs! All six of us, and nobody lets go, not this time.
+if sophia_love = 0 and chris_love = 1
+Sophia: Group hug, you absolute goofs! All six of us, and nobody lets go, not this time.
+if sophia_love >= 2 and chris_love = 0
+Sophia: Group hug! I'm keeping hold of this hand, though, so everybody hug around it.
+if sophia_love = 0 and chris_love >= 2
+Sophia: Group hug, you absolute goofs! All six of us, and nobody lets go, not this time.
+if sophia_love >= 1 and chris_love >= 1
+Sophia: Group hug, all six of us! Chris, you keep that hand, and this one's mine.
 
+# The promise from home: a call every day. This one beats the news, and saves the story for later.
 @50
-story: By eight the parking lot is full of news vans, their dishes turned up at the mountain like sunflowers.
+story: At seven you call home, like you promised, before the news can. At "I'm safe," your mom starts to cry.
 
 # The extra night, said here once: the six leave on the morning of 5 January.
 @51
-story: The manager comes by with a stack of waffles and a key: the cabin is yours for one more night, no charge.
+story: The manager brings a stack of waffles and a key: the cabin is yours one more night, no charge.
 
 @52
 player: You said "let's go look." You always say that, and this time you were right.
@@ -185,21 +249,24 @@ player: You said "let's go look." You always say that, and this time you were ri
 Sophia: I'm always right, babe. I just never wanted to be right about this.
 
 @54
-story: Mr. Withers stands, turning his cap round and round, and looks down at the two of you.
+story: By eight, news vans fill the lot. Mr. Withers stands, turning his cap round and round in his hands.
 
+# The whistles of 1 to 3 January were his nights of digging; the shout from the air shaft
+# on 2 January was the first answer in forty-one years, and it was the player's.
 @55
-withers: I was awful hard on you two, harder than you deserved. Thank you for bringing my boy home.
+withers: The morning you fell, I whistled below, then I dug. A voice shouted back: the first answer in forty-one years.
 
 @56
-withers: He was under the one floor I never trusted. I can put the shovel down now, and be at peace at last.
+withers: So I roped the hole and wrote that you shouldn't have gone down there. Thank you for not listening.
 
 @57
 player: He told me he was the one who was lost, Mr. Withers. He isn't anymore.
 
-# He has whistled his last: the whistle that closes the chapter is nobody we can see.
+# "Awful" is his word, once: the boy talked like his father.
 @58
-withers: Then there's no call for whistling on that mountain now. Let it be quiet up there.
+withers: Then I can put the shovel down now, and be at peace. It's been an awful long time.
 
+# The call again, whole this time, the third note finished, and nobody we can see whistling it.
 @59 close
 sound sfx_whistle
 

@@ -1,5 +1,8 @@
-# Chapter 17, the bonus chapter: a night about a week after the mountain. A nightmare that
-# plays the conversation in the hole again, and the old man's answers come back cold.
+# Chapter 17, the bonus chapter: a night about a week after the mountain, at home. A nightmare
+# that plays the talk in the pit again, and the old man's answers come back cold. None of it
+# is true, and the player is told it is a dream from the first line: the wrong details (snow
+# underground, a lamp that flickers where no lamp ever did, the clock from the first dream)
+# keep saying so while the dream runs.
 # Frames 2, 3, 7 to 10, 12 and 22 are chapter 15's lines word for word, and frames 28, 29,
 # 31 and 32 are chapter 15's frames 33, 34, 36 and 37: change them in both or neither.
 # Frightening, never gory: earth falling, the light going away. Then home, and the whistle.
@@ -9,10 +12,11 @@ music bgm_beautiful_mystery
 
 @0
 backdrop 14
-story: Dirt patters down around you, then stops. You're at the bottom of the hole again, and the earth is colder than you remember.
+story: A week later, asleep in your old bed at home, you dream you're back in the pit among the old timbers.
 
+# In the mine no flame ever flickered, because no wind reaches that deep.
 @1
-story: A lamp swings out over the rim and stops. Behind it stands the old man, and he isn't out of breath at all.
+story: Snow falls here, under the mountain. Above the rim, the old man's lamp flickers, though no lamp here ever did.
 
 # Repeated from chapter 15.
 @2
@@ -23,7 +27,7 @@ player: Sophia, are you hurt? I can't stand on this ankle.
 Sophia: I'm okay! Hey, up there, we're stuck, and my best friend is hurt!
 
 @4
-withers: Then you'll keep still, for once. That's good.
+withers: Hurt, is it? Then you'll keep still, for once.
 
 @5
 player: That comment on my picture, "You shouldn't have gone down there." It was you, wasn't it?
@@ -45,7 +49,7 @@ player: Dig for what? What are you looking for down here?
 withers: My boy.
 
 @11
-withers: Danny Withers, ten years old. I'm his father, and every winter I dig him a little deeper into the mountain.
+withers: Danny Withers, ten years old. I'm his father, and every winter I dig him a little deeper.
 
 # Repeated from chapter 15.
 @12
@@ -55,13 +59,14 @@ Sophia: Wait, the boy from the story? Danny was YOUR son?
 withers: The valley made a ghost of him, and I let it. A ghost never tells anybody what happened.
 
 @14
-withers: He took my old miner's lamp that night, and I shouted at him. Shouting never taught that boy a thing.
+withers: He took my old lamp that night, so I shouted at him. Shouting never taught that boy a thing.
 
 @15
 Sophia: Mr. Withers... what did you DO to him?
 
+# The dream's lie: the real boy fell under a floor, far from the main shaft.
 @16
-withers: I walked him up to the old shaft in the dark and shut him in behind the boards. Then I snapped the padlock on the hasp.
+withers: I walked him up to the old shaft and shut him in behind the boards. Then I snapped the padlock.
 
 @17
 player: You locked him in the dark. Over a lamp?
@@ -70,13 +75,13 @@ player: You locked him in the dark. Over a lamp?
 withers: One night, to teach him. I meant to come back for him in the morning.
 
 @19
-withers: Nine days the men searched, and I searched beside them. By the first morning, the snow had covered my padlock.
+withers: Nine days the men searched, and I searched beside them. The first night's snow hid my padlock.
 
 @20
 player: And the whistle, every year? Why does it always stop in the middle?
 
 @21
-withers: Two notes and half the third, and then I listen. Forty years, and he's never once answered.
+withers: Two notes and half the third, and then I listen. Forty-one years, and he's never once answered.
 
 # Repeated from chapter 15, {name} opening the second sentence.
 @22
@@ -91,25 +96,26 @@ withers: The mountain keeps what I give it. Nobody will know, after tonight.
 @25
 player: He kept asking me to find his mom and dad. He was asking me to find you.
 
+# The clock from the first dream, stopped at ten to six, turns up where no clock can be.
 @26
-story: The old man doesn't answer. He sets his lamp down on the rim and picks up a shovel.
+story: The old man doesn't answer. Somewhere in the dirt, the clock from your old room ticks, stopped at ten to six.
 
 @27
-story: You claw at the dirt wall for a hold, any hold at all, while he watches.
+story: He picks up a shovel. You scrabble at the pit wall for a hold, any hold at all, while he watches.
 
 # Repeated from chapter 15 (its frames 33 and 34).
 @28
-story: Your fingers sink into the loose earth and close on something smooth, and cold, and round.
+story: You pull at the earth by the old timbers, and a tuft of red wool comes away in your fingers.
 
 @29
-player: Wait. There's something in the wall.
+player: Red wool. Sophia, it's red wool.
 
 @30
-Sophia: Don't look at it, babe! Just climb, please, keep climbing!
+Sophia: Leave it, babe! Just climb, please, keep climbing!
 
 # Repeated from chapter 15 (its frames 36 and 37).
 @31
-story: The earth crumbles away in the lamplight: small bones, a small skull, and caught among them, a scrap of red wool.
+story: More earth falls away in the lamplight. Behind the wool, small and pale, is a child's skull.
 
 @32
 player: It's him. It's Danny.
@@ -127,11 +133,12 @@ player: Please, stop! I'll finish the note for him, I'll answer, please!
 @36
 withers: Hush, now. I'll be back for you in the morning.
 
+# Awake, the clock runs: not ten to six.
 @37
 backdrop 0
-story: You wake in your old bed, a week later, your sheets cold with sweat. The clock on the shelf says ten to six.
+story: You wake in your old bed at home, in a cold sweat. The clock on the shelf ticks too loud: ten past three.
 
-# The last chill: the whistle, here, at home.
+# The last chill: the call, here at home, cut off in the middle of the third note again.
 @38 close
 sound sfx_whistle
 
