@@ -17,7 +17,7 @@ backdrop 16
 story: After dinner, the Powder Keg swallows you whole: heat, bass, a disco ball the size of a beach ball.
 
 @1
-Lily: A disco ball! After yesterday, I need glitter and loud music, immediately.
+Lily: A disco ball! After this morning, I need glitter and loud music, immediately.
 
 @2
 Chris: It's hanging off one hook, though. I'm sitting on the far side of it.
@@ -54,7 +54,7 @@ story: Sophia pouts for one whole second, then tows Lily off instead. You hang t
 story: Its label: HOLLISTER CREW, LAST WINTER BEFORE CLOSING. One young miner stands with his boots planted wide.
 
 @9 choice
-player: I fell down their mine yesterday, so I owe them a drink. What am I having?
+player: I fell down their mine this morning, so I owe them a drink. What am I having?
 option A: A shot of something strong. Go big!
 option B: Whatever seasonal beer they have on tap.
 option C: Just iced water for now, please.
@@ -80,7 +80,7 @@ if choice C
 Chris: Glasses up, and water counts. To all six of us, still in one piece.
 
 @13
-Lily: To no more holes! I was so scared yesterday, I'm crying into my second blue drink.
+Lily: To no more holes! I was so scared this morning, I'm crying into my second blue drink.
 
 @14
 Sophia: Photo! Everybody squeeze in, and whoever blinks buys the fries.

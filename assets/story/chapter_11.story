@@ -210,16 +210,16 @@ player: Sort of. The boy from the legend was in my dream again, talking like som
 Lily: AGAIN? Wait, there was a first time?
 
 @41
-Sophia: Start at the beginning. Don't you dare skip a single thing.
+Sophia: Tell them all of it, the floor too. I knelt there with you, and I still get chills.
 
 @42
-player: Yesterday's nap: "Awful sorry to bother you," and could I help him find his mom and dad.
+player: Yesterday's nap: he couldn't find his mom and dad, and asked would I help him find them.
 
 @43
 player: Then, wide awake, I heard him from under the floor: "I think I'm the one who's lost."
 
 @44
-player: Last night he said he's trapped down there. He still whistles the last note back when his dad calls.
+player: Last night he was "awful sorry to bother" me, and trapped. He still whistles the last note back.
 
 @45
 Chris: You fell down a mine yesterday, so your head's still down there. That's allowed.
