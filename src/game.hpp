@@ -77,6 +77,8 @@ public:
     // Puts in force what `settings.ini` holds now, written by another copy of the game (another
     // tab of the page); writes nothing.
     void take_stored_settings();
+    // The player has been told, this run, that the save could not be read and is kept.
+    bool told_save_kept = false;
 
     const SpriteTable& sprites() const { return runtime.sprites(); }
 

@@ -10,6 +10,7 @@
 #include "screens/pulse.hpp"
 #include "screens/screens.hpp"
 #include "screens/studio_logo.hpp"
+#include "state/save_file.hpp"
 #include "story/scene.hpp"
 
 namespace mw::test {
@@ -236,6 +237,28 @@ TEST(MainMenu, NewGameResetsTheStoreAndOpensChapterOneWithoutWritingTheSave) {
     EXPECT_EQ(t.store().sophia_love, 0);
     EXPECT_EQ(t.saved(), old_save);
     EXPECT_EQ(std::count(t.record.events.begin(), t.record.events.end(), "save"), 0);
+}
+
+// A save that is there but cannot be read: the player is told once that it is kept, New Game
+// plays on, and the chapter end saves nothing over it.
+TEST(MainMenu, ASaveThatCannotBeReadIsKeptAndThePlayerIsTold) {
+    MenuGame t;
+    t.hold_save(save_with("9", 80, 3));
+    t.memory.unreadable.insert("savegame.ini");
+    t.to_main_menu();
+    ASSERT_NE(t.message(), nullptr);
+    EXPECT_EQ(t.message()->text(), save_kept_message);
+    EXPECT_EQ(t.store().current_chapter, 1);
+    t.message()->dismiss();
+    t.ticks(60);
+    t.press("button_newgame");
+    for (int i = 0; i < 10 && t.runtime().screen() != chapter_screen(2); ++i) t.tap();
+    ASSERT_EQ(t.runtime().screen(), chapter_screen(2));
+    EXPECT_EQ(t.saved(), save_with("9", 80, 3));
+    EXPECT_EQ(std::count(t.record.events.begin(), t.record.events.end(), "save"), 0);
+    // Told once a run: the main menu again says nothing more.
+    t.runtime().open_screen(main_menu_screen);
+    EXPECT_EQ(t.message(), nullptr);
 }
 
 // Continue loads the save again on its press (the file here changes after the menu opened),

@@ -103,6 +103,11 @@ public:
     virtual ~FileStore() = default;
     virtual std::optional<std::string> read(std::string_view name) = 0;
     virtual bool write(std::string_view name, std::string_view contents) = 0;
+    // Whether the file is there but its last read failed: it is kept, and never written over.
+    virtual bool kept_unread(std::string_view name) const {
+        (void)name;
+        return false;
+    }
 };
 
 class Browser {

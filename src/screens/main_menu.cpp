@@ -6,6 +6,7 @@
 // the save holds rather than what `store` held before the load.
 #include "chapters/catalogue.hpp"
 #include "game.hpp"
+#include "platform/dialogs.hpp"
 #include "screens/head_portrait.hpp"
 #include "screens/menu_backdrop.hpp"
 #include "screens/menu_button.hpp"
@@ -42,6 +43,12 @@ public:
         }
         PulsingPicture::on_create();
         load_game(game_.store, game_.services.files);
+        // A save that is there but cannot be read is the player's progress all the same: the
+        // player hears it once, since nothing is loaded and no chapter end will save over it.
+        if (game_.services.files.kept_unread(save_file_name) && !game_.told_save_kept) {
+            game_.told_save_kept = true;
+            game_.runtime.overlays().open<MessageBox>(std::string(save_kept_message));
+        }
     }
     void on_draw(Canvas& canvas) const override {
         draw_menu_backdrop(canvas);

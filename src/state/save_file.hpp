@@ -14,6 +14,10 @@ namespace mw {
 
 inline constexpr std::string_view save_file_name = "savegame.ini";
 inline constexpr std::string_view save_section = "save1";
+// What the player is told when the save is there but cannot be read.
+inline constexpr std::string_view save_kept_message =
+    "Your saved game could not be read, so it is kept as it is.#Until it can be read, this game "
+    "will not save over it.";
 
 // Returns whether the file was written; the game itself goes on either way.
 bool save_game(const Store& store, FileStore& files);

@@ -44,13 +44,14 @@ void RecordingAnnouncer::say(std::string_view text) {
 }
 
 std::optional<std::string> MemoryFileStore::read(std::string_view name) {
+    if (unreadable.count(name)) return std::nullopt;
     auto it = files.find(name);
     if (it == files.end()) return std::nullopt;
     return it->second;
 }
 
 bool MemoryFileStore::write(std::string_view name, std::string_view contents) {
-    if (fail_writes) return false;
+    if (fail_writes || unreadable.count(name)) return false;
     files[std::string(name)] = std::string(contents);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,10 @@ class MemoryFileStore : public FileStore {
 public:
     std::optional<std::string> read(std::string_view name) override;
     bool write(std::string_view name, std::string_view contents) override;
+    bool kept_unread(std::string_view name) const override { return unreadable.count(name) > 0; }
     std::map<std::string, std::string, std::less<>> files;
+    // Names that are there but cannot be read: nothing is read from them, nor written over them.
+    std::set<std::string, std::less<>> unreadable;
     bool fail_writes = false;
 };
 
@@ -88,6 +92,7 @@ class RecordingFileStore : public FileStore {
 public:
     RecordingFileStore(FileStore& inner, EventRecord& record) : inner_(inner), record_(record) {}
     std::optional<std::string> read(std::string_view name) override { return inner_.read(name); }
+    bool kept_unread(std::string_view name) const override { return inner_.kept_unread(name); }
     bool write(std::string_view name, std::string_view contents) override;
 
 private:

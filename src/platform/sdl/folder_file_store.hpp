@@ -30,6 +30,9 @@ public:
     explicit FolderFileStore(std::filesystem::path folder);
     std::optional<std::string> read(std::string_view name) override;
     bool write(std::string_view name, std::string_view contents) override;
+    bool kept_unread(std::string_view name) const override {
+        return unreadable_.count(std::string(name)) > 0;
+    }
     const std::filesystem::path& folder() const { return folder_; }
 
     // A file larger than this is damaged beyond any save the game writes; only its head is read.
