@@ -339,6 +339,11 @@ std::vector<Case> cases_of(int chapter) {
     if (entry.decides_temp_love) {
         values["sophia_love"].insert({0, 1});
         values["chris_love"].insert({0, 1});
+        // One above each romance score's highest edge, so that either can lead at any edge
+        // of the other (the lead is the score ahead, not a score past an edge).
+        for (const char* field : {"sophia_love", "chris_love"}) {
+            values[field].insert(*values[field].rbegin() + 1);
+        }
     }
     // Every combination while they are few; past that, each value of each score beside the
     // others' lowest, and every pair of the two romance scores, which the lead depends on.

@@ -1,10 +1,12 @@
 # Chapter 1: home for the winter break, fries with Sophia at Rusty's on the evening of
 # 28 December. The chapter's turn is the booking: Sophia books the cabin at the table, and
-# its listing photo shows one light high on a dark mountain. The pull is the one-star review.
+# its listing photo shows one light high on a dark mountain, and at 22 the player sees it is
+# no star: it sits on the slope, where nobody lives. The pull is the one-star review.
 #
 # Sophia's voice comes from what she notices (the fries, the people, the plan) and what she
-# wants (all six together); no "babe" in this scene. The promise to call home every day is
-# made at 37: the player forgets it on 1 January and keeps it from 2 January on.
+# wants (all six together); one "goof" and no "babe" in this scene. The answer at 12 (checkers,
+# or a flirt about her laugh) comes back at 15 and at 36. The promise to call home every day
+# is made at 37: the player forgets it on 1 January and keeps it from 2 January on.
 chapter 1
 title " Back Home for Winter"
 music bgm_possible
@@ -23,10 +25,10 @@ player: Okay, looking good. Now, what was my name again, after a semester like t
 story: Hey, {name}!
 
 @4
-story: Your first semester of college is over, and your mom still writes your name on your leftovers.
+story: Your first semester of college is over. Your mom still writes your name on your leftovers.
 
 @5
-story: Your old room hasn't changed: same squeaky bed, same clock ticking too loud on the shelf.
+story: Your old room hasn't changed. The same clock still ticks too loud on the shelf.
 
 @6
 story: Every night since you got home, right after dinner, your uncle beats you at checkers.
@@ -36,16 +38,16 @@ story: By the fourth day of turkey sandwiches, you would sell your soul for a ba
 
 @8
 backdrop 1
-story: On the twenty-eighth you call Sophia for a drink. By eight you're under Rusty's pink neon, stamping off snow.
+story: On the twenty-eighth you call Sophia. By eight you're both under Rusty's pink neon.
 
 @9
-Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither of them is yours.
+Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither is yours.
 
 @10
 player: I'll get a root beer, I'm driving. And I'm stealing fries the second you look away.
 
 @11
-Sophia: Touch my fries and you die! Now sit, and tell me everything: how's the family?
+Sophia: Touch my fries and you die! Now sit, and tell me everything about the family.
 
 @12 choice
 player: Everything? Where do I even start?
@@ -56,49 +58,52 @@ option B: Crowded, and still lonely. I missed that laugh of yours.
 if choice A
 player: Fine, but my uncle has beaten me at checkers eleven times. I need out before it's twelve.
 if choice B
-player: Crowded, and somehow still lonely. I missed that laugh of yours, the one with the little snort.
+player: Crowded, and somehow still lonely. I missed your laugh, the one with the little snort.
 
 # Option A: she is as snowed in as the player is, which sets up the trip as the way out.
 @14
 if choice A
-Sophia: At least you get checkers. I've shoveled our drive four times since Christmas, and it keeps coming!
+Sophia: At least you get checkers. I've shoveled our drive four times, and it's still snowing!
 if choice B
-Sophia: I do NOT snort. But say that again, slower, and you can have one fry.
+Sophia: I have never snorted in my life. Say that again, slower, and you can have one fry.
 
 @15
-Sophia: Listen: I have a genius idea, and you are not allowed to say no.
+if choice A
+Sophia: Then I have the cure for checkers. A genius idea, and you're not allowed to say no.
+if choice B
+Sophia: Okay, now I'm blushing, so quick, change of subject. I have a genius idea!
 
 @16
 player: Your last genius idea got us banned from a trampoline park. Go on.
 
 @17
-Sophia: Four days of skiing from New Year's Day, the whole dorm crew! Chris, Anna, Lily and Adam already said yes.
+Sophia: Four days of skiing from New Year's Day! Chris, Anna, Lily and Adam already said yes.
 
 @18
 player: All six of us, on student budgets? Where, a tent?
 
 @19
-Sophia: A cabin on a ridge, way out in the woods, so it's dirt cheap. It's in my cart, waiting for your yes.
+Sophia: A cabin on a ridge, miles from anything, so it's dirt cheap. It's in my cart, waiting for you.
 
 # The light is Walter's lamp going up to the old workings. Sophia calls it a star; the
-# player sees at 38 that it sits below the peak. Chapter 2 finds it in other winters too.
+# player zooms in at 22 and sees it sits below the peak. Chapter 2 finds it in other winters.
 @20
-story: She holds out her phone: a stone fireplace, and through the window, one small light high on a dark mountain.
+story: On her phone, a stone fireplace. Through its window, one small light high on a dark mountain.
 
 @21
-Sophia: All six of us by that fire! And not one neighbor on the whole ridge, so that light must be a star.
+Sophia: All six of us by that fire! Not one neighbor on the ridge, so that light must be a star.
 
 @22
-story: You say yes. She books it before you've finished the word, then grabs your phone off the table, appalled.
+story: You zoom in. The light sits on the dark slope below the peak, where nobody lives.
 
 @23
-player: Hey! There are forty unread messages from my aunt in there!
+player: Fine, yes, book it! But for the record, your star is parked halfway up a mountain.
 
 @24
-Sophia: You STILL don't have Glimmer? I'm signing you up, right now.
+Sophia: Booked, and stars park where they like. Wait, you still don't have Glimmer?
 
 @25
-player: Great. Now my aunt can send me forty messages in public.
+player: Hey, that's my phone! If I'm on there, my aunt will find me by morning.
 
 @26
 Sophia: Your aunt will follow you before your fries get cold. And... there, you're in!
@@ -116,14 +121,14 @@ player: Fine, but if I blink, we're taking another one.
 Sophia: Deal! Everybody say "Sophia is always right"!
 
 @31
-story: Click: you blinked, Sophia is mid-laugh, and it's perfect anyway.
+story: Click. You blinked, Sophia is mid-laugh, and it's perfect anyway.
 
 @32
 Sophia: Now post it, before you write three captions and delete all of them!
 
 @33
 followers
-story: You post it, captioned "Hostage situation, send fries". The first like lands before the phone hits the table.
+story: You caption it "Hostage situation, send fries". The first like lands in seconds.
 
 @34
 Sophia: Me, a kidnapper, rude! New Year's Eve, same table, and don't you dare be late.
@@ -131,15 +136,19 @@ Sophia: Me, a kidnapper, rude! New Year's Eve, same table, and don't you dare be
 @35
 player: Me, late? I'll be here before your first basket is gone.
 
+# The answer at 12 again: the friend goes home with a plan, the flirt with a little more.
 @36
-Sophia: Love you, goof! Now go tell your parents, before your mom hears it from mine.
+if choice A
+Sophia: Love you! Now go tell your parents, before your mom hears it from mine.
+if choice B
+Sophia: And I'm keeping that thing you said about my laugh. Now go tell your parents!
 
 @37
 backdrop 0
-story: At home you tell your parents about the trip. They make you promise to call home every single day.
+story: At home you tell your parents about the trip. They make you promise to call every single day.
 
 @38
-story: In bed you zoom in on that "star": it sits below the peak. One review, one star: "Don't walk out after dark."
+story: In bed you read the reviews, all five stars but one. It says: "Don't walk out after dark."
 
 @39 close
 

@@ -2,6 +2,7 @@
 # or the friendship starts, and he has scrolled back through the cabin listing's old photos
 # and found the same light in the night shots of four winters. The pull is the trip itself:
 # the house rule in capitals and the radio's heavy snow. The player drives and drinks cider.
+# Chris leaves at six to reach the mountain ahead of that snow.
 #
 # The outfit (2) answers in one line for every option at 3; its own reactions key on
 # popularity (1 the sweater, 2 the jeans and jacket, 3 the daring shirt) at 4, 7 and 39.
@@ -24,16 +25,16 @@ option B: The daring shirt. It's New Year's!
 option C: That cozy knit sweater. It's freezing out.
 
 @3 reply
-player: Verdict: it works. Second verdict: I'm late, and Sophia will bring it up all next year.
+player: Okay, it works. And I'm late, so Sophia will bring it up all next year.
 
 @4
 followers
 if popularity <= 1
-story: You post a mirror picture in the sweater. Sophia comments "walking hug, but LATE" before you reach the car.
+story: You post a mirror picture in the sweater. Sophia comments "a walking hug, and a late one".
 if popularity = 2
-story: You post a mirror picture in jeans and the good jacket. Sophia comments at once: "classic you, but LATE"
+story: You post a mirror picture in jeans and the jacket. Sophia comments "classic you, and late".
 if popularity >= 3
-story: Your mirror picture in the daring shirt gets a like from your aunt in four seconds. Sophia: "WHO ARE YOU"
+story: Your aunt likes the daring shirt in four seconds flat. Sophia comments "who even are you".
 
 @5
 backdrop 2
@@ -42,21 +43,21 @@ story: The road downtown is a sheet of ice. You crawl the whole way in second ge
 @6
 music bgm_possible
 backdrop 1
-story: Rusty's is packed and loud. Sophia is waving both arms from her corner table, and she isn't alone.
+story: Rusty's is packed. Sophia waves both arms from her corner table, and she isn't alone.
 
 @7
 if popularity <= 1
-Sophia: The sweater! You look like a hug, a late one, but look who I found!
+Sophia: The sweater, I need a hug from that! And look who I found!
 if popularity = 2
-Sophia: Jeans and the good jacket: classic. You're late, but look who I found!
+Sophia: Jeans and the good jacket, I called it! And look who I found!
 if popularity >= 3
-Sophia: Okay, THAT shirt, half of Rusty's just turned around! And look who I found!
+Sophia: That shirt just turned half of Rusty's around! And look who I found!
 
 @8
 player: Wait, is that Chris, in our town? Did somebody lose a bet?
 
 @9
-Sophia: Surprise! I couldn't let him see the New Year in without us, so he's on my parents' couch tonight.
+Sophia: Surprise! He's seeing the New Year in with us, and sleeping on my parents' couch.
 
 @10
 player: Chris! You drove two hours on ice for Rusty's?
@@ -73,11 +74,11 @@ option B: Admit it. You missed me.
 if choice A
 player: I'm really glad you came. Home has been all family and no dorm crew.
 if choice B
-player: Come on, admit it: you missed me. Nobody else rates your pancakes a perfect ten.
+player: Come on, admit it, you missed me. Nobody else rates your pancakes a perfect ten.
 
 @14
 if choice A
-Chris: Same, and four days of fresh powder should fix us both. I've waxed my board twice already.
+Chris: Same. Four days of fresh powder should fix us both.
 if choice B
 Chris: Maybe I did. Pancakes aren't the same without my biggest fan.
 
@@ -100,16 +101,16 @@ if sophia_love >= 1 and chris_love >= 1
 Sophia: Flirting with both of us in one week, bold! First round's on me, and it had better be bubbly.
 
 @17
-Chris: Sparkling cider for me. I'm on the road at six, and the pass ices over before dawn.
+Chris: Cider for me. I'm on the road at six, to beat the snow they're calling for up there.
 
 @18
 player: Make it two ciders. I'm the designated driver, and I want the fancy glass.
 
 @19
-story: The drinks come with a mountain of nachos. Sophia claims it before the plate touches the table.
+story: The drinks come with a mountain of nachos. Sophia claims it before it lands.
 
 @20
-story: Somebody at the bar started the countdown two hours early, and keeps losing count around forty.
+story: A guy at the bar has started the countdown two hours early. He keeps losing count at forty.
 
 @21
 Sophia: I made a chart! You get me at eight, Chris grabs Adam, and the snacks are color-coded.
@@ -117,23 +118,23 @@ Sophia: I made a chart! You get me at eight, Chris grabs Adam, and the snacks ar
 # Chris's turn: the light of the listing photo, in the same spot over several winters.
 # Somebody goes up that mountain every winter (Walter, for six years now).
 @22
-Chris: I looked at that cabin listing again last night. Scrolled all the way back through the old photos.
+Chris: I looked at the cabin listing again last night. Scrolled back through all the old photos.
 
 @23
-Sophia: Of course you did! Did you see the house rule in capitals, yelling at ME?
+Sophia: Of course you did! Did you see the one house rule that's in capitals?
 
 @24
 player: "KEEP TO THE RED POSTS, WHATEVER YOU HEAR." Why is that the only one that's shouting?
 
 @25
-Chris: No idea. But the light in Sophia's photo is in the night shots of four winters, in the same spot.
+Chris: No idea. But the light in Sophia's photo is in four winters of night shots, same spot.
 
 @26
 music bgm_party
-story: Somebody climbs that mountain every winter, in the dark. Then Sophia drags you both onto the dance floor.
+story: Before anyone can ask who's up there, Sophia drags you both onto the dance floor.
 
 @27
-Sophia: This is my SONG! Come on, dance like you just escaped a week of turkey sandwiches!
+Sophia: Oh, this is my song! Dance like you just escaped a week of turkey sandwiches!
 
 @28
 story: Sophia dances like she's fighting off bees. Chris edges back toward the nachos.
@@ -151,43 +152,43 @@ if sophia_love > 0
 Chris: Is this a private song, or is there room for one more?
 
 @31
-story: At the bar, the countdown guy loses count again, somewhere around thirty.
+story: The bartender slows the music down. Nobody at Rusty's has ever known how to dance to that.
 
 @32
 if chris_love = 0
 story: Chris dances beside you at a friendly distance, doing his very best robot.
 if chris_love > 0
-story: Chris's hands find your hips, light as a question. For a song you dance close, gloriously off the beat.
+story: Chris's hands find your hips, light as a question. You dance close, gloriously off the beat.
 
 @33
 if sophia_love = 0
-Sophia: Ten minutes to midnight! Resolutions: more fries, all six of us together, and one real ghost.
+Sophia: Ten minutes to midnight! This year I want more fries, all six of us, and one real ghost.
 if sophia_love >= 1 and chris_love = 0
-Sophia: Ten minutes to midnight! Resolutions: more fries, all six of us together, and one real ghost.
+Sophia: Ten minutes to midnight! This year I want more fries, all six of us, and one real ghost.
 if sophia_love >= 1 and chris_love >= 1
 Sophia: I saw that, by the way. Ten minutes to midnight, so we'll talk about it next year!
 
 @34
-story: The countdown guy finally gets it right. At zero, Sophia and Chris crash into you from both sides.
+story: The countdown guy finally gets it right. At zero, Sophia and Chris crash into you.
 
 @35
 Chris: Happy New Year. Driving out here was the best call I made all last year.
 
 @36
-player: Happy New Year! Cider up: to you two, to that cabin, and to keeping to the red posts.
+player: Happy New Year! To you two, to that cabin, and to keeping to the red posts.
 
 @37
-Sophia: Best New Year's ever, and it's not even close. Now take me home before I fall asleep in the nachos.
+Sophia: Best New Year's ever! Now take me home before I fall asleep in the nachos.
 
 @38
-story: You drive them home through empty streets. Between songs, the radio warns of heavy snow in the mountains.
+story: You drive them home through empty streets. The radio warns of heavy snow in the mountains.
 
 # Chris remembers the outfit as he would: as a question of staying warm up there.
 @39
 if popularity <= 1
-Chris: Thanks for the ride. Pack that sweater: with that much snow, it's the smartest thing you own.
+Chris: Thanks for the ride. Pack that sweater, it's the smartest thing you own for up there.
 if popularity = 2
-Chris: Thanks for the ride. Pack more than that jacket: up there, the wind goes straight through it.
+Chris: Thanks for the ride. Pack more than that jacket, the wind up there goes straight through.
 if popularity >= 3
 Chris: Thanks for the ride. Great shirt, but up there, wear it under three sweaters.
 

@@ -1,25 +1,27 @@
 # Chapter 3: the drive to the resort on New Year's Day, lunch or no lunch, and the lodge.
-# The grounds keeper tells the legend: Danny, his red hat, his father's three-note call,
+# The grounds keeper tells the legend: Danny, his red hat, his father's call at supper time,
 # the nine days of searching, and the whistle that comes back the night after tomorrow.
+# They leave at eight for seven hours of road, and a January dusk comes early: that, not
+# lateness, is why option B will not stop.
 #
 # She is the first suspect of the later chapters, so her clues are planted here in plain
-# sight: an oil lamp with a glass chimney on her desk (lit as they leave), a key to the
-# cabin she has kept forty winters, the fire she laid there this afternoon, and her coming
-# to the valley the winter after the boy vanished. Nobody calls her by name.
+# sight: an oil lamp with a glass chimney (unlit on her desk at 19, lit as they leave), a
+# key to the cabin she has kept forty winters, the fire she laid there this afternoon, and
+# her coming to the valley the winter after the boy vanished. Nobody calls her by name.
 chapter 3
 title "  Stay Indoors"
 music bgm_possible
 
 @0
 backdrop 0
-story: Your alarm goes off at seven, but you're already up. At the door your mom says it again: call every day.
+story: You beat your seven o'clock alarm. At the door, your mom reminds you again to call every day.
 
 @1
-story: At eight sharp you pull up outside Sophia's. She runs out with two bags, a pillow and the color-coded snacks.
+story: At eight sharp you're outside Sophia's. She runs out with two bags, a pillow and the snacks.
 
 @2
 backdrop 2
-Sophia: ROAD TRIP! Six friends, one cabin, four whole days and zero parents!
+Sophia: Road trip! Six friends, one cabin, four whole days and zero parents!
 
 @3
 player: Seven hours of mountain roads with you in charge of the music. Somebody pray for me.
@@ -28,22 +30,22 @@ player: Seven hours of mountain roads with you in charge of the music. Somebody 
 story: All through the pine forest, Sophia sings along to every song into a granola-bar microphone.
 
 @5
-Sophia: I'm starving! There was a diner sign back there, and I'll do every dish at the cabin, I swear!
+Sophia: I'm starving! Stop at the next diner and I'll do every dish at the cabin, I swear!
 
 @6 choice
 story: Sophia presses both hands to her stomach and gives you her saddest eyes. What do you tell her?
 option A: Okay, let's stop. We'll find a good diner.
-option B: No stops. We're late, and I want the curves done by dark.
+option B: No stops. I want the mountain curves done in daylight.
 
 @7 reply
 if choice A
 player: Okay, we stop. But it has to be a good diner, the kind with pie in a glass case.
 if choice B
-player: No stops, we're an hour behind. I want those curves done before dark, so here: have a granola bar.
+player: No stops. It's dark by five up there, so here, have a granola bar.
 
 @8
 if choice A
-story: You pull in at a little country diner with a hand-painted sign and a bell that jingles over the door.
+story: You pull in at a little country diner with a hand-painted sign and a bell over the door.
 if choice B
 Sophia: Fine. But your snacks are mine now, starting with the good ones.
 
@@ -52,17 +54,17 @@ if choice A
 followers
 player: Checkered tablecloths and pie in a glass case! Quick, a picture before you eat the menu.
 if choice B
-story: She sulks for twenty miles, but neither of you wants these curves after dark. Then she dozes off, mid-sulk.
+story: She sulks, but she doesn't want those curves in the dark either. Ten miles on, she's asleep.
 
 @10
 backdrop 8
-story: Hours later the road climbs out of the trees: the mountain, white against the sky, the resort at its foot.
+story: Hours later the road climbs out of the trees. The mountain stands white against the sky.
 
 @11
-player: I take back every complaint. That view is worth seven hours of Sophia's playlist.
+player: I take back every complaint. That view is worth seven hours of your playlist.
 
 @12
-Sophia: Told you: genius idea! The trampoline park is officially forgiven.
+Sophia: Told you, genius idea! The trampoline park is officially forgiven.
 
 @13
 story: The sun is already touching the peak as you take the last switchbacks down to the lodge.
@@ -80,7 +82,7 @@ Chris: There you are. Another half hour and I'd have come looking.
 if choice A
 player: Blame the diner. Sophia made friends with the cook, the waitress and a trucker called Bud.
 if choice B
-player: Blame my co-pilot: she sang along to every song she was awake for, and most of the ads.
+player: We didn't even stop. She sang every song she was awake for, and most of the ads.
 
 @17
 if choice A
@@ -90,18 +92,18 @@ Sophia: Chris, tell me there's food up there, I'm dying! Did you fight Adam for 
 
 @18
 if choice A
-Chris: Anna and Lily beat me to them. I waited down here so you two wouldn't walk that path in the dark.
+Chris: Anna and Lily beat me to them. I waited so you two wouldn't walk that path in the dark.
 if choice B
 Chris: Chili, in about an hour. Anna and Lily beat me to the beds, so I waited to walk you two up.
 
 @19
-story: At the desk an old woman in a heavy cardigan writes in a ledger, by an oil lamp with a glass chimney.
+story: At the desk an old woman in a heavy cardigan writes in a ledger beside an unlit oil lamp.
 
 @20
 Sophia: Hi, I'm Sophia, cabin on the ridge! We're the loud half of the group, sorry in advance.
 
 @21
-groundskeeper: Evening. The cabin on the ridge, yes: I laid a fire up there for you this afternoon.
+groundskeeper: Evening. I laid a fire in the ridge cabin for you this afternoon.
 
 @22
 story: She holds a key out across the desk, and then she doesn't let go of it.
@@ -113,7 +115,7 @@ Sophia: Um. Do we have to say please, or is there a secret password?
 player: Is something wrong with the cabin?
 
 @25
-groundskeeper: The cabin is sound: good roof, dry wood. I've kept a key to it these forty winters.
+groundskeeper: The cabin is sound. I've kept a key to it these forty winters.
 
 @26
 music bgm_beautiful_mystery
@@ -129,10 +131,10 @@ groundskeeper: There are no bears on this side of the mountain.
 Sophia: Babe, that's somehow worse. What's out there?
 
 @30
-Chris: The guy at the rental shop joked about a ghost on the mountain. I figured he was messing with me.
+Chris: The guy at the rental shop joked about a ghost. I figured he meant the black runs.
 
 @31
-groundskeeper: The boys in the rental shop laugh about it. Not one of them has stood on that ridge at midnight.
+groundskeeper: The boys in the rental shop laugh. Not one of them has stood on that ridge at midnight.
 
 @32
 Sophia: You can't say "midnight" in that voice and then just stop!
@@ -141,28 +143,28 @@ Sophia: You can't say "midnight" in that voice and then just stop!
 player: Sophia, she doesn't have to... Actually, no, I want to know too.
 
 @34
-groundskeeper: It was forty-one winters ago. I came here the winter after, so I only know what the valley told me.
+groundskeeper: It was forty-one winters ago. I came the winter after, so I only know what the valley told me.
 
 @35
-groundskeeper: There was a boy, Danny, ten years old. His mother knitted him a red wool hat, to spot him in the snow.
+groundskeeper: A boy, Danny, ten years old. His mother knitted him a red wool hat, to spot him in the snow.
 
 @36
 Sophia: Oh no. Please tell me this one ends with everybody eating pie.
 
 @37
-groundskeeper: His father worked the mine. He called the boy home with a whistle: two notes, and half a third.
+groundskeeper: His father worked the mine. He whistled the boy home for supper, two notes and half a third.
 
 @38
-groundskeeper: Danny finished it, from wherever he was. Then on the third of January he went out... and didn't come home.
+groundskeeper: Danny always whistled the last note back. On the third of January, he didn't come home.
 
 @39
-groundskeeper: The men followed his tracks to the mine's boarded shaft. Nine days they searched, and the snow kept coming.
+groundskeeper: His tracks led to the mine's boarded shaft. Nine days they searched, and it snowed all nine.
 
 @40
 Sophia: Wait, the third? Today's the first!
 
 @41
-groundskeeper: The night after tomorrow. Every year on that night, after midnight, someone hears a whistle off the mountain.
+groundskeeper: The night after tomorrow. Every year, after midnight, a whistle comes down off the mountain.
 
 @42
 groundskeeper: I heard it myself my first winter, carrying in wood. It stopped me where I stood.
@@ -171,24 +173,24 @@ groundskeeper: I heard it myself my first winter, carrying in wood. It stopped m
 player: What did it sound like?
 
 @44
-groundskeeper: Like a man on his porch, calling a boy in for supper. Two notes, then the third... and then it stopped.
+groundskeeper: Like a man on his porch, calling a boy in for supper.
 
 @45
-groundskeeper: Not faded. Stopped dead, in the middle.
+groundskeeper: Then it stopped. Not faded... stopped dead, in the middle of a note.
 
 @46
 Sophia: So was it him? Was it really Danny?
 
 @47
-groundskeeper: I don't say it was, and I don't say it wasn't. The path to your cabin is marked with red posts: keep to them.
+groundskeeper: I don't say it was, and I don't say it wasn't. Keep to the red posts.
 
 @48
 Chris: We will, ma'am, capitals and all. Come on, you two, before we lose the light.
 
-# Her lamp, lit as they go: the lamp she walks the red posts with on the nights around the
-# anniversary (chapters 10 and 12).
+# Her lamp, unlit at 19 and lit now as they go: the lamp she walks the red posts with on the
+# nights around the anniversary (chapters 10 and 12).
 @49
-story: At the door you glance back. Behind the desk she has lit the oil lamp, and she's watching you go.
+story: At the door you look back. She's lighting the lamp, and watching you over its glass chimney.
 
 @50
 groundskeeper: Whatever you hear, don't go after it. The old workings are closer than they look.

@@ -2,19 +2,20 @@
 # on the wind, the hallway with Sophia, the fire with Chris, and a light high on the
 # mountain where nobody should be.
 #
-# Tics are rationed: Lily shouts in capitals once in the living room, Adam says "legend"
-# once, Sophia says "babe" once outside and once in the hallway. The rest of each voice
-# comes from what they notice: Lily her fear, Anna the thing nobody says, Chris the weather.
+# Tics are rationed: Lily's capitals once in the chapter, Adam's "legend" once, Sophia's
+# "babe" once outside and once in the hallway. The rest of each voice comes from what they
+# notice: Lily her fear, Anna the thing nobody says, Adam the joke, Chris the weather and
+# what's safe. Adam names the fireplace Kevin; Anna calls back to it at dinner in chapter 8.
 chapter 4
 title "A Whistle in the Woods"
 music bgm_calm_night
 
 @0
 backdrop 10
-story: You, Sophia and Chris follow the red posts up through the pines to a cabin with every window lit.
+story: You, Sophia and Chris follow the red posts up through the pines to a cabin, every window lit.
 
 @1
-Chris: I'd carry your bags, but I've got four days of groceries here, and the groceries come first.
+Chris: I'd carry your bags, but these are four days of groceries, and the groceries come first.
 
 @2
 Sophia: Okay, be honest, babe. Who else keeps checking the trees for a little red hat?
@@ -24,25 +25,25 @@ Chris: If I see a red hat, I'll invite it for chili. Till then, eyes on the post
 
 @4
 backdrop 11
-story: Inside, Anna, Lily and Adam are sprawled on blankets in front of a crackling fire.
+story: Inside, the fire the grounds keeper laid is roaring. Anna, Lily and Adam sprawl before it.
 
 @5
-Adam: The legends have arrived! Shoes off, we voted, this is a sock house now.
+Adam: The legends have arrived! Shoes off, and say hi to Kevin, our fireplace.
 
 @6
-Anna: Adam ate half the chips and named the fireplace. Don't ask what he named it.
+Anna: Lily's checked that window every two minutes since dark. She'll tell you she didn't.
 
 @7
-Lily: {name}! Sophia, you made it, and I've been picturing you two in a ditch for an hour!
+Lily: {name}! Sophia, I had you both in a ditch, and I was already picking funeral songs.
 
 @8
-story: Lily launches off the blankets and hugs you both at once, then Chris, groceries and all.
+story: Lily hugs you both at once, then Chris, who holds the eggs up out of harm's way.
 
 @9
 Chris: Chili in twenty minutes, and nobody touches my stove. Adam, I'm looking at you.
 
 @10
-Anna: Let me guess: the lady at the desk gave you the speech too?
+Anna: Let me guess. The lady at the desk gave you the speech too?
 
 @11
 player: Yep, the whole speech. She didn't want to let go of the key.
@@ -59,11 +60,11 @@ Anna: Every resort has a ghost story. It sells hot chocolate.
 @15
 Lily: Can we please talk about literally anything else? I have to sleep in this house.
 
-# The first whistle: Walter's call at the workings, carried down on the wind. Three notes,
-# the third cut off; the friends' three answers (wind, chimney, prank) are the argument.
+# The first whistle: Walter's call at the workings, carried down on the wind. The friends'
+# three answers (wind, chimney, prank) are the argument.
 @16
 sound sfx_whistle
-story: From up the mountain, a whistle comes down through the dark: three notes. The third stops dead, halfway.
+story: A whistle comes down the mountain through the dark. Three notes, and the third stops dead.
 
 @17
 player: Okay, please tell me everyone heard that.
@@ -75,7 +76,7 @@ Anna: Wind. Old cabins whistle, it's a known thing.
 Chris: Could be the chimney. When a gust hits the flue just right, you get a note like that.
 
 @20
-Lily: That was NOT a chimney, that was a TUNE! And it's two nights early!
+Lily: That was not a chimney, that was a TUNE! And it's two nights early!
 
 @21
 Adam: Full disclosure, I wish that had been me. Would've been my best prank ever.
@@ -84,7 +85,7 @@ Adam: Full disclosure, I wish that had been me. Would've been my best prank ever
 Lily: Adam, please lie to me and say it was you. I'm begging.
 
 @23
-Chris: Nobody has to lie. It's a windy night, we've got a fire and chili, and we're fine.
+Chris: Nobody has to lie. It's a windy night, there's chili, and the doors lock.
 
 # Anna sees what Adam hides: the joker is the one most spooked by the mountain.
 @24
@@ -94,14 +95,14 @@ Anna: Fine. But Adam hasn't touched the chips since, and that scares me more tha
 player: I'm looking this up. If a boy really vanished here, some newspaper wrote it down.
 
 @26
-Adam: Our very own detective! Until then: group photo, for morale, mostly mine.
+Adam: Our very own detective! Until then, a group photo for morale, mostly mine.
 
 @27
 Lily: Everybody squish in by the fire! Adam, if you do bunny ears, I'm cropping you out.
 
 @28
 followers
-story: Your post of six squashed faces won't send on one bar. Adam holds your phone to the window until it goes.
+story: Adam holds your phone to the window until the post of six squashed faces finally sends.
 
 @29
 Anna: Slopes first thing tomorrow, and nobody is dragging me down anything called a black run.
@@ -110,20 +111,20 @@ Anna: Slopes first thing tomorrow, and nobody is dragging me down anything calle
 Adam: And after skiing, we party. I didn't pack a disco ball for nothing.
 
 @31
-Sophia: Skiing, brunch, party, ghost hunt: I'm writing the schedule. And I call the shower first!
+Sophia: I'm making a schedule. Skiing, brunch, party, ghost hunt, and I call the shower first!
 
 @32
 story: The chili vanishes in minutes, and so does Sophia, just as somebody says the word "dishes".
 
 @33
-story: Halfway up the stairs to bed, you stop to listen. The wind has dropped, and nothing outside moves.
+story: Halfway up the stairs, you stop to listen. The wind has dropped, and nothing outside moves.
 
 @34
 backdrop 12
-story: Upstairs, you reach your door at the end of the hall as Sophia pads up in fuzzy socks, hair still wet.
+story: You reach your door at the end of the hall. Sophia pads up in fuzzy socks, hair still wet.
 
 @35
-Sophia: Hey, you. Okay, honest review: what do you think of this place?
+Sophia: Hey, you. Honest review, what do you think of this place?
 
 @36 choice
 story: Sophia leans on the doorframe, dripping on the floorboards. What do you say?
@@ -132,7 +133,7 @@ option B: It's all right. I keep thinking about that story.
 
 @37 reply
 if choice A
-player: I love it: the snow, the fire, all six of us under one roof. Don't tell anyone I said so.
+player: I love it, all six of us under one roof. Don't tell anyone I said so.
 if choice B
 player: It's all right. I just can't stop thinking about the grounds keeper's story.
 
@@ -140,7 +141,7 @@ player: It's all right. I just can't stop thinking about the grounds keeper's st
 # that reads true after either answer.
 @38
 if choice A
-Sophia: Right?! Next year: same cabin, same six of us, same chili, promise?
+Sophia: Right?! Same cabin next year, same six of us, same chili, promise?
 if choice B
 Sophia: Me neither. And if it's true, part of me really wants to go and look.
 
@@ -151,7 +152,7 @@ option B: Kiss Sophia.
 
 @40 reply
 if choice A
-player: Okay, important question: who does Adam end up with by the end of this trip, Anna or Lily?
+player: Okay, important question. Who does Adam end up with by the end of this trip, Anna or Lily?
 if choice B
 player: Come here a second. Closer.
 
@@ -180,14 +181,15 @@ if choice B
 player: Night. I'm way too wired to sleep now.
 
 # Until the choice at 50, "choice B" still means the kiss in the hallway. A player who
-# kissed Sophia meets a Chris who has guessed; one who gossiped gets the cocoa and the
-# third note. If Chris was flirted with on New Year's Eve, he minds, a little, and says so.
+# kissed Sophia meets a Chris who has heard her humming through the ceiling; one who
+# gossiped gets the cocoa and the wind. Chris's score can be 1 at most here (New Year's
+# Eve), so a Chris who was flirted with minds only as far as a joke.
 @45
 backdrop 11
 if choice A
-story: Downstairs, you're watching the fire burn low when Chris drops onto the couch with two mugs of cocoa.
+story: Downstairs, the fire is burning low when Chris drops onto the couch with two mugs of cocoa.
 if choice B
-story: Downstairs, Chris is banking the fire. He hands you a cocoa and looks at you a second too long.
+story: Downstairs, Chris is banking the fire. He hands you a cocoa, and looks a second too long.
 
 @46
 if choice A
@@ -197,9 +199,9 @@ player: What? Do I have chili on my face?
 
 @47
 if choice A
-Chris: Guilty. The fire keeps popping, and I keep waiting for that third note to finish.
+Chris: Guilty. It's gone so still out there, I'd rather not sit up with it alone.
 if choice B
-Chris: Sophia just came down for a glass of water, humming. She went back up without the water.
+Chris: Sophia's humming up there, right through the ceiling. She only hums when she's happy.
 
 @48
 if choice A
@@ -209,14 +211,14 @@ player: Ah. Is it that obvious?
 
 @49
 if choice A
-Chris: Then we'll hold it together. Somebody has to keep an eye on the one who asks the ghost questions.
+Chris: Then we'll hold it together. Someone has to watch the one asking the ghost questions.
 if choice B and chris_love = 0
 Chris: Only to anyone with ears. For what it's worth, I'm glad for you two.
 if choice B and chris_love >= 1
-Chris: Only to anyone with ears. I'd be lying if I said I didn't mind, a little.
+Chris: Only to anyone with ears. And here I'd just given you the good mug.
 
 @50 choice
-option A: Tell me Adam behaved on the drive.
+option A: Safer subject. Did Adam behave on the drive?
 option B: Lean in. Some things are easier said up close.
 if choice A
 story: The fire's down to embers, and Chris is smiling at you over his mug. What do you do?
@@ -225,26 +227,29 @@ story: The fire's down to embers, and Chris lets the quiet sit between you. What
 
 @51 reply
 if choice A
-player: So, how was your day? Tell me Adam behaved on the drive.
+player: So, safer subject. Did Adam behave himself on the drive?
 if choice B
 player: Chris? Can I tell you something, up close?
 
-# A player who has kissed or flirted with Sophia and now kisses Chris feels it here.
+# A player who has kissed or flirted with Sophia and now kisses Chris feels it here: as a
+# glance where her score is 1 (one flirt or one kiss), as a pang where both are behind it.
 @52
 if choice A
-story: Chris snorts into his mug. Adam behaved, apart from twenty minutes locked in a gas-station restroom.
+story: Chris snorts. Adam behaved, apart from twenty minutes locked in a gas-station restroom.
 if choice B and sophia_love = 0
 story: You lean in before the words come. He meets you halfway, and the cocoa goes cold between you.
-if choice B and sophia_love >= 1
+if choice B and sophia_love = 1
+story: He meets you halfway. After, just once, you glance at the ceiling, toward Sophia's room.
+if choice B and sophia_love >= 2
 story: He meets you halfway. It's lovely, right up until you think of Sophia upstairs.
 
 # The light is Walter's lamp going up to the workings. Chris watches it after the player
 # goes to bed, and tells them at breakfast how it moved.
 @53
 if choice A
-player: Chris, look: a light up by the peak, just like the cabin photo. Who's up there at this hour?
+player: Chris, look, a light up by the peak, like in the cabin photo. Who's up there at this hour?
 if choice B
-player: Wait, Chris, over your shoulder: a light up by the peak, like the cabin photo. Who's up there?
+player: Chris, over your shoulder, there's a light up by the peak. Who's up there at this hour?
 
 @54 close
 

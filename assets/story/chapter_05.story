@@ -1,5 +1,6 @@
-# Chapter 5: the first morning on the mountain. Up before dawn for first tracks, so the
-# moon in the cabin windows and over the peak is the nearly full moon going down at sunrise.
+# Chapter 5: the first morning on the mountain. Up before dawn for first tracks: the nearly
+# full moon hangs low in the cabin window with the sky black around it, and is still low
+# and pale over the peak when they push off, going down after sunrise.
 # Chris's pancakes and the light he watched, rented gear, the lift past the old mine,
 # then the whiteout on the blue run and the fall.
 #
@@ -12,32 +13,48 @@ music bgm_possible
 
 @0
 backdrop 12
-story: You wake before dawn, the moon still bright in the window, and remember the light on the mountain.
+story: You wake before dawn. A low moon hangs over the pines, and the rest of the sky is black.
 
 @1
-story: Snow fell in the night. The ridge lies silent under it, and somewhere below you a pan sizzles.
+story: Snow fell in the night. The ridge lies silent under it, and somewhere below a pan sizzles.
 
-# Both romance scores raised: both of them say good morning at once, and notice.
+# The morning after the hallway or the fire (or a flirt on a holiday night) is noticed:
+# Sophia grins into her juice and can't keep her mind on the ghost; Chris smiles at the
+# player first and slips them a pancake straight off the pan. Both raised: both of them
+# say good morning at once, and notice. Only looks and small kindnesses, nothing that
+# says where anyone slept.
 @2
 backdrop 11
 if sophia_love >= 1 and chris_love >= 1
-story: Downstairs, Sophia and Chris, in his flowery apron, say "Morning!" at once, then look at each other.
+story: Chris, in a flowery apron, and Sophia both say "Morning!" at once, then look at each other.
 if sophia_love >= 1 and chris_love = 0
-story: Downstairs, Chris swings out of the kitchen in a flowery apron, spatula raised like a torch.
-if sophia_love = 0
+story: Chris is at the stove. Over her juice, Sophia catches your eye and grins into the glass.
+if sophia_love = 0 and chris_love >= 1
+story: Downstairs, Chris swings out of the kitchen in a flowery apron. His smile lands on you first.
+if sophia_love = 0 and chris_love = 0
 story: Downstairs, Chris swings out of the kitchen in a flowery apron, spatula raised like a torch.
 
 @3
-Chris: Six inches of fresh snow, so we're on the first chair. I ate the ugly pancake; the good ones are yours.
+if sophia_love = 0 and chris_love >= 1
+Chris: Six inches of new snow, so it's first chair. Here, one straight off the pan, just for you.
+if sophia_love >= 1
+Chris: Six inches of new snow overnight. First chair's ours, and I already ate the ugly pancake.
+if sophia_love = 0 and chris_love = 0
+Chris: Six inches of new snow overnight. First chair's ours, and I already ate the ugly pancake.
 
 @4
-player: It's still pitch dark out there. Chris, that light by the peak last night: did you see where it went?
+player: Still dark out, except that moon. Chris, did you see where the light by the peak went?
 
 # The light is Walter climbing to the workings with his lamp, and going in.
 @5
-Chris: I watched it after you went up. It crept uphill, slow, like somebody walking, then it went out.
+Chris: I watched it after you went up. It crept uphill, slow as somebody walking, then went out.
 
 @6
+if sophia_love >= 1 and chris_love = 0
+Sophia: Wait, a ghost with a flashlight? Sorry, I was busy not looking at anyone.
+if sophia_love >= 1 and chris_love >= 1
+Sophia: A ghost with a flashlight? That's our first hunt, right after I eat the table.
+if sophia_love = 0
 Sophia: A ghost with a flashlight? That's our first hunt, right after I eat the table.
 
 @7
@@ -47,13 +64,13 @@ Chris: A snowcat grooming the runs, I'd guess. I'd guess it louder if I believed
 story: The others follow the smell downstairs. Lily comes last, wrapped in her duvet like a cape.
 
 @9
-Lily: I didn't sleep AT ALL. Every time the wind moved, I heard three notes.
+Lily: I didn't sleep at all. Every creak in this house was a little boy in a red hat.
 
 @10
-Chris: Then you get the first stack. House rule: worst night, best pancakes.
+Chris: Then you get the first stack, by house rule. Worst night, best pancakes.
 
 @11
-story: He sets down a tower of pancakes, blueberry and chocolate chip. Sophia takes two before it lands.
+story: Down comes a tower of pancakes, blueberry and chocolate chip. Sophia takes two mid-air.
 
 @12
 Adam: Chris, these are flipping incredible. Thank you, thank you, I'll be here all week.
@@ -78,7 +95,7 @@ story: By sunrise, the rental shop at the lodge has swallowed the six of you in 
 Adam: I asked the rental guy for boots that fit, and he said, "Shoe-r thing." I think I'm in love.
 
 @19
-story: On the piste map by the counter, one patch below the peak is hatched in red. Every run bends around it.
+story: On the piste map, one patch below the peak is hatched in red. Every run bends around it.
 
 @20 choice
 player: Skis or a snowboard today? I'm equally bad at both, so it's a toss-up.
@@ -89,19 +106,19 @@ option B: A board. If Chris can do it, so can I.
 if choice A
 Anna: Smart, same as me. We'll be the ones still walking tomorrow.
 if choice B
-Chris: Welcome to the board crew! First lesson: falling is just sitting down with confidence.
+Chris: Welcome to the board crew! Falling is just sitting down with confidence.
 
 @22
 if choice A
-story: You clomp out into the first sun, skis on your shoulder, poles in your fist, regretting everything.
+story: You clomp into the first sun, skis on one shoulder, poles in your fist, regretting everything.
 if choice B
 story: You clomp out into the first sun with the board under your arm, already regretting everything.
 
 @23
 if choice A
-story: The chairlift scoops all six of you onto one wide chair. Your skis dangle over the pines, heavy as oars.
+story: One wide chair scoops up all six of you. Your skis dangle over the pines, heavy as oars.
 if choice B
-story: The chairlift scoops all six of you onto one wide chair. Your board hangs off one boot, heavy as a door.
+story: One wide chair scoops up all six of you. Your board hangs off one boot, heavy as a door.
 
 @24
 followers
@@ -126,10 +143,10 @@ Anna: Thirty-eight, and I know every one of them. Somehow that's worse.
 player: Chris? You promised Lily pancake talk, and her knuckles are white.
 
 @31
-Chris: Pancake talk, coming up: hot pan, lots of patience, and eyes on me, Lily.
+Chris: Okay, pancake talk. Hot pan, lots of patience, and eyes on me, Lily.
 
 @32
-story: The chair goes quiet above a rusted headframe on a boarded shaft. Its fence sign says DANGER: OLD WORKINGS.
+story: The chair goes quiet above a boarded shaft, fenced off. Its sign reads DANGER: OLD WORKINGS.
 
 @33
 backdrop 13
@@ -139,13 +156,13 @@ Lily: We flew over a mine to get up here. Nobody move, nobody breathe, I live up
 Adam: Look at me, Lil, not the edge. I'm the most boring view on this whole mountain.
 
 @35
-Chris: Blue run, nice and wide: keep the blue poles in sight. Then brunch, since Sophia's asked four times.
+Chris: Keep the blue poles in sight all the way down. Then brunch, since Sophia's asked four times.
 
 @36
 if choice A
-story: A pale moon still hangs over the peak in the morning sky. You push off, skis hissing through fresh powder.
+story: A pale moon hangs low over the peak. You push off, skis hissing through fresh powder.
 if choice B
-story: A pale moon still hangs over the peak in the morning sky. You push off, your board floating on fresh powder.
+story: A pale moon hangs low over the peak. You push off, your board floating on fresh powder.
 
 @37
 Adam: Last one down buys the cocoa, legends!
@@ -184,7 +201,7 @@ story: Her voice comes again, fainter, and from the wrong side.
 story: A blue marker pole flicks past, close. You wait for the next one, and it doesn't come.
 
 @47 choice
-story: Something dark rises out of the white, dead ahead: a rock, big as a car. Which way do you dodge?
+story: A rock as big as a car rises out of the white, dead ahead. Which way do you dodge?
 option A: Hard right! Throw everything into it!
 option B: Ease left, slow and careful. Don't panic.
 
@@ -202,9 +219,9 @@ player: Sophia, Chris? I'm just past the big rock, on the left!
 
 @50
 if choice A
-story: Nobody answers. Under the pines something creaks like an old floorboard, then there is only air.
+story: Nobody answers. Under the pines something creaks like a floorboard, then there's only air.
 if choice B
-story: Nobody answers. You edge back toward the rock, something creaks under you, then there is only air.
+story: Nobody answers. Edging toward the rock, you hear something creak under you, then only air.
 
 @51 close
 

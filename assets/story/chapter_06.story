@@ -29,13 +29,13 @@ story: No wind reaches you down here, and no voices. Somewhere in the dark, wate
 # player an easy answer; the notes seem to come up out of the mine as much as down the hole.
 @5
 sound sfx_whistle
-story: A gust crosses the hole. Three notes come, from the dark behind you as much as from above, the third cut off.
+story: A gust crosses the hole. Three notes, the third cut off, from behind you as much as above.
 
 @6
 player: That's the wind. Wind over a hole in the snow, that's all it is.
 
 @7
-story: You try the wall: rock under a skin of ice. A few feet up, your gloves slide off and you drop back.
+story: You try the wall, rock under a skin of ice. A few feet up, your gloves slip and you drop back.
 
 @8
 story: You shout up at the hole until your throat is raw. Only a little snow sifts down.
@@ -52,7 +52,7 @@ story: At the lodge diner, the brunch Sophia ordered for six is steaming. She ha
 Sophia: Straight to voicemail, ten times now. Has anybody seen {name}?
 
 @12
-player_chris: Not since the whiteout. Let's not panic yet: up there, nobody could see their own feet.
+player_chris: Not since the whiteout. Nobody up there could see their own feet, so let's not panic yet.
 
 @13
 Adam: Okay, so the champ stopped for a selfie. People do that, right?
@@ -80,13 +80,14 @@ player_chris: Then we stop waiting. You and me on the first chair up, and Adam t
 
 @21
 backdrop 8
-story: Chris and Sophia ride the lift up alone. Below their boots the pines slide past, heavy with snow.
+story: Chris and Sophia ride the lift up alone. Below their boots, the pines sag under new snow.
 
 @22
 Sophia: Chris, the grounds keeper said the old workings are closer than they look. What if...
 
 # Option B is the kiss a scared friend gives, on her hair, and it lands wrong. The player
-# never learns of it, and neither of them mentions it again.
+# never learns of it, and neither of them mentions it again. After the hug, a Chris who
+# has kissed or flirted with the player answers for himself, not with Sophia's pet name.
 @23 choice
 story: Sophia can't finish, and her hand is shaking on the safety bar. What does Chris do?
 option A: Pull her into a hug and hold on.
@@ -96,7 +97,7 @@ option B: Kiss the top of her head, to steady her.
 if choice A
 story: Chris pulls her close. Sophia holds on to him hard, her face pressed into his shoulder.
 if choice B
-story: Chris presses a kiss into her hair, the kind a scared friend gives. It lands wrong: Sophia goes still.
+story: Chris presses a kiss into her hair, the kind a scared friend gives. Sophia goes very still.
 
 @25
 if choice A
@@ -105,14 +106,16 @@ if choice B
 Sophia: Chris, I know you meant it kindly. But this isn't the moment.
 
 @26
-if choice A
-player_chris: Hey. Your goof is tougher than both of us, and we'll be up there in five minutes.
+if choice A and chris_love = 0
+player_chris: Hey. Nobody's tougher than your best friend, and we'll be up there in five minutes.
+if choice A and chris_love >= 1
+player_chris: I'm not losing them either, Sophia. Five minutes, and we're up there.
 if choice B
 player_chris: You're right, that one's on me. I was scared and reached for the wrong thing.
 
 @27
 backdrop 13
-story: At the top the wind has dropped, and a pale moon hangs in a clear sky. They push off, fast.
+story: At the top the wind has dropped, and the sky is clear and hard. They push off, fast.
 
 @28
 player_chris: One set of tracks leaves the run past that big rock. Stay right in my line, Sophia.
@@ -126,7 +129,7 @@ story: Down in the shaft, you're curled up on the snow, and your teeth won't sto
 player: Move or freeze, genius. Let's at least see where I am.
 
 @31
-story: You thumb on your phone's light. Behind the snow pile, two rusted rails run into a low, black passage.
+story: Your phone's light finds two rusted rails behind the snow, running into a low, black passage.
 
 @32
 story: You switch off the light to save the battery. Far down the rails, the dark isn't dark.
@@ -134,11 +137,11 @@ story: You switch off the light to save the battery. Far down the rails, the dar
 # Old miners' lamps in wire cages, like the crew's in the Powder Keg photograph. No wind
 # reaches this deep, so the flames stand still: the player reads that as wrong, and it is.
 @33
-story: Lanterns: old miners' lamps in wire cages, three or four, on hooks along the wall. Not one flame flickers.
+story: Three or four old miners' lamps hang in wire cages along the wall. Not one flame flickers.
 
 # A fair clue to a living man: Walter is digging down there, and he hears the shout.
 @34
-story: Past the last of them, so faint you hold your breath to hear it: a tapping, metal on rock.
+story: Past the last of them, so faint you hold your breath, something taps. Metal on rock.
 
 @35
 story: You shout "Hello?" down the rails. The tapping stops, and no footsteps come.
@@ -156,16 +159,16 @@ player: Chris! I'm down here, and nothing's broken, I think!
 Chris: Okay. Stay on that snow, and leave the heroics to us.
 
 @40
-Sophia: You absolute goof! Do you have ANY idea how scared I was?
+Sophia: You absolute goof! Do you have any idea how scared I was?
 
 @41
-story: A third shape joins them, gasping for breath: Adam, off the very next chair.
+story: A third shape joins them, gasping. Adam made the very next chair.
 
 @42
-Chris: My board goes across the hole, so the edge can't cave in on you. Grab the rope when it reaches you.
+Chris: My board goes across the hole so the edge can't cave. Grab the rope when it reaches you.
 
 @43
-story: A rope swings down out of the gray: jackets knotted sleeve to sleeve, with ski straps buckled on the end.
+story: Down swings a rope of jackets, knotted sleeve to sleeve, with ski straps buckled on the end.
 
 @44
 Adam: Wrap it round your wrists, champ. We pull on three, or on two if I panic.
@@ -178,7 +181,7 @@ backdrop 13
 player: Thank you, all three of you. I owe you fries for the rest of my life.
 
 @47
-Sophia: Come here, babe! Away from the edge, nobody's going back down that hole!
+Sophia: Come here, away from the edge. Nobody is going down that hole again, ever.
 
 @48
 player: Don't let go yet. I'm still shaking, and it isn't only the cold.

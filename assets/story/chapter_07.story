@@ -6,8 +6,10 @@
 #
 # No choice here, so the earlier chapters show through the romance scores. Before the dance
 # any point is a real flirt or kiss, so the four cases are: friends (both 0), Sophia, Chris,
-# and both. They decide who the player rides down beside (12 to 14), who stays near the bed
-# (30, 44) and how Sophia wakes the player (44). A friends-only player reads friendship.
+# and both. They decide who holds on after the rescue (1), who the player rides down
+# beside (12 to 14), who stays near the bed (30, 44) and how Sophia wakes the player (44).
+# A friends-only player reads friendship. One flirt each is not yet a triangle: where both
+# scores are raised, the others' rivalry shows as a look or a joke, never a talk.
 #
 # The post at 3 is public, and the player's aunt follows the account: chapter 8's call home
 # has the mother already seen it.
@@ -15,11 +17,18 @@ chapter 7
 title "  Help Me Find Them"
 music bgm_calm_night
 
+# Sophia hugs everyone out of the hole; on Chris's route he, who hauled the player out,
+# holds on longest.
 @0
 backdrop 13
-story: One long hug from Sophia later, you inch back to the edge. Far below, the snow still holds your shape.
+story: At last they let you go. You inch to the edge, and far below, the snow still holds your shape.
 
 @1
+if sophia_love = 0 and chris_love >= 1
+Sophia: Not one step closer! Chris only just got you back, and he's not sharing you with a hole.
+if sophia_love >= 1
+Sophia: Not one step closer! I only just got you back, and I'm not sharing you with a hole.
+if sophia_love = 0 and chris_love = 0
 Sophia: Not one step closer! I only just got you back, and I'm not sharing you with a hole.
 
 @2
@@ -28,32 +37,35 @@ player: One step, one picture. Nobody back home will believe this without proof.
 @3
 add popularity 3
 followers
-story: You photograph the dark gap in the snow and post it: "Fell into a mountain today. Would not recommend."
+story: You post the dark gap in the snow: "Fell into a mountain today. Would not recommend."
 
 # The aunt from chapter 1 follows the account: this like is how the mother sees it by evening.
 @4
 Adam: First like's from "Auntie," with three crying faces. Nothing gets you fall-owers like a fall.
 
+# Anna and Lily fetched the ski patrol in chapter 6; its snowmobile tows them up on the
+# rescue sled, too late for the rescue and just in time for the pun. Anna clocks Lily's laugh:
+# chapter 8's worry starts here.
 @5
-Lily: Okay, fall-owers is funny. But I rode that lift UP with my eyes shut, for you!
+Lily: The patrol towed us up here on a sled, and I arrive to "fall-owers"? Okay, that's funny.
 
 @6
-Anna: Lily did the patrol's form. I ran, and I don't run.
+Anna: You laughed at an Adam pun, Lily. The altitude's worse than I thought.
 
 @7
-story: You hold up the picture. Lily looks from it to the real hole by the rock and takes three steps back.
+story: You hold up the picture. Lily looks from it to the real hole and takes three steps back.
 
 @8
 Lily: How deep is that? No, don't tell me, I don't want to know.
 
 @9
-Lily: The patrol man says it's an old mine's air shaft, shut forty-two years. He said it like that's normal!
+Lily: The patrol man says it's an air shaft, from a mine shut forty-two years. Like that's normal!
 
 @10
 Adam: Normal left early, Lil. I mostly held Chris's ankles and screamed.
 
 @11
-Chris: Patrol says you ride the lift down, no skiing. Then cocoa's on me: you're shaking, and so am I.
+Chris: Patrol says you ride the lift down, no skis. Then cocoa, on me, because we're both shaking.
 
 # Who the player rides down beside, by the romance scores.
 @12
@@ -62,9 +74,9 @@ Sophia: You ride down between me and Chris, where we can both keep an eye on you
 if sophia_love >= 1 and chris_love = 0
 Sophia: You ride down next to me, and I'm holding your hand the whole way. I'm not asking.
 if sophia_love = 0 and chris_love >= 1
-Sophia: You ride down next to Chris. He hasn't taken his eyes off you since the hole, so don't fight it.
+Sophia: You ride down next to Chris. He hasn't looked away from you since the hole, so don't fight it.
 if sophia_love >= 1 and chris_love >= 1
-Sophia: You ride down between me and Chris. We've both noticed how you look at us, and that talk can wait.
+Sophia: You ride down between me and Chris. Pick a hand to hold, and choose carefully.
 
 @13
 if sophia_love = 0 and chris_love = 0
@@ -74,21 +86,21 @@ player: Deal. Just don't let go halfway down.
 if sophia_love = 0 and chris_love >= 1
 player: Who's fighting it? Lead the way.
 if sophia_love >= 1 and chris_love >= 1
-player: Deal. One crisis at a time.
+player: I'm holding both. I nearly died, I get both.
 
 @14
 if sophia_love = 0 and chris_love = 0
-story: On the wide chair, Sophia and Chris sit so close you can't wobble. Behind you, snow sifts into the hole.
+story: Wedged between Sophia and Chris, you can't even wobble. Behind you, snow sifts into the hole.
 if sophia_love >= 1 and chris_love = 0
-story: On the chair down, Sophia's glove finds yours and squeezes. Behind you, snow sifts into the hole.
+story: On the chair, Sophia's glove finds yours and squeezes. Behind you, snow sifts into the hole.
 if sophia_love = 0 and chris_love >= 1
-story: On the chair down, Chris keeps his shoulder pressed to yours. Behind you, snow sifts into the hole.
+story: On the chair, Chris keeps his shoulder pressed to yours. Behind you, snow sifts into the hole.
 if sophia_love >= 1 and chris_love >= 1
-story: Sophia holds your hand on one side, Chris props you up on the other. Neither of them looks at the other.
+story: Sophia takes one hand, Chris the other. Neither of them looks at the other.
 
 @15
 backdrop 15
-story: A quarter of an hour later, all six of you are packed into a booth at the lodge diner, still in your boots.
+story: A quarter of an hour later, all six of you pack into a diner booth, still in your boots.
 
 @16
 player: One cocoa, please, with enough marshmallows to hide under.
@@ -100,16 +112,16 @@ Sophia: Make it six cocoas, two baskets of fries and the pancake stack. You miss
 Chris: See the crack down my board, from hauling you out? I'm never getting it fixed.
 
 @19
-story: A marshmallow sinks in your cocoa. Say what you saw, and they'll look at you like Lily looked at the hole.
+story: Your marshmallow sinks. Say what you saw, and they'll look at you like Lily looked at the hole.
 
 @20
 player: Nobody laugh. Far down a tunnel with old rails, there were lanterns burning on hooks.
 
 @21
-Sophia: Lit lanterns? I know what I said up there, but after the fries, we are going to look.
+Sophia: Lit lanterns? I know what I said, but before we leave this mountain, we are going to look.
 
 @22
-player: Past them, something was tapping. I shouted, and it stopped, and nobody answered.
+player: Past them, something was tapping, metal on rock. I shouted, and it stopped.
 
 @23
 Anna: Nobody lights lanterns in a dead mine. You hit your head, and heads see things.
@@ -121,7 +133,7 @@ Lily: Or it was GHOSTS! Ghost miners with little ghost lanterns, and now they kn
 Adam: Great, so the mine has a night shift. Can somebody else take the seat facing the mountain?
 
 @26
-Chris: Could be a maintenance crew. Somebody has to check those old tunnels aren't caving in under the runs.
+Chris: Could be a crew checking the old tunnels. You don't want those caving in under the runs.
 
 @27
 Adam: Sure, a crew. Let's hope they keep mining their own business.
@@ -137,18 +149,18 @@ story: Nobody argues. But Sophia keeps looking out at the peak, the way she look
 @30
 backdrop 12
 if sophia_love = 0 and chris_love = 0
-story: Back at the cabin, every bruise wakes up at once. Five minutes on the bed, you promise yourself, just five.
+story: Back at the cabin, every bruise wakes at once. Five minutes on the bed, you promise yourself.
 if sophia_love >= 1 and chris_love = 0
-story: Back at the cabin, Sophia tugs your boots off for you. Five minutes on the bed, you promise her, just five.
+story: At the cabin, Sophia tugs your boots off for you. Five minutes, you promise her, just five.
 if sophia_love = 0 and chris_love >= 1
-story: Back at the cabin, Chris sets a glass of water by your bed and lingers at the door. Five minutes, you promise.
+story: At the cabin, Chris leaves water by your bed and lingers at the door. Five minutes, you promise.
 if sophia_love >= 1 and chris_love >= 1
 story: Sophia tugs your boots off, and Chris brings you water. Five minutes, you promise them both.
 
 # No whistle outside: the call is only going round in the player's head.
 @31
 music bgm_beautiful_mystery
-story: As you drift off, three notes go round and round in your head. The third always stops halfway.
+story: As you drift off, the whistle from the first night plays over and over in your head.
 
 @32
 backdrop 0
@@ -166,7 +178,7 @@ Sophia: I'm so cold. The snow keeps landing on my hands, and it won't melt.
 
 @36
 backdrop 1
-Sophia: Come dance with me, babe! It's my song, can't you hear it?
+Sophia: Come dance with me! It's my song, can't you hear it?
 
 @37
 backdrop 0
@@ -177,7 +189,7 @@ backdrop 14
 player: Hello? Is anybody down here?
 
 @39
-story: A boy answers, close by and without an echo: "I can't find my mom and dad. Will you help me find them?"
+story: A boy answers, close, with no echo: "I can't find my mom and dad. Will you help me find them?"
 
 @40
 player: Wait. That red thing by the rails... is that yours?
@@ -203,7 +215,7 @@ Sophia: Hey, you. I've been sitting here a while, just making sure you kept brea
 if sophia_love = 0 and chris_love >= 1
 Sophia: Hey, sleepyhead. Chris has walked past your door about ten times, so I came up to save him.
 if sophia_love >= 1 and chris_love >= 1
-Sophia: Chris sat with you for an hour, sleepyhead, then I did. We didn't talk about why.
+Sophia: Chris sat with you for an hour, sleepyhead, then I took the next shift. We're very organized.
 
 @45
 player: I had the weirdest dream. You were in it, out on the road, freezing.
@@ -217,7 +229,7 @@ player: Sophia. What did you just say?
 
 @48
 backdrop 14
-story: Sophia doesn't look up. From under the floor, small and close: "Please, I think I'm the one who's lost."
+story: Sophia doesn't look up. From under the floor, small: "Please, I think I'm the one who's lost."
 
 @49 close
 

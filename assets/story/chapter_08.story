@@ -7,19 +7,22 @@ chapter 8
 title " Almost Forgotten"
 music bgm_calm_night
 
+# The voice reached the player awake, so it is not let go: the boards, the telling, and
+# Sophia taking it seriously enough to kneel, listen and search. She has the chills in
+# chapter 11 because of this.
 @0
 backdrop 12
-story: You throw back the rug and press an ear to the bare boards. Only the pipes answer, ticking as they cool.
+story: In the late sun, you throw back the rug and press an ear to the boards. Only the pipes answer.
 
 @1
 player: Sophia, you just said the boy's words from my dream. Then he spoke, right under this floor.
 
-# The thread from the first night: the player meant to look the story up.
+# The thread from the first night: the story the grounds keeper told, looked up on one bar.
 @2
-story: Sophia kneels and listens with you: nothing. On one bar, your search for a lost boy just spins.
+story: Sophia kneels and listens too, no joke. On one bar, her search for "lost boy, mine" just spins.
 
 @3
-Sophia: I don't remember saying that, babe, only "gloves." How are you feeling, honestly?
+Sophia: I only said "gloves," I swear. But your hands are ice, so how are you feeling, honestly?
 
 @4 choice
 player: How am I feeling? I'd like to know that myself.
@@ -30,27 +33,28 @@ option B: Sleepy. Half of me's still down in that dream.
 if choice A
 player: Rested, weirdly. Every bruise feels better, even if my nerves don't.
 if choice B
-player: Still sleepy. Half of me is down in that dream, so I'm taking tonight easy.
+player: Still sleepy. Half of me is down there with him, so I'm taking tonight easy.
 
+# Sophia doesn't wave the floor away: she parks it, and pulls the player back to the others.
 @6
 if choice A
-Sophia: Then up you get! They're planning tonight downstairs without us, which is basically a crime.
+Sophia: Then the floor can wait till we're back. They're planning tonight downstairs without us.
 if choice B
-Sophia: Then we go slow. But they're planning tonight downstairs without us, and I won't allow it.
+Sophia: Then we go slow, and the floor can wait. They're planning tonight downstairs without us.
 
 # Rested or sleepy shows at the fire and on the walk down, until Anna's question.
 @7
 backdrop 11
 if choice A
-story: You take the stairs two at a time. By the fire, the other four are piled under one giant blanket.
+story: You take the stairs two at a time. By the fire, the other four share one giant blanket.
 if choice B
-story: You take the stairs slowly, yawning. By the fire, the other four are piled under one giant blanket.
+story: You take the stairs slowly, yawning. By the fire, the other four share one giant blanket.
 
 @8
 Lily: You're up! I was so scared you'd sleep through the whole trip, so hug me, now.
 
 @9
-Lily: So, tonight: there's a bar by the lodge called the Powder Keg. It has a DANCE FLOOR.
+Lily: Tonight there's a bar by the lodge called the Powder Keg, and it has a DANCE FLOOR.
 
 @10
 player: A bar called the Powder Keg, right next to an old mine. Bold choice.
@@ -62,28 +66,28 @@ Adam: Relax, champ. Worst case, we go out with a bang.
 if choice A
 Chris: Diner at six, then we walk over. Two minutes on foot, and the cars get the night off.
 if choice B
-Chris: Here, coffee: you look wiped. Diner at six, then we walk over, and the cars get the night off.
+Chris: You look wiped, so here's coffee. Diner at six, then we walk over, no cars tonight.
 
 @13
 Anna: So much for "stay indoors." Red posts only, and nobody falls down any holes.
 
 # The calls home: the promise of chapter 1, the call forgotten on the first night.
 @14
-Sophia: Also, your mom texted me last night, because somebody forgot to call. Call her before she adopts me.
+Sophia: Also, your mom texted me, because somebody forgot to call. Call her before she adopts me.
 
 @15
 Lily: Your mom texts Sophia when you forget to call? I might cry, that's so cute.
 
 # The post of the hole is public, and the player's aunt follows the account.
 @16
-story: You call home from the porch. Your aunt showed your mom the picture, so you swear it was "a little slip."
+story: You call home from the porch. Your aunt showed Mom the picture, so you call it "a little slip."
 
 @17
 backdrop 9
 if choice A
-story: You stride ahead down the red posts in the dusk. Near the bottom, Anna catches up, hands deep in her pockets.
+story: You stride down the red posts in the dusk. Near the bottom, Anna catches up, hands in pockets.
 if choice B
-story: You trail behind down the red posts, yawning in the dusk. Near the bottom, Anna drops back to walk with you.
+story: You trail down the red posts, yawning. Near the bottom, Anna drops back to walk with you.
 
 @18
 if choice A
@@ -98,7 +102,7 @@ player: Uh oh. That's your serious face.
 Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
-player: Wait, she laughed at "fall-owers." Oh no.
+player: The "fall-owers" laugh, at the peak. Oh no.
 
 @22
 Anna: They're my two closest friends. If they're a thing, I'm the one left over.
@@ -130,9 +134,9 @@ player: Smile, then. I want proof of the face you're not making.
 @27
 followers
 if choice A
-story: Under the first lodge lamp, Anna rolls her eyes at the camera, then smiles anyway. You post it fast.
+story: Under the lodge lamp, Anna rolls her eyes at the camera, then smiles anyway. You post it fast.
 if choice B
-story: Under the first lodge lamp, Anna stands a little closer than she needs to. You post it before she objects.
+story: Under the lodge lamp, Anna stands closer than she needs to. You post it before she objects.
 
 @28
 if choice A
@@ -142,42 +146,42 @@ Anna: For the record, none of that happened. Walk, before I start being nice bac
 
 @29
 backdrop 15
-story: Just before six you all pile into a booth at the lodge diner, under a string of paper snowflakes.
+story: Just before six, you all pile into a diner booth under a string of paper snowflakes.
 
 @30 choice
 story: The server taps her pencil on her pad. What are you having?
 option A: Chicken pasta, and all the garlic bread.
-option B: Steak over rice. I fell into a mountain today.
-option C: The vegan garden salad. Nobody look at me.
+option B: Steak over rice. I've earned it today.
+option C: The vegan garden salad. Somebody has to.
 
 @31 reply
 if choice A
-player: The chicken pasta, please, with all the garlic bread. It works on vampires, so why not ghosts?
+player: Chicken pasta and all the garlic bread, please. It works on vampires, so why not ghosts?
 if choice B
-player: The steak over rice, please. I fell into a mountain today, so I've earned it.
+player: The steak over rice, please. Surviving a mine shaft counts as cardio.
 if choice C
-player: The vegan garden salad, please. Nobody look at me: my bruises need vitamins.
+player: The vegan garden salad, please. Somebody at this table has to eat a vegetable.
 
 # Sophia steals from whatever was ordered.
 @32
 if choice A
-Sophia: Double cheeseburger for me! And I'm stealing your garlic bread, that's just a fact.
+Sophia: Double cheeseburger for me. Also, half that garlic bread is mine, for ghost reasons.
 if choice B
-Sophia: Double cheeseburger for me! And one bite of that steak, babe, for emotional support.
+Sophia: Double cheeseburger for me, and one bite of your cardio, babe. For emotional support.
 if choice C
-Sophia: Double cheeseburger for me, plus fries for your salad. Don't worry, I'll eat them.
+Sophia: Double cheeseburger, and fries on the side of your salad. Don't worry, I'll handle those.
 
 @33
 Adam: Kids' menu, please. It comes with crayons, and I have a vision.
 
 @34
-Anna: The guy who named the fireplace has a vision. Can't wait.
+Anna: The man who named the fireplace Kevin has a vision. Can't wait.
 
 @35
-Lily: Draw me with a CROWN! On a unicorn, Adam, and make it sparkle!
+Lily: Draw me on a unicorn, in a crown. After today, I deserve to be royalty.
 
 @36
-Chris: Burger, please. Tonight somebody else cooks, and I'm off duty.
+Chris: Burger, please. I'm off duty, so I'm trying very hard not to watch their grill.
 
 # The meal remembered, and the wind at the door as the one cold note of dinner.
 @37
@@ -193,7 +197,7 @@ story: Then Adam unveils his masterpiece: Lily crowned on a unicorn, and Sophia 
 
 @39
 followers
-story: Everyone squeezes in behind the placemat, Sophia doing her enormous mouth. You post the picture.
+story: Everyone squeezes in behind the placemat, Sophia doing her enormous mouth. You post it.
 
 @40
 Sophia: Look at you, {followers} followers! Five days ago you had zero, and I made a monster.
@@ -210,7 +214,7 @@ Anna: I liked the other picture better. No reason.
 story: For a whole hour you haven't once thought about the floor. Then your phone buzzes.
 
 @43
-story: A comment on your picture of the hole, from an account with no face: "You shouldn't have gone down there."
+story: A faceless account comments on your picture of the hole: "You shouldn't have gone down there."
 
 @44 close
 

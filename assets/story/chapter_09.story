@@ -8,13 +8,15 @@
 # The dance raises the partner's score before frame 22, so a kiss is written only where that
 # score is 2 or more: the player had flirted or kissed before. Otherwise it is a dance between
 # friends, and every shared line after it holds for both.
+# A Sophia with a score of her own asks first (frame 5) and is promised the first slow song;
+# that promise is what the dance, the booth and the spring plan look back at.
 chapter 9
 title "  Last Call"
 music bgm_party
 
 @0
 backdrop 16
-story: After dinner, the Powder Keg swallows you whole: heat, bass, a disco ball the size of a beach ball.
+story: The Powder Keg swallows you whole. Heat, bass, and a disco ball the size of a beach ball.
 
 @1
 Lily: A disco ball! After this morning, I need glitter and loud music, immediately.
@@ -29,29 +31,29 @@ Adam: Relax, I brought a spare. It's in my coat pocket, and it's jealous.
 Anna: Floor's empty. Somebody go be embarrassing first.
 
 # Sophia's answer looks at her romance score alone: a player who flirted with her or kissed
-# her is asked first.
+# her is asked first, and says yes, for the first slow song.
 @5
 if sophia_love <= 0
-Sophia: Me! Lily, you and me, right now, and you are not allowed to say no!
+Sophia: Me, and Lily's coming with me. Nobody dances alone on my watch.
 if sophia_love >= 1
-Sophia: Me! And I'm picking my partner, so will you dance with me, {name}?
+Sophia: Me. But I'm picking my partner, so will you dance with me, {name}?
 
 @6
 if sophia_love <= 0
 player: Go! I'll get the drinks in and film the evidence.
 if sophia_love >= 1
-player: Save it for me? I need one drink before anyone sees me dance.
+player: Yes. The first slow song is yours, once I've got a drink in me.
 
 # The photograph is planted here and paid off at the coats, frames 43 and 44.
 @7
 if sophia_love <= 0
-story: Sophia tows Lily off under the disco ball. You hang the coats by the door, under an old photograph.
+story: Sophia tows Lily off under the disco ball. You hang the coats under an old photograph.
 if sophia_love >= 1
-story: Sophia pouts for one whole second, then tows Lily off instead. You hang the coats under an old photograph.
+story: Sophia grins, but Lily drags her off first. You hang the coats under an old photograph.
 
 # The wide stance is the man at the hole's, in chapter 11.
 @8
-story: Its label: HOLLISTER CREW, LAST WINTER BEFORE CLOSING. One young miner stands with his boots planted wide.
+story: HOLLISTER CREW, LAST WINTER BEFORE CLOSING. One young miner stands with his boots planted wide.
 
 @9 choice
 player: I fell down their mine this morning, so I owe them a drink. What am I having?
@@ -61,26 +63,26 @@ option C: Just iced water for now, please.
 
 @10 reply
 if choice A
-Adam: Big move. One, though, then water, or Lil ends up carrying you home.
+Adam: Big move. One, though, then water, or Lil carries you home.
 if choice B
-Chris: Good call. The winter ale here tastes like somebody brewed it in a gingerbread house.
+Chris: Good call. The winter ale tastes like somebody brewed it in a gingerbread house.
 if choice C
 player: Iced water for me. I've already fallen into one hole this week.
 
 @11
-story: You claim the corner booth as Sophia and Lily tumble in off the floor, pink and out of breath.
+story: You claim the corner booth as Sophia and Lily tumble in off the floor, out of breath.
 
 # The toast, the photo and the feeling before the dance remember the drink.
 @12
 if choice A
 Chris: Glasses up, even the empty one. To all six of us, still in one piece.
 if choice B
-Chris: Glasses up, and go slow on that ale, it's sneaky. To all six of us, still in one piece.
+Chris: Glasses up, and go slow on that ale. To all six of us, still in one piece.
 if choice C
 Chris: Glasses up, and water counts. To all six of us, still in one piece.
 
 @13
-Lily: To no more holes! I was so scared this morning, I'm crying into my second blue drink.
+Lily: To no more holes! I was so scared this morning, I'm crying into my blue drink.
 
 @14
 Sophia: Photo! Everybody squeeze in, and whoever blinks buys the fries.
@@ -89,9 +91,9 @@ Sophia: Photo! Everybody squeeze in, and whoever blinks buys the fries.
 if choice A
 story: Six faces crush together under the disco ball, yours still pink from the shot.
 if choice B
-story: Six faces crush together under the disco ball, yours with a gingerbread foam mustache.
+story: Six faces crush together under the disco ball, yours with a foam mustache.
 if choice C
-story: Six faces crush together under the disco ball, your iced water raised like a torch.
+story: Six faces crush together under the disco ball, your iced water held up like a torch.
 
 @16
 followers
@@ -102,10 +104,10 @@ Anna: I'm mid-sip, with Adam's bunny ears behind my head. Delete it.
 
 # The cold note carried over from dinner.
 @18
-story: Between the likes, you check the account with no face again. It follows exactly one person: you.
+story: You check the account with no face again. It follows exactly one person, and it's you.
 
 @19
-Adam: Phone down, champ. The lights just went low, and in my professional opinion, that's a window.
+Adam: Phone down, champ. The lights just went low, and in my professional opinion, that's a sign.
 
 @20
 if choice A
@@ -113,71 +115,92 @@ story: The shot has left a small, brave fire in your chest.
 if choice B
 story: The ale sits warm and slow in your cheeks, half gingerbread, half courage.
 if choice C
-story: Stone sober, you notice everything: the slow lights, the pairs, your own heartbeat.
+story: Stone sober, you notice everything. The slow lights, the pairs, your own heartbeat.
 
+# The captions look at the scores before the dance: a partner with none is asked as a friend,
+# a partner with one of their own as more. Sophia with a score was promised the slow song.
 @21 choice
+if sophia_love <= 0 and chris_love <= 0
 story: Chris is grinning at the floor, Sophia drumming on the table. Who do you ask to dance?
-option A: Chris, before I lose my nerve.
-option B: Sophia. I've wanted this dance all night.
+option A: Chris. One dance, just as friends.
+option B: Sophia. Best friends get the first dance.
+if sophia_love >= 1 and chris_love <= 0
+story: Chris is grinning at the floor, Sophia drumming on the table. Who do you ask to dance?
+option A: Chris. One dance, just as friends.
+option B: Sophia. I promised her the slow song.
+if sophia_love <= 0 and chris_love >= 1
+story: Chris is grinning at the floor, Sophia drumming on the table. Who do you ask to dance?
+option A: Chris. I've wanted this dance all night.
+option B: Sophia. Best friends get the first dance.
+if sophia_love >= 1 and chris_love >= 1
+story: Chris is grinning at the floor, Sophia drumming on the table. Who do you ask to dance?
+option A: Chris. I've wanted this dance all night.
+option B: Sophia. I promised her the slow song.
 
-# The score already counts the dance here. Sophia at 2 or more is the player she asked
-# at frame 5.
+# The score already counts the dance here, so 2 or more is a partner who had a score before.
+# Sophia at 2 or more is the one promised the slow song at frame 6.
 @22 reply
-if choice A
-player: Chris, dance with me, before I lose my nerve? I'll only step on your feet a little.
+if choice A and chris_love >= 2
+player: Chris, dance with me? I've wanted to ask you all night.
+if choice A and chris_love <= 1
+player: Chris, one dance, as friends? I'll only step on your feet a little.
 if choice B and sophia_love >= 2
-player: Sophia, you saved me that dance, right? I've wanted it all night.
+player: Sophia? I promised you the first slow song, and I think it's coming.
 if choice B and sophia_love <= 1
-player: Sophia, dance with me? I've wanted to all night, and Lily's had you long enough.
+player: Sophia, dance with me? Lily's had you long enough.
 
 # The dance, told four ways: Chris (A) or Sophia (B), as a romance (the partner's score 2 or
-# more) or as friends. Frame 25 is the lead who was not chosen: where they have a score of
-# their own, they see it and mind a little, and joke about it later (frames 35 and 37).
+# more) or as friends. Frame 25 is the lead who was not chosen: with a single point of their
+# own, a look; with 2 or more, it visibly costs them. They joke about it later (35 and 37).
 @23
 if choice A and chris_love >= 2
 Chris: I was hoping you'd ask. Come on, before the song changes its mind.
 if choice A and chris_love <= 1
-Chris: On one condition: nobody films it. Come on, I've got exactly one move.
+Chris: Sure. Fair warning, that floor's icier than the blue run, and I've got one move.
 if choice B and sophia_love >= 2
-Sophia: About time! I saved it, babe, and I was about to drag you out there myself.
+Sophia: About time! I was about to drag you out there myself.
 if choice B and sophia_love <= 1
-Sophia: Yes! Finally, a partner who won't judge my lyrics!
+Sophia: Yes! Finally, a partner who won't judge my lyrics.
 
 @24
 if choice A
-story: Chris takes your hand and clears a path through the crowd, like breaking trail in fresh snow.
+story: Chris takes your hand and clears a path through the crowd, like breaking trail in snow.
 if choice B
-story: Sophia grabs your hand and tows you into the crowd, elbows first, all the way to the middle.
+story: Sophia grabs your hand and tows you into the crowd, elbows first.
 
 @25
 if choice A and sophia_love <= 0
 story: At the booth, Sophia and Lily whoop at you over the music, both waving napkins.
-if choice A and sophia_love >= 1
-story: At the booth, Sophia whoops with Lily. Then she looks into her drink a second longer than she needs to.
+if choice A and sophia_love = 1
+story: At the booth, Sophia whoops with Lily, then taps her wrist at you. The slow song is hers.
+if choice A and sophia_love >= 2
+story: At the booth, Sophia cheers with Lily. Then she looks into her drink, and stays there.
 if choice B and chris_love <= 0
-story: At the booth, Chris is laughing with Lily, and both of them whoop at you over the music.
-if choice B and chris_love >= 1
-story: At the booth, Chris cheers with the others. Then he finds something very interesting on the ceiling.
+story: At the booth, Chris is laughing with Lily, and both of them whoop at you.
+if choice B and chris_love = 1
+story: At the booth, Chris cheers with the others, then finds the ceiling very interesting.
+if choice B and chris_love >= 2
+story: At the booth, Chris cheers with the others, then turns his glass slowly and doesn't look up.
 
 @26
 if choice A and chris_love >= 2
-story: Chris dances the way he boards: loose, grinning, never once letting go of your hand.
+story: Chris dances the way he boards, loose and grinning, never once letting go of your hand.
 if choice A and chris_love <= 1
-story: Chris dances the way he boards, all knees. He narrates his own wipeouts like a weather report.
+story: Chris dances the way he boards, all knees, narrating his wipeouts like a weather report.
 if choice B and sophia_love >= 2
-story: Sophia pulls you close and sings every word into your shoulder, most of them invented.
+story: Sophia pulls you close and sings into your shoulder, most of the words invented.
 if choice B and sophia_love <= 1
 story: Sophia sings every word at you, most of them invented, one of them about fries.
 
 @27
 if choice A and chris_love >= 2
-story: When the song turns slow, Chris stops showing off. Up close, he's as steady as his voice down that hole.
+story: The song turns slow. Up close, Chris is as steady as his voice was down that hole.
 if choice A and chris_love <= 1
-story: The song turns slow. Chris holds you at arm's length, like a box marked FRAGILE, and sways.
+story: The song turns slow. Chris holds you at arm's length, like a box marked fragile, and sways.
 if choice B and sophia_love >= 2
-story: The song turns slow, and Sophia stops singing. For once in her life, she has nothing to say.
+story: The song turns slow, and Sophia stops singing. For once, she has nothing to say.
 if choice B and sophia_love <= 1
-story: The song turns slow. Sophia rests her chin on your shoulder, the way she has since kindergarten.
+story: The song turns slow. Sophia rests her chin on your shoulder, like at every school dance.
 
 @28
 if choice A and chris_love >= 2
@@ -185,15 +208,15 @@ player: You never told me you could dance off a board, Chris.
 if choice A and chris_love <= 1
 player: Arm's length, Chris? I fell down one hole, I'm not made of glass.
 if choice B and sophia_love >= 2
-player: Every song's your song, Sophia. This is the first one you've let me have.
+player: You asked first, Sophia. Sorry I made you wait a whole drink.
 if choice B and sophia_love <= 1
-player: Sophia, you've been making up the words to this one since kindergarten.
+player: Sophia, you've made up the words to this one since kindergarten.
 
 @29
 if choice A and chris_love >= 2
 story: Chris laughs, low and close, and kisses you as the last chorus fades.
 if choice A and chris_love <= 1
-story: Chris laughs and spins you under his arm. You both nearly take out the DJ.
+story: Chris laughs and spins you under his arm, and you both nearly take out the DJ.
 if choice B and sophia_love >= 2
 story: Sophia lifts her head from your shoulder and kisses you, right on the last chorus.
 if choice B and sophia_love <= 1
@@ -203,11 +226,11 @@ story: Sophia laughs so hard she snorts, then dips you on the last chorus, badly
 if choice A and chris_love >= 2
 Chris: Turns out I dance fine off a board. I just needed the right partner.
 if choice A and chris_love <= 1
-Chris: Best wipeout of my life. Nobody got hurt, which is all I ask of a dance floor.
+Chris: Best wipeout of my life. Nobody got hurt, which is all I ask of a floor.
 if choice B and sophia_love >= 2
-Sophia: Kindergarten me would be screaming right now. Best dance of the whole break.
+Sophia: Worth the wait. Kindergarten me would be screaming right now.
 if choice B and sophia_love <= 1
-Sophia: Kindergarten us would be so proud. Same time next song?
+Sophia: Dip of the century. Same time next song?
 
 # Shared again, in two versions: after a kiss, or after a dance between friends.
 @31
@@ -222,13 +245,13 @@ story: Back at the booth, Lily gives you a standing ovation, on the seat.
 
 @32
 if choice A and chris_love >= 2
-Lily: You two, that was a MOVIE! I'm not crying, it's the disco ball.
+Lily: You two, that was a movie! I'm not crying, it's the disco ball.
 if choice A and chris_love <= 1
-Lily: You two, that was a MOVIE! A comedy, but I still cried a little.
+Lily: You two, that was a movie! A comedy, but I still cried a little.
 if choice B and sophia_love >= 2
-Lily: You two, that was a MOVIE! I'm not crying, it's the disco ball.
+Lily: You two, that was a movie! I'm not crying, it's the disco ball.
 if choice B and sophia_love <= 1
-Lily: You two, that was a MOVIE! A comedy, but I still cried a little.
+Lily: You two, that was a movie! A comedy, but I still cried a little.
 
 @33
 if choice A and chris_love >= 2
@@ -250,28 +273,34 @@ Adam: A toast to the DJ. One slow song, and look at this table now.
 if choice B and sophia_love <= 1
 Adam: A toast to the DJ, who played one slow song and got a stunt show.
 
-# Sophia, passed over for the dance with a score of her own, minds a little and says so as a joke.
+# Sophia, passed over after she asked first: with one point, a joke about the promised slow
+# song; with 2 or more, the joke has a bruise in it.
 @35
-if choice A and sophia_love >= 1
-Sophia: Genius idea: spring, same six of us. And next time I'm first on your dance card, no arguments.
+if choice A and sophia_love = 1
+Sophia: Genius idea: spring, all six of us. And I'm collecting that slow song you promised me.
+if choice A and sophia_love >= 2
+Sophia: Genius idea: spring, all six of us. And next time I won't ask first, I'll just take the dance.
 if choice A and sophia_love <= 0
-Sophia: Okay, genius idea: we do this again in the spring! Same six, more sun, nobody falls into anything.
+Sophia: Genius idea: spring, all six of us! More sun, more fries, nobody falls into anything.
 if choice B
-Sophia: Okay, genius idea: we do this again in the spring! Same six, more sun, nobody falls into anything.
+Sophia: Genius idea: spring, all six of us! More sun, more fries, nobody falls into anything.
 
 @36
-story: The spring plan grows with every round: a weekend, then a beach house, then a boat none of you can afford.
+story: The spring plan grows with every round. A weekend, a beach house, a boat nobody can afford.
 
 # Chris, passed over with a score of his own, the same way.
 @37
-if choice B and chris_love >= 1
+if choice B and chris_love = 1
 Chris: Count me in. I'll cook on the boat, and I'm calling the first slow song now.
+if choice B and chris_love >= 2
+Chris: Count me in. And on that boat, I'm asking you to dance before anybody else can.
 if choice B and chris_love <= 0
 Chris: Count me in. I'll cook on the boat, as long as somebody else steers it.
 if choice A
 Chris: Count me in. I'll cook on the boat, as long as somebody else steers it.
 
-# Anna's worry: Adam and Lily. A player who flirted with her on the path gets her alone at the bar.
+# Anna's worry: Adam and Lily. A player who flirted with her on the path gets her alone at the
+# bar, and Lily notices.
 @38
 Adam: Lil, dance with me? No puns, I swear, just this one song.
 
@@ -279,19 +308,19 @@ Adam: Lil, dance with me? No puns, I swear, just this one song.
 if anna_love <= 0
 Anna: Their song. They've had it eleven seconds, and I already know the words.
 if anna_love >= 1
-Anna: Their song's eleven seconds old, and I need a refill. Come, if you're done being a movie.
+Anna: Their song's eleven seconds old, and I need a refill. Coming, movie star?
 
 @40
 if anna_love <= 0
-player: Come on, Anna. Group dance: nobody gets left at the booth tonight.
+player: Come on, Anna, group dance. Nobody gets left at the booth tonight.
 if anna_love >= 1
-player: Just us at the bar? Careful, Anna, or people will think my line on the path worked.
+player: Just us at the bar? Careful, Anna, or people will think my line worked.
 
 @41
 if anna_love <= 0
 Lily: Anna's dancing! Somebody film this, she'll deny it tomorrow!
 if anna_love >= 1
-Lily: Anna's smiling, at the bar! Somebody film this, she'll deny it tomorrow!
+Lily: Wait, is Anna flirting with you, at the bar? Somebody film this, she'll deny it!
 
 @42
 Adam: Two o'clock, legends, and that's last call. Lil had hers about three calls ago.
@@ -299,16 +328,16 @@ Adam: Two o'clock, legends, and that's last call. Lil had hers about three calls
 # The turn: the lamps in the photograph are the lanterns the player saw in the mine.
 # An observation about the lamps only: nobody guesses who lit them.
 @43
-story: Reaching for the coats, you look at the photograph again. Every young miner holds a lamp in a wire cage.
+story: At the coats, you look at the photograph again. Every miner holds a lamp in a wire cage.
 
 @44
-player: Those are the lanterns from the tunnel. Whoever lit them down there used the mine's own lamps.
+player: Those are the lanterns from the tunnel. Whoever lit them used the mine's own lamps.
 
 @45
 Sophia: Then tomorrow we find out who. Right now, babe, Lily is trying to hug the bouncer.
 
 @46
-Lily: I'm totally fine, so who's carrying me home? Not past those miners, they're all STARING.
+Lily: I'm totally fine, so who's carrying me home? Not past the miners, they're all STARING.
 
 @47 close
 

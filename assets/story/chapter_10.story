@@ -12,11 +12,11 @@ music bgm_calm_night
 
 @0
 backdrop 16
-story: Just after two, the Powder Keg's lights come up full. The bartender holds the door for the six of you.
+story: Just after two, the Powder Keg's lights come up full, and the bartender holds the door.
 
 @1
 backdrop 9
-story: Lily comes out into the cold between Chris and Adam, an arm round each neck, her feet mostly decoration.
+story: Lily comes out into the cold between Chris and Adam, her feet mostly decoration.
 
 @2
 Anna: She had four of the blue ones. I counted, because somebody had to.
@@ -25,7 +25,7 @@ Anna: She had four of the blue ones. I counted, because somebody had to.
 story: You go first with your phone's light, picking out the red posts one by one.
 
 @4
-story: Sophia keeps pace beside you, working through a paper boat of fries she talked out of the bartender.
+story: Sophia keeps pace beside you with a paper boat of fries she talked out of the bartender.
 
 @5
 Adam: Stay with me, Lil. Left foot, right foot, you're a natural.
@@ -34,16 +34,16 @@ Adam: Stay with me, Lil. Left foot, right foot, you're a natural.
 Lily: I love you all SO much. Even the posts, especially that one.
 
 @7
-Chris: Watch the ice under the snow here. Twenty more posts, Lily, then a couch and a big glass of water.
+Chris: Ice under the snow here. Twenty more posts, Lily, then a couch and a glass of water.
 
 # The whistle comes from the mountain above the ridge; the lamp is on the posts below it.
 # Both facts are on the page, so the player can clear her later.
 @8
 sound sfx_whistle
-story: A breeze slides down from high above the ridge, carrying three notes. The third breaks off in the middle.
+story: A breeze comes down from high above the ridge with three notes. The third breaks off halfway.
 
 @9
-player: It stopped in the same place again. And look, up the path: a light, right as it stopped.
+player: It stopped in the same place again. And look, a light up the path, right as it stopped.
 
 @10
 Chris: Everybody in close behind me. Whoever that is, at least they're keeping to the posts.
@@ -55,7 +55,7 @@ music bgm_beautiful_mystery
 story: The light comes down the red posts from the ridge, swaying a little with every step.
 
 @12
-story: It's an oil lamp with a glass chimney. Behind it, in a long dark coat, is the old woman from the front desk.
+story: It's the old woman from the front desk, in a long dark coat, with a glass-chimneyed oil lamp.
 
 @13
 groundskeeper: You heard it too, then... I gave you that key myself, and told you to stay indoors.
@@ -70,7 +70,7 @@ groundskeeper: On the nights around the anniversary, I walk the red posts. Someb
 player: Looking for what? The boy?
 
 @17
-story: She lifts the lamp and looks at each of you in turn: Lily swaying, Sophia with a fry halfway to her mouth.
+story: She lifts the lamp to each face in turn, Lily swaying, Sophia with a fry halfway to her mouth.
 
 @18
 groundskeeper: Not the boy. Every year somebody wants to see that shaft, and I'd sooner find them first.
@@ -96,10 +96,10 @@ groundskeeper: Nobody has been down there for years... The land is private, and 
 
 # The lamps in the mine were caged miners' lamps, like the photograph's; hers has a glass chimney.
 @25
-player: I know what I saw: old miners' lamps in wire cages. Not one of those flames even flickered.
+player: I saw old miners' lamps in wire cages. Not one of those flames even flickered.
 
 @26
-story: She looks past you, up at the dark shoulder of the mountain, and holds the lamp a little tighter.
+story: She looks past you, up at the dark mountain, and holds the lamp a little tighter.
 
 @27
 groundskeeper: It's the third now... When dark comes again, it will be the night he went missing.
@@ -124,13 +124,17 @@ Adam: Cabin, sweet cabin! You made it, Lil, and you only used your legs twice.
 
 @33
 backdrop 11
-story: Lily refuses the stairs, so the couch becomes her bed: a blanket, a big glass of water and a bucket.
+story: Lily refuses the stairs, so the couch becomes her bed, with a blanket, water and a bucket.
 
 @34
 Anna: Go to bed, all of you. I'll take the armchair and make sure she drinks that.
 
+# A player who flirted with Anna on the path gets her look, and nothing said.
 @35
+if anna_love <= 0
 story: Adam drags the other armchair up beside Anna's, without a word and without a single pun.
+if anna_love >= 1
+story: Adam drags the other armchair beside Anna's. Over his head, Anna's eyes find yours, and stay.
 
 @36
 Lily: Lock the door, okay? The lamp lady was right there when it stopped, I saw her.
@@ -140,7 +144,7 @@ player: Door's locked. And the whistle came from way above the ridge, Lily, high
 
 @38
 backdrop 12
-story: Upstairs you click on the bedside light. Beyond the window, the ridge lies still under the moon.
+story: Upstairs, you click on the bedside light. Outside, the ridge lies still under the moon.
 
 @39
 sound sfx_thud
@@ -150,122 +154,123 @@ story: You've just kicked off your boots when someone knocks at your door, twice
 player: Who is it? If you're the whistle, that was very polite.
 
 # The visitor: Chris when temp_love is 0 (a tie included), Sophia when it is 1.
-# A lead at 1 or less comes as a friend; at 2 or more, the night out comes with them. Every
-# look back at tonight holds whoever the dance was with.
+# A lead at 1 or less comes as a friend; at 2 or more, as more than one. The lines answer the
+# scores only, never the dance, which may have been with the other lead.
 @41
 if temp_love = 0 and chris_love <= 1
 Chris: Just me, no ghost, with ice and one emergency marshmallow. How are you holding up?
 if temp_love = 0 and chris_love >= 2
-Chris: Just me, with ice. I didn't want tonight to end without checking on you.
+Chris: Just me, with ice. I couldn't sleep till I'd seen you were okay.
 if temp_love = 1 and sophia_love <= 1
 Sophia: It's me, you absolute goof, not a ghost! How are you feeling, really?
 if temp_love = 1 and sophia_love >= 2
-Sophia: It's me, not a ghost. I kept thinking about tonight, so I came to check on you.
+Sophia: It's me, not a ghost. I kept thinking about you, so I came to check.
 
 @42
 if temp_love = 0 and chris_love <= 1
 player: I'm okay, just a little sore from the fall. Your board came off worse than I did.
 if temp_love = 0 and chris_love >= 2
-player: Only a little sore from the fall. Tonight was a better painkiller than ice.
+player: Only a little sore from the fall. Better, now you're here.
 if temp_love = 1 and sophia_love <= 1
-player: I'm okay, just a little sore from the fall. Stop looking at me like I'm made of glass.
+player: I'm okay, just a little sore. Stop looking at me like I'm made of glass.
 if temp_love = 1 and sophia_love >= 2
-player: Only a little sore from the fall. And I haven't stopped thinking about tonight either.
+player: Only a little sore from the fall. And I was hoping it would be you.
 
-# Where the other lead has a score of their own, the visitor knows, and says so gently.
+# The other lead: a single point of theirs earns at most a joke; 2 or more, the visitor knows.
 @43
 if temp_love = 0 and chris_love <= 1 and sophia_love <= 0
 Chris: If you need anything, ice or cocoa or someone to talk to, I'm right down the hall.
 if temp_love = 0 and chris_love <= 1 and sophia_love >= 1
-Chris: I saw you and Sophia tonight, too. Whatever that is, I'm still right down the hall.
-if temp_love = 0 and chris_love >= 2 and sophia_love <= 0
+Chris: I'm right down the hall, and Sophia's across it. You're the best-guarded room up here.
+if temp_love = 0 and chris_love >= 2 and sophia_love <= 1
 Chris: If you need anything, ice, cocoa, or just me, I'm right down the hall.
-if temp_love = 0 and chris_love >= 2 and sophia_love >= 1
-Chris: I know it isn't only me, with Sophia too. I'm not asking tonight, I'm just down the hall.
+if temp_love = 0 and chris_love >= 2 and sophia_love >= 2
+Chris: I know it isn't only me, it's Sophia too. I'm not asking you to choose tonight.
 if temp_love = 1 and sophia_love <= 1
-Sophia: If anything hurts, anything at all, you come get me. I don't care if it's four in the morning.
-if temp_love = 1 and sophia_love >= 2 and chris_love <= 0
+Sophia: If anything hurts, you come get me. I don't care if it's four in the morning.
+if temp_love = 1 and sophia_love >= 2 and chris_love <= 1
 Sophia: If anything hurts, you come get me. Four in the morning, five, I don't care.
-if temp_love = 1 and sophia_love >= 2 and chris_love >= 1
+if temp_love = 1 and sophia_love >= 2 and chris_love >= 2
 Sophia: I know there's Chris too, babe. I'm not asking you to pick, not tonight.
 
-# Option A raises the lead's score either way; a friend asked to stay stays as a friend.
+# Option A raises the lead's score, so "stay" is always a step towards romance. From a
+# friend it is a first, shy step; a player who wants a friend's good night says B.
 @44 choice
 if temp_love = 0 and chris_love <= 1
-story: Chris lingers at the door, one eye on the dark window, as if he's listening for it too. What do you say?
-option A: Stay? I'd rather not be alone with that whistle.
-option B: Thanks. Knowing you're down the hall helps.
+story: Chris lingers at the door, one eye on the dark window. What do you say?
+option A: Stay? Maybe not just as a friend.
+option B: Thanks, friend. Knowing you're down the hall helps.
 if temp_love = 0 and chris_love >= 2
 story: Chris steps back to the door, one hand on the frame, and lingers there. What do you say?
 option A: Stay with me tonight?
 option B: Thanks. Knowing you're close helps.
 if temp_love = 1 and sophia_love <= 1
 story: Sophia hovers at the door, one hand on the handle, eyeing the dark window. What do you say?
-option A: Stay? I'd rather not be alone with that whistle.
-option B: Thanks. Knowing you're down the hall helps.
+option A: Stay? Maybe not just as a friend.
+option B: Thanks, friend. Knowing you're down the hall helps.
 if temp_love = 1 and sophia_love >= 2
 story: Sophia hovers at the door, one hand on the handle, and doesn't turn it. What do you say?
 option A: Stay with me tonight?
 option B: Thanks. Knowing you're close helps.
 
-# From here option A has already raised the lead's score by 1, so after A a friend is 2 or
-# less and a romance 3 or more; after B the scores stand as they were.
+# From here option A has already raised the lead's score by 1: after A, a friend who was
+# asked is 2 or less and a romance 3 or more; after B the scores stand as they were.
 @45 reply
 if choice A and temp_love = 0 and chris_love <= 2
-player: Would you stay? I'd rather not lie here alone, listening for that whistle.
+player: Would you stay? And maybe not only as a friend.
 if choice A and temp_love = 0 and chris_love >= 3
 player: Actually... would you stay? Here, tonight, with me.
 if choice A and temp_love = 1 and sophia_love <= 2
-player: Would you stay? I'd rather not lie here alone, listening for that whistle.
+player: Would you stay? And maybe not only as a friend.
 if choice A and temp_love = 1 and sophia_love >= 3
 player: Actually... would you stay? Here, tonight, with me.
 if choice B and temp_love = 0 and chris_love <= 1
-player: Thanks: knowing you're right down the hall helps. Good night.
+player: Thanks, friend. Knowing you're right down the hall really helps.
 if choice B and temp_love = 0 and chris_love >= 2
-player: Thanks, really: knowing you're close helps more than you'd think. Good night.
+player: Thanks, really. Knowing you're close helps more than you'd think.
 if choice B and temp_love = 1 and sophia_love <= 1
-player: Thanks: knowing you're right down the hall helps. Good night.
+player: Thanks, friend. Knowing you're right down the hall really helps.
 if choice B and temp_love = 1 and sophia_love >= 2
-player: Thanks, really: knowing you're close helps more than you'd think. Good night.
+player: Thanks, really. Knowing you're close helps more than you'd think.
 
 @46
 if temp_love = 0 and choice A and chris_love <= 2
-Chris: Course. I'll take the top of the quilt and keep one eye on that window.
-if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 0
+Chris: I didn't see that coming. But yeah, I'd like that.
+if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 1
 Chris: I'd like that a lot, honestly. You're sure, though?
-if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 1
+if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 2
 Chris: I'd like that. You're sure, though, with everything still tangled?
 if temp_love = 0 and choice B and chris_love <= 1
-Chris: Then get some sleep, okay? Doctor's orders, and the doctor makes a mean pancake.
+Chris: Then get some sleep. Doctor's orders, and the doctor makes a mean pancake.
 if temp_love = 0 and choice B and chris_love >= 2
-Chris: Good night, then. For the record, that slow song's still in my head.
+Chris: Good night, then. For the record, I'd have stayed.
 if temp_love = 1 and choice A and sophia_love <= 2
-Sophia: Sleepover! Scoot over, I'm stealing the good pillow, like always.
-if temp_love = 1 and choice A and sophia_love >= 3 and chris_love <= 0
-Sophia: Try and stop me! But you're sure, like really sure?
-if temp_love = 1 and choice A and sophia_love >= 3 and chris_love >= 1
+Sophia: Oh, yes, scoot over. I've never been nervous about a sleepover before.
+if temp_love = 1 and choice A and sophia_love >= 3 and chris_love <= 1
+Sophia: Try and stop me! But you're really sure?
+if temp_love = 1 and choice A and sophia_love >= 3 and chris_love >= 2
 Sophia: Yes. But you're sure, with everything still tangled?
 if temp_love = 1 and choice B and sophia_love <= 1
 Sophia: Anytime. Now sleep, or I'm coming back to sing you a lullaby.
 if temp_love = 1 and choice B and sophia_love >= 2
-Sophia: Good night, then. Just so you know, I'll be lying awake thinking about tonight.
+Sophia: Good night, then. Just so you know, I'll be lying awake thinking about you.
 
 @47
 if temp_love = 0 and choice A and chris_love <= 2
-player: Thanks, Chris. It's easier to sleep with somebody on watch.
-if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 0
+player: Me neither. I don't know what this is yet, only that I don't want you to go.
+if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 1
 player: I'm sure. The dark's a lot smaller with you in it.
-if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 1
+if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 2
 player: Sure about tonight. The rest I'm still working out, and I won't pretend otherwise.
 if temp_love = 0 and choice B and chris_love <= 1
-player: Deal. Our last full day's already started, and I want to be awake for all of it.
+player: Deal. Our last full day's already started, and I want to be awake for it.
 if temp_love = 0 and choice B and chris_love >= 2
-player: Mine too. Go sleep: our last full day's already started.
+player: I know. Go, before I ask you back.
 if temp_love = 1 and choice A and sophia_love <= 2
-player: Take it. Honestly, I'm just glad it's you in here and not the quiet.
-if temp_love = 1 and choice A and sophia_love >= 3 and chris_love <= 0
+player: Me neither. Take the good pillow, and we can be nervous together.
+if temp_love = 1 and choice A and sophia_love >= 3 and chris_love <= 1
 player: Really sure. There's nobody I'd rather have here tonight.
-if temp_love = 1 and choice A and sophia_love >= 3 and chris_love >= 1
+if temp_love = 1 and choice A and sophia_love >= 3 and chris_love >= 2
 player: Sure about tonight. The rest I'm still working out, and I won't lie to you about it.
 if temp_love = 1 and choice B and sophia_love <= 1
 player: Please, not the singing! Look, I'm asleep already, snoring even.
@@ -275,17 +280,17 @@ player: Go, before I change my mind. Tomorrow's our last full day.
 # Lights out ends the scene; sleep pulls the player down towards the dream of the boy.
 @48
 if temp_love = 0 and choice A and chris_love <= 2
-story: Chris stretches out on top of the quilt, facing the window. You fall asleep listening for three notes.
+story: Chris lies on top of the quilt, facing the window. In the dark, his hand finds yours.
 if temp_love = 0 and choice A and chris_love >= 3
-story: Chris kisses you as the lamp clicks off. You fall asleep beside him, listening for three notes.
+story: Chris kisses you as the lamp clicks off. Outside, the ridge keeps its silence.
 if temp_love = 0 and choice B
-story: The door clicks shut behind Chris. You turn out the lamp and lie listening for three notes.
+story: The door clicks shut behind Chris. You turn out the lamp and listen to the ridge.
 if temp_love = 1 and choice A and sophia_love <= 2
-story: Sophia steals the good pillow and falls asleep first. You lie awake, listening for three notes.
+story: Sophia steals the good pillow, then finds your hand under the quilt, as if it's new.
 if temp_love = 1 and choice A and sophia_love >= 3
-story: Sophia kisses you goodnight, cold feet first. You fall asleep beside her, listening for three notes.
+story: Sophia kisses you goodnight, cold feet first, and the lamp clicks off.
 if temp_love = 1 and choice B
-story: Sophia pads out in her fuzzy socks. You turn out the lamp and lie listening for three notes.
+story: Sophia pads out in her fuzzy socks. You turn out the lamp and listen to the ridge.
 
 @49 close
 

@@ -23,7 +23,7 @@ story: Will you help me, please? You're the only one who ever hears me.
 player: I'll help you, I promise. Just tell me where you are.
 
 @4
-story: I'm in the mine. I took Dad's lamp and went farther than I was allowed, and the ground came down.
+story: I'm in the mine. I took Dad's lamp and went too far, and the ground came down.
 
 @5
 story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but I can't get out.
@@ -31,48 +31,58 @@ story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but
 @6
 story: When Dad whistles me home, I always whistle the last note back. I've whistled and whistled, but nobody comes.
 
-# Waking: the friends routes are always a good night at the door, so they may look back at
-# the visitor's own words. Sophia, Chris and both never say whether anyone stayed.
+# Waking. Last night's visitor was Chris wherever chris_love >= sophia_love, Sophia otherwise.
+# A visitor at 1 came as a friend (the marshmallow, "come get me"); above that, only "at your
+# door" is said, which holds whether or not they stayed.
 @7
 music bgm_possible
 backdrop 12
-if sophia_love <= 1 and chris_love = 0
-story: You wake to gray light, heart hammering. Sophia said to come and get her if anything hurt; you nearly do.
-if sophia_love = 0 and chris_love = 1
-story: You wake to gray light, heart hammering. Chris's emergency marshmallow still sits on the nightstand.
-if sophia_love >= 2 and chris_love = 0
-story: You wake to gray light, heart hammering, and the first thing that steadies you is Sophia.
-if sophia_love = 0 and chris_love >= 2
-story: You wake to gray light, heart hammering. Then you think of Chris, and it slows.
-if sophia_love >= 1 and chris_love >= 1
-story: You wake to gray light, heart hammering, thinking of two people at once. It doesn't help.
+if sophia_love = 0 and chris_love <= 1
+story: You wake, heart hammering. Chris's emergency marshmallow still sits on the nightstand.
+if sophia_love = 1 and chris_love = 1
+story: You wake, heart hammering. Chris's emergency marshmallow still sits on the nightstand.
+if sophia_love = 1 and chris_love = 0
+story: You wake, heart hammering. You nearly go and get Sophia, like she made you promise.
+if sophia_love >= 2 and chris_love <= 1
+story: You wake, heart hammering. Then you remember Sophia at your door, and it slows.
+if sophia_love <= 1 and chris_love >= 2
+story: You wake, heart hammering. Then you remember Chris at your door, and it slows.
+if sophia_love >= 2 and chris_love >= 2
+story: You wake, heart hammering. Last night at your door comes back, and all it didn't settle.
 
 @8
-story: Last time he was lost. This time he said trapped, and the word won't let go of you.
+story: Last time he was lost. This time he said trapped, and the word won't let go.
 
 @9
 story: Your lips are dry and cracked, as if you had spent the whole night whistling.
 
+# Where the other's score is only 1, the triangle is a look; where it is 2 or more, it is felt.
 @10
 backdrop 11
-if sophia_love <= 1 and chris_love = 0
-story: Downstairs, Chris is at the stove in his flowery apron, singing to the eggs.
-if sophia_love = 0 and chris_love = 1
+if sophia_love <= 1 and chris_love <= 1
 story: Downstairs, Chris is at the stove in his flowery apron, singing to the eggs.
 if sophia_love >= 2 and chris_love = 0
 story: Downstairs, Sophia has saved you the chair beside hers, and she pats it twice.
+if sophia_love >= 2 and chris_love = 1
+story: Downstairs, Sophia pats the chair beside hers. Chris raises an eyebrow at the eggs.
 if sophia_love = 0 and chris_love >= 2
 story: Downstairs, Chris looks up from the stove in his flowery apron, and the smile is just for you.
-if sophia_love >= 1 and chris_love >= 1
+if sophia_love = 1 and chris_love >= 2
+story: Downstairs, Chris looks up from the stove and smiles. Sophia sees, and grins into her mug.
+if sophia_love >= 2 and chris_love >= 2
 story: Downstairs, Chris at the stove and Sophia at the table both look up. Then both look away.
 
 @11
 if sophia_love >= 2 and chris_love = 0
 Sophia: Morning, you. I fought Adam for the last of the eggs, and I won them for you.
-if sophia_love <= 1
-Sophia: Morning, babe! There are eggs, and I've only had two plates, so there's loads left!
 if sophia_love >= 2 and chris_love >= 1
-Sophia: Morning, babe! There are eggs, and I've only had two plates, so there's loads left!
+Sophia: Morning, you. I saved you eggs, and I'm not asking anything before coffee.
+if sophia_love = 1 and chris_love = 0
+Sophia: Morning, babe. You never came and got me, so I'm calling that a good night.
+if sophia_love = 1 and chris_love >= 1
+Sophia: Morning, babe. There are eggs, and I've only had two plates, so there's loads left.
+if sophia_love = 0
+Sophia: Morning, babe. There are eggs, and I've only had two plates, so there's loads left.
 
 @12
 player: Morning. Is that Lily under the coats on the couch, or do we call the ski patrol?
@@ -82,10 +92,10 @@ story: A hand rises out of the coats, gives a feeble thumbs-up and flops back do
 
 @14
 if sophia_love = 0 and chris_love >= 2
-Chris: She'll live: water and dry toast. Yours is the plate I kept warm, no burnt edges.
-if sophia_love = 0 and chris_love <= 1
-Chris: She'll live. I'm on water and dry toast duty, and nobody says "Powder Keg" before noon.
-if sophia_love >= 1
+Chris: She'll live on water and dry toast. Yours is the plate I kept warm, no burnt edges.
+if sophia_love >= 1 and chris_love >= 2
+Chris: She'll live. Yours is the plate I kept warm, and nobody asks anybody anything before noon.
+if chris_love <= 1
 Chris: She'll live. I'm on water and dry toast duty, and nobody says "Powder Keg" before noon.
 
 @15
@@ -101,7 +111,7 @@ Adam: Then we take the tram, champ. Glass box, heaters, and a café at the top t
 Anna: Coffee at the lodge first. Whatever that machine makes, it isn't coffee.
 
 @19
-Lily: Fine, but nobody says the word TONIGHT. The lady with the lamp said it like the ghost had booked a table.
+Lily: Fine, but nobody says "tonight." The lamp lady said it like the ghost had a reservation.
 
 @20
 story: Half an hour later you trudge down between the red posts, Lily in sunglasses under a gray sky.
@@ -110,7 +120,7 @@ story: Half an hour later you trudge down between the red posts, Lily in sunglas
 @21
 backdrop 15
 if anna_love = 0
-Anna: Smell that? Real coffee: I could weep, but I won't.
+Anna: Real coffee, finally. I could weep, but I won't.
 if anna_love >= 1
 Anna: Real coffee. I saved you the seat next to mine, so don't make it a thing.
 
@@ -128,33 +138,34 @@ player: A bubble tea, extra pearls. It's medicinal.
 if choice C
 player: A spiced tea, please. I want something that tastes like sitting by a fire.
 
+# Every tap in the diner does a job: a joke, a character, or the comment that turns it cold.
 # The drink stays in the scene until the tram: Sophia, Lily, Anna, the photo and the ride.
 @24
 if choice A
-Sophia: A mocha? Now I need hot chocolate, and a cinnamon roll the size of my head.
+Sophia: A mocha, good call. I'm getting a cinnamon roll for the table, and by the table I mean me.
 if choice B
-Sophia: Bubble tea in a ski lodge, respect. Hot chocolate for me, and a cinnamon roll the size of my head.
+Sophia: Bubble tea in a ski lodge, respect. I'm getting a cinnamon roll for the table, meaning me.
 if choice C
-Sophia: Spiced tea, how cozy. Hot chocolate for me, and a cinnamon roll the size of my head.
+Sophia: Spiced tea, so cozy. I'm getting a cinnamon roll for the table, and by the table I mean me.
 
 @25
-Chris: Black coffee for me, and your biggest glass of water for our friend in the sunglasses.
+Chris: Black coffee, please. And the biggest water you have, for the one in sunglasses indoors.
 
 @26
 if choice A
-Lily: Why is everybody SO LOUD? Even that whipped cream is loud.
+Lily: Could that whipped cream be any quieter? I can hear it from here.
 if choice B
-Lily: Can that straw slurp any LOUDER? Every single pearl goes right through my skull.
+Lily: Please don't slurp. Every single pearl goes straight through my skull.
 if choice C
-Lily: Why does your tea smell SO LOUD? It's like Christmas is yelling at me.
+Lily: Your tea smells like Christmas, and Christmas is yelling at me.
 
 @27
 if choice A
-Anna: You had to be carried home, Lily. The whipped cream is not the problem.
+Anna: Four blue drinks, Lily. I counted, and it wasn't the whipped cream.
 if choice B
-Anna: You had to be carried home, Lily. The pearls are not the problem.
+Anna: Four blue drinks, Lily. I counted, and it wasn't the pearls.
 if choice C
-Anna: You had to be carried home, Lily. The cloves are not the problem.
+Anna: Four blue drinks, Lily. I counted, and it wasn't the cloves.
 
 @28
 Adam: In her defense, Lil was the best dancer in the whole building. The floor just disagreed.
@@ -164,7 +175,7 @@ Anna: You'd know. You never left her side.
 
 # Adam changes the subject fast: Anna's worry, and the comment from the night before.
 @30
-Adam: Anyway! Your hole picture has a fan with no face: "You shouldn't have gone down there."
+Adam: Anyway! No-face commented on your hole photo: "You shouldn't have gone down there."
 
 @31
 player: That account has no face and follows only me. It's stopped sounding like a joke.
@@ -176,16 +187,16 @@ story: Sophia squeezes in to bury that comment. You post the two of you in whipp
 if choice B
 story: Sophia squeezes in to bury that comment. You post the two of you toasting with bubble tea.
 if choice C
-story: Sophia squeezes in to bury that comment. You post the two of you behind your steaming spiced tea.
+story: Sophia squeezes in to bury that comment. You post the two of you behind your steaming tea.
 
 @33
-Sophia: Look at that, {followers} followers already! I've got 1,204, and it took me three whole years.
+Sophia: Look, {followers} followers already! I've got 1,204, and that took three years of brunch.
 
 @34
 Adam: I'm still on twelve. But my mom says she's opening a fourth account.
 
 @35
-Sophia: Bring your cup, tram's at ten. If we miss it, I'm eating Adam.
+Sophia: Cups up, the tram's at ten, and we're all going. Yes, Adam, even you.
 
 @36
 backdrop 8
@@ -197,7 +208,7 @@ if choice C
 story: The tram lurches out over the pines, and the steam off your spiced tea fogs the glass.
 
 @37
-story: Below, the snow lies smooth and perfect. Somewhere under it, the old tunnels climb the mountain with you.
+story: Below, the snow lies smooth and perfect. Under it, the old tunnels climb the mountain with you.
 
 @38
 Lily: {name}, you've gone pale, and I'm the one hugging the rail. Is it a ghost thing?
@@ -219,7 +230,7 @@ player: Yesterday's nap: he couldn't find his mom and dad, and asked would I hel
 player: Then, wide awake, I heard him from under the floor: "I think I'm the one who's lost."
 
 @44
-player: Last night he was "awful sorry to bother" me, and trapped. He still whistles the last note back.
+player: Last night he was "awful sorry to bother" me, and trapped. He whistles the last note back.
 
 @45
 Chris: You fell down a mine yesterday, so your head's still down there. That's allowed.
@@ -228,14 +239,15 @@ Chris: You fell down a mine yesterday, so your head's still down there. That's a
 Adam: Cool, totally normal dream. I'll be guarding the waffles up top, if anyone needs me.
 
 @47
-Anna: The last note. That's exactly where the whistle breaks off, every time.
+Anna: The last note. That's the one the whistle never gets to.
 
+# Going back is the player's call; Adam says no and waits in the café.
 @48
 backdrop 13
-story: At the top, Adam makes for the café without looking back. You follow the blue poles toward the rock.
+story: At the top, you want one look at the hole by daylight. Adam says no and heads for the waffles.
 
 @49
-Sophia: Last pole, then the big rock. I counted every single one of them yesterday.
+Sophia: Not without me, you don't. I counted the blue poles yesterday, so follow me to the big rock.
 
 @50
 Chris: Everyone behind me from here, and well back from the edge. That snow gave way once already.
@@ -251,7 +263,7 @@ player: The ski patrol would have written DANGER. Who writes PRIVATE LAND on a h
 
 # He stands as one young miner stands in the crew photograph at the Powder Keg.
 @54
-story: An old man steps out from behind the rock, boots planted wide. Something in the stance tugs at your memory.
+story: An old man steps out from behind the rock, boots planted wide in the snow.
 
 @55
 player: Sorry, we didn't see you there. Do you work for the resort?

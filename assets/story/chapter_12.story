@@ -12,14 +12,14 @@ backdrop 13
 story: You walk away in single file, back along your own tracks, and nobody says a word.
 
 @1
-Sophia: He said it, babe! The comment, word for word, with his actual mouth!
+Sophia: He said the comment word for word. Out loud, with his actual mouth.
 
 @2
 player: Either he wrote it, or the whole valley talks like that.
 
 # Left unexplained on purpose, like the man in the newspaper photo later on.
 @3
-story: Back at the blue poles you look over your shoulder. He's kneeling at the rope, one hand flat on the snow.
+story: At the blue poles you look back. He's kneeling at the rope, one hand flat on the snow.
 
 @4
 backdrop 15
@@ -36,7 +36,7 @@ Chris: He had a shadow, Lily. If a hole on my land swallowed a tourist, I'd rope
 
 # The first reading: a landowner hiding something.
 @8
-Anna: Sure. But nobody guards an empty hole, unless it isn't empty.
+Anna: Nobody guards an empty hole. What if he did something to that boy, and wants it kept hidden?
 
 @9
 player: And somebody keeps lanterns burning down there. If it's his hole, are they his lanterns too?
@@ -45,22 +45,22 @@ player: And somebody keeps lanterns burning down there. If it's his hole, are th
 Adam: Or they're ghost lanterns, and I stay here with the nachos. Everybody wins.
 
 @11
-Sophia: Then we find out! Somebody at this lodge has to know who he is.
+Sophia: Then we find out. Somebody in this lodge has to know who he is.
 
-# The second reading: the grounds keeper and her lamp.
+# The second reading: the grounds keeper, her keys and her lamp.
 @12
-Lily: The lady with the lamp walks that mountain at night with a light. I bet it's HER lighting those lanterns!
+Lily: Unless it's the lamp lady. She has a key to every cabin, and she's up there nights with a light.
 
 @13
-Chris: Maybe. But whoever drove those stakes knows that mountain: every one sits where the snow turns bad.
+Chris: Maybe, but whoever drove those stakes knows this snow. Each one sits where it turns bad.
 
 @14
-Adam: So it's the lamp lady or the rope guy. Either way, I am not going back up there.
+Adam: So, the lady with all the keys or the man with the rope. Either way, I'm not going back up.
 
 # The thread from the first night pays off: the player looks the story up at last.
 # The page never gives a family name, and the rest sits behind the archive's paywall.
 @15
-story: After lunch, the lobby's creaky guest computer finds it at last: SEARCH FOR MISSING BOY CALLED OFF.
+story: After lunch, the lobby's creaky computer finds it at last. SEARCH FOR MISSING BOY CALLED OFF.
 
 @16
 story: Under the headline: searchers with lanterns at a boarded shaft, one paragraph, then a paywall.
@@ -69,17 +69,18 @@ story: Under the headline: searchers with lanterns at a boarded shaft, one parag
 Lily: "A boy of ten, last heard whistling on the evening of January 3." That's TODAY, that's tonight!
 
 @18
-player: Everyone's facing the camera except one man at the boards. He's turned away, like he's listening.
+player: Everyone faces the camera except one man at the boards. He's turned away, like he's listening.
 
 @19
 Lily: Stop it, that's so creepy. Close it, or I'm never sleeping again.
 
 @20
-Chris: No names, not even the boy's. It's dated the thirteenth: nine days of searching, like she told us.
+Chris: No names, not even the boy's. Dated the thirteenth, so nine days of searching, like she said.
 
-# Her alibi: she was at this desk when the six came in at noon, while the man was at the rope.
+# Her alibi, from what the six saw: they left the man kneeling at the rope, and twenty minutes
+# later, coming in at noon, they passed her at this desk filling her lamp.
 @21
-story: At the front desk, the grounds keeper is still filling her brass lamp, as she was when you passed at noon.
+story: At the desk, the grounds keeper polishes the brass lamp she was filling as you came in at noon.
 
 @22
 groundskeeper: I could hear your friend from here... You found the old newspaper, then.
@@ -97,7 +98,7 @@ player: Sorry, two days of you warning us, and I never even asked your name.
 story: She looks up from the lamp, as if nobody has asked her that in a very long time.
 
 @27
-groundskeeper: Martha. I've carried this lamp along the red posts forty winters, and tonight I'll carry it again.
+groundskeeper: Martha. Tonight I'll walk the red posts with this lamp, as I have forty winters.
 
 @28 choice
 story: Martha sets the lamp down on the desk and waits. What do you ask her?
@@ -113,9 +114,9 @@ player: Why isn't that mine shaft closed off? Anybody could fall in, and trust m
 # She has written to the owner every autumn for six years: never an answer, never his face.
 @30
 if choice A
-groundskeeper: The land was sold six years ago, to a company in the city... I've written to them every autumn since.
+groundskeeper: That land was sold six years ago, to a company in the city... I've written every autumn since.
 if choice B
-groundskeeper: It should be sealed in concrete. Boards were cheaper, the autumn the mine shut... and boards rot.
+groundskeeper: It should be sealed in concrete. Boards were cheaper when the mine shut... and boards rot.
 
 @31
 if choice A
@@ -125,7 +126,7 @@ player: Concrete would keep people out for good. So why hasn't anybody poured it
 
 @32
 if choice A
-groundskeeper: Up there himself, after six years of letters and not one answer? I'd dearly like to see his face.
+groundskeeper: Up there himself, after six years of letters and no answer? I'd dearly like to see his face.
 if choice B
 groundskeeper: The owners never answer my letters, six autumns now. It's closed for a reason, and it kills.
 
@@ -143,24 +144,24 @@ player: The lanterns down there hung in little wire cages. Yours has a glass chi
 if sophia_love >= 2 and chris_love = 0
 story: Martha only turns the wick down. Across the lobby, Sophia turns from the window and lights up.
 if sophia_love <= 1
-story: Martha only turns the wick down. Across the lobby, Sophia waits at the window, fogging the glass.
+story: Martha only turns the wick down. Across the lobby, Sophia waits by the window, fogging it.
 if sophia_love >= 2 and chris_love >= 1
-story: Martha only turns the wick down. Across the lobby, Sophia waits at the window, fogging the glass.
+story: Martha only turns the wick down. Across the lobby, Sophia waits by the window, fogging it.
 
 @37
 Sophia: You were gone so long I ate a whole pretzel! What did the lady at the desk say?
 
 @38
-player: Her name's Martha. She was at that desk at noon, while he was up at the rope.
+player: Her name's Martha. Twenty minutes after we left him at the rope, she was here filling her lamp.
 
 @39
-Sophia: At noon, sure, but lanterns can be lit at any hour. Either way, babe, that boy's asking you, not them.
+Sophia: So she wasn't up there with him. But somebody lights those lanterns, and tonight I'll see who.
 
 @40
 player: He keeps saying nobody comes. Okay, I'm in, and you're not going up there alone.
 
 @41
-Sophia: We act totally normal till they're asleep, then we go look. If anyone whistles tonight, I want to see who.
+Sophia: We act totally normal till the others are asleep. Then we go look.
 
 @42 close
 

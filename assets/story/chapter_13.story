@@ -1,68 +1,77 @@
 # Chapter 13: the afternoon of 3 January to midnight, the last full day. A group selfie at the
-# lodge diner; the tram up between Chris and Sophia, with the old man still at the rope far
-# off; one last run; dinner; the last evening by the fire, where Chris misses the woodshed rope
-# and the two of them lie their way past it; packing, where the player works out who lights the
-# lanterns; the player and Sophia slip out, leave the red posts to get past Martha's lamp, and
-# climb under a full moon. The others never learn of the plan, though Anna half guesses it.
+# lodge diner, where the secret shows; the tram up, where the player traces tonight's climb and
+# alone sees the old man still at the rope; one last run, where the friend beside the player
+# brushes against the night ahead; dinner; the last evening by the fire, where Chris misses the
+# woodshed rope and Sophia lies their way past it; packing, where the player works out who
+# lights the lanterns; the player and Sophia slip out, leave the red posts to get past Martha's
+# lamp, and climb under a full moon. The others never learn of the plan, though Anna half
+# guesses it.
 chapter 13
 title "  Under a Full Moon"
 music bgm_possible
 
 @0
 backdrop 15
-story: You and Sophia slide back into the booth with a secret, trying to look like two people without one.
+story: You and Sophia slide back into the booth, trying to look like two people without a secret.
 
 @1
-player: Squeeze in, everybody: last full day, and I want proof we were all here.
+player: Squeeze in, everybody. Last full day, and I want all six of us in one picture.
 
+# The selfie shows the secret, and Anna, who notices what people don't say, sees it.
 @2
 followers
-story: Five faces crowd in around yours, Lily's cheek squashed to your ear. You post the selfie on Glimmer.
+story: Five faces crowd around yours. In the selfie you post on Glimmer, you and Sophia look guilty.
 
 @3
-Lily: Our last full day? Who approved that, I want to speak to a MANAGER.
+Lily: Who approved our last full day? I want to speak to a MANAGER.
 
 @4
-Anna: First trip I haven't counted the days. Don't quote me.
+Anna: Nice picture. You two look like you just robbed the diner.
 
 @5
-Sophia: Then today has to be PERFECT, babe. One more run, a huge dinner, and the fire!
+Sophia: Only of fries! Now, one last run, a huge dinner and the fire, and today is perfect, babe.
 
 @6
-Chris: One more run works for me. I'll rent a board, since mine is retired with honors.
+Chris: One run, before the snow ices up at dusk. I'll rent a board, since mine retired with honors.
 
 @7
 Adam: Champ, this morning your bruises voted no slopes. They've been outvoted, five to one.
 
+# On the tram the player reads tonight's way up from above, and Sophia counts the poles she
+# calls out on the climb in the next chapter.
 @8
 backdrop 8
-story: The tram swings out over the pines again, its heaters roaring, rented gear piled at your feet.
+story: From the tram you trace tonight's way up, pole by blue pole, to the big rock by the hole.
 
 @9
-story: You end up squeezed between Chris and Sophia on the bench. Lily clings to the rail, eyes shut.
+story: Squeezed between Chris and Sophia, you count the poles. Sophia's lips move, counting with you.
 
 # The one cold note on the mountain: seen from far off, and only by the player. He stands
 # the way the young miner in the crew photograph stands.
 @10
-story: Far past the big rock, a small dark figure still stands at the rope, feet planted wide. Nobody else looks.
+story: By the rock a dark figure still stands at the rope, feet planted wide. Nobody else looks.
 
 # The lead holds the player's hand (Chris on a tie). A lead at 1 is a friend, so the hand is
-# a friend's; at 2 or more it is romance. Where the other lead has a point too, they are on
-# the player's other side and see it.
+# a friend's; at 2 or more it is romance. The other lead sees it: a joke where their score is
+# 1, a hurt look where it is 2 or more.
 @11
 if temp_love = 0 and chris_love <= 1 and sophia_love <= 0
 story: When the cable creaks over a tower, Chris squeezes your hand, the way a friend does. It helps.
 if temp_love = 0 and chris_love <= 1 and sophia_love >= 1
 story: When the cable creaks, Chris squeezes your hand. Sophia sees, and takes your other hand too.
 if temp_love = 0 and chris_love >= 2 and sophia_love <= 0
-story: Then Chris finds your hand on the bench and keeps it. When you look up, he's already smiling at you.
-if temp_love = 0 and chris_love >= 2 and sophia_love >= 1
-story: Chris takes your hand and keeps it. On your other side, Sophia sees, and looks hard at the snow.
+story: Chris finds your hand on the bench and keeps it. When you look up, he's already smiling.
+if temp_love = 0 and chris_love >= 2 and sophia_love = 1
+story: Chris takes your hand and keeps it. Sophia catches your eye and wiggles her eyebrows.
+if temp_love = 0 and chris_love >= 2 and sophia_love >= 2
+story: Chris takes your hand and keeps it. On your other side, Sophia sees and looks hard at the snow.
 if temp_love = 1 and sophia_love <= 1
-story: When the cable creaks over a tower, Sophia grabs your hand, like at every scary movie since you were six.
+story: When the cable creaks, Sophia grabs your hand, like at every scary movie since you were six.
 if temp_love = 1 and sophia_love >= 2 and chris_love <= 0
-story: Then Sophia finds your hand on the bench and holds on tight. When you look up, she's smiling at you.
-if temp_love = 1 and sophia_love >= 2 and chris_love >= 1
+story: Sophia finds your hand on the bench and holds on tight. When you look up, she's smiling at you.
+if temp_love = 1 and sophia_love >= 2 and chris_love = 1
+story: Sophia takes your hand and holds on tight. Chris notices, and raises one eyebrow at the view.
+if temp_love = 1 and sophia_love >= 2 and chris_love >= 2
 story: Sophia takes your hand and holds on tight. Chris sees, and suddenly needs to fix his bindings.
 
 @12
@@ -70,10 +79,10 @@ backdrop 13
 story: At the top the sun hangs low, and every ridge is gold on one side, blue on the other.
 
 @13
-Adam: Last run, legends. Bunny slope, the regular one, or the black, which is basically a cliff with a sign.
+Adam: Last run, legends. Bunny slope, the regular, or the black, which is a cliff with a sign.
 
 @14 choice
-story: Three runs drop away from the top of the tram. Which one do you take?
+story: Three runs drop away below, and your legs still have a climb to do tonight. Which one?
 option A: The beginners' slope. Slow and steady.
 option B: The middle one. Brave, but not stupid.
 option C: The expert run. Last day, go big!
@@ -82,7 +91,7 @@ option C: The expert run. Last day, go big!
 if choice A
 player: The beginners' slope for me. My bruises would like a nice, gentle afternoon.
 if choice B
-player: The middle one for me. Brave, but not stupid: I'd like to end this trip on top of the snow.
+player: The middle one. Brave but not stupid, and I'd like to end this trip on top of the snow.
 if choice C
 player: The expert run. I'm bad at this anyway, so I might as well be bad at it fast.
 
@@ -90,40 +99,41 @@ player: The expert run. I'm bad at this anyway, so I might as well be bad at it 
 # Sophia and the black runs she has loved since she was small.
 @16
 if choice A
-Lily: Oh thank GOD, me too! It's the only run up here where the ground stays nice and close.
+Lily: Oh, thank goodness, me too! It's the only run up here where the ground stays nice and close.
 if choice B
 Anna: Same. Brave I can do, but a black run is just stupid with a view.
 if choice C
-Sophia: YES, babe! Like when we were ten, except this time try to keep up!
+Sophia: Yes! Like when we were ten, except this time try to keep up!
 
-# The run itself, with the friend who took it. The run is remembered at the fire and in the
-# packing, while it is still the chapter's latest choice.
+# The run itself, with the friend who took it, and what that friend gives the night ahead:
+# Lily's relief turns the lie sour, Anna's question is her half guess, Sophia calls it practice.
+# The run is remembered at the cabin and in the packing, while it is still the latest choice.
 @17
 if choice A
-story: Lily holds your sleeve the whole way down. On the last flat stretch she lets go, and whoops.
+story: Lily holds your sleeve all the way down. At the bottom she sighs that the scary part is over.
 if choice B
-story: Anna takes it in neat, careful turns, and you match her one for one, the snow hissing gold.
+story: Anna matches you turn for turn. At the bottom she asks why you keep glancing at the blue run.
 if choice C
-story: Sophia drops off the lip first, whooping. You follow, mostly upright and mostly on purpose.
+story: Sophia drops off the lip first and you follow, mostly upright. "Warm-up," she whispers after.
 
 @18
-story: At the bottom you look back. High on the peak, one small light is already lit.
+story: You look back up. High above the blue run, near the hole, one small light is already burning.
 
 @19
 backdrop 15
 Sophia: Double cheeseburger, please! Oh, and a big thermos of cocoa to go, for... cabin reasons.
 
 @20
-Chris: Cocoa reasons are the best reasons. Tonight it's the fire, marshmallows, and nobody goes anywhere.
+Chris: Cocoa's smart. It'll be the coldest night yet, so it's the fire, and nobody goes anywhere.
 
 @21
 backdrop 11
 if choice A
-story: Back at the cabin, you sink onto the rug, bruises grateful for the bunny slope. Chris goes out for wood.
+story: At the cabin you sink onto the rug, bruises grateful for the bunny slope. Chris goes for wood.
 if choice B
-story: Back at the cabin, you sink onto the rug, legs pleasantly dead from the middle run. Chris goes out for wood.
+story: At the cabin you sink onto the rug, legs nicely dead from the middle run. Chris goes for wood.
 if choice C
-story: Back at the cabin, you sink onto the rug, legs still shaking from the black run. Chris goes out for wood.
+story: At the cabin you sink onto the rug, legs still shaking from the black run. Chris goes for wood.
 
 # The near miss: the rope the two took for tonight is already missed.
 @22
@@ -133,19 +143,20 @@ Chris: The rope's gone from the woodshed. I wanted it to tie my old board onto t
 Anna: Sophia just went quiet. Sophia never goes quiet.
 
 @24
-Adam: Obviously the ghost took it. Can we change the subject before he comes back for the marshmallows?
+Adam: Obviously the ghost took it. Change the subject before he comes back for the marshmallows.
 
 @25
-Lily: Yes, PLEASE change it! No ghosts, no ropes, no holes, just the six of us and a fire.
+Lily: Yes, please change it! No ghosts, no ropes, no holes, just the six of us and a fire.
 
+# The lie is Sophia's; the player only lets it stand. Anna's "sock line" later quotes it.
 @26
-story: You hear yourself say you strung the rope up in your room, to dry socks. Sophia nods so hard her hat slips.
+story: Then Sophia finds her voice. She strung it up in your room, she says, to dry her socks.
 
 @27
 story: Chris shrugs and lets it go. Anna lets it go too, a second later than he does.
 
 @28
-Sophia: Wow, I'm SO sleepy all of a sudden! Isn't everybody super, super sleepy?
+Sophia: Wow, I'm so sleepy all of a sudden. Isn't everybody super, super sleepy?
 
 # Anna brings this yawn up in chapter 15.
 @29
@@ -163,10 +174,15 @@ if anna_love >= 1
 Anna: I like you more than I let on. So whatever that rope is really for, be careful.
 
 @32
-Chris: Pancakes at eight, checkout at ten. It'll be icy out by morning, so don't stay up too late, you two.
+Chris: Pancakes at eight, checkout at ten. It ices up overnight, so don't stay up late, you two.
 
+# On Chris's route the player keeps him out of it on purpose, and the note left unwritten
+# three frames on is his.
 @33
-story: The doors click shut upstairs. Through the window the full moon clears the ridge, without a breath of wind.
+if chris_love <= 1
+story: Doors click shut upstairs. Outside, the full moon clears the ridge without a breath of wind.
+if chris_love >= 2
+story: He means it kindly. If Chris knew, he would stop you, so Chris can't know.
 
 @34
 player: That was close. Eleven o'clock, my door, and wear everything you own.
@@ -174,29 +190,33 @@ player: That was close. Eleven o'clock, my door, and wear everything you own.
 # What the two carry into the mine in the next chapter.
 @35
 backdrop 12
-story: On the quilt: the woodshed rope, two headlamps from the kitchen drawer, Sophia's thermos, spare gloves.
+story: On the quilt lie the woodshed rope, two kitchen headlamps, Sophia's thermos and spare gloves.
 
 @36
-story: You don't leave the others a note, not one word, and you hate it.
+if chris_love <= 1
+story: You leave the others no note, not one word, and you hate it.
+if chris_love >= 2
+story: You don't leave the others a note, not even Chris, and that's the part you hate most.
 
 @37
 Sophia: Three sweaters, two hats, ready. So who are we catching tonight, the lamp lady or the rope man?
 
 # The player's own reasoning decides it: the lamps of the crew photograph, Martha's alibi,
-# and who is left. The father is not named, nor guessed at.
+# and who is left. The father is not named, nor guessed at. "Most nights" is all the player
+# can know yet; the digging place in the next chapter shows how long and how often.
 @38
-player: Those lanterns are the mine's own lamps, caged like the crew photo's. Martha came here after the mine shut.
+player: The lanterns are caged miners' lamps, like in the crew photo. Martha came after the mine shut.
 
 @39
-player: And she was at her desk while he was at the hole. Whoever goes down there every night worked that mine.
+player: She was at her desk while he was at the rope. Whoever goes down most nights worked that mine.
 
 @40
 if choice A
 Sophia: Someone who knows every tunnel, then. You took the gentle slope today, so tonight I go first.
 if choice B
-Sophia: Someone who knows every tunnel, then. You did brave-but-not-stupid today; tonight's just brave.
+Sophia: Someone who knows every tunnel, then. Today was brave but not stupid, and tonight's just brave.
 if choice C
-Sophia: Someone who knows every tunnel, then. After your black run today, a rope down a hole is nothing.
+Sophia: Someone who knows every tunnel, then. After your black run, a rope down a hole is nothing.
 
 @41
 backdrop 10
@@ -206,16 +226,16 @@ Sophia: Anna's window is still lit, so not a word. Step where I step.
 player: Sophia, wait. There's a lamp down the path, coming up between the posts.
 
 @43
-Sophia: That's Martha, walking her posts like you said she would. So tonight, we don't keep to them.
+Sophia: That's Martha, walking her posts like she told you she would. So tonight we don't keep to them.
 
 # The red posts are left for the first time: the guardian of the path passes them by.
 @44
 backdrop 9
-story: At the third red post you leave the path, for the first time. You crouch in the pines while her lamp goes by.
+story: At the third red post you step off the path, your first time. You crouch as her lamp goes by.
 
 @45
 backdrop 3
-story: Near midnight, the moon lights every blue pole up the run. One set of fresh tracks already climbs ahead.
+story: Near midnight the moon lights every blue pole. One set of fresh tracks already climbs ahead.
 
 @46 close
 

@@ -4,14 +4,17 @@
 # the fall through a rotten floor into the working below it.
 # Frightening on a first read, fair on a second: every sign by the rails and every word the
 # old man says must still hold true once chapter 15 has been read.
+# Who went down the rope first stays in front in the tunnel: that one sees the lanterns first,
+# and the other is at the back when his lamp comes out behind them.
 chapter 14
 title "   Down the Rope"
 music bgm_beautiful_mystery
 
 @0
 backdrop 3
-story: Past one in the morning, the moon is so bright on the snow that you climb without your headlamps.
+story: Past one in the morning, the moon on the snow is so bright you climb without headlamps.
 
+# The poles Sophia counted from the tram that afternoon.
 @1
 Sophia: Blue pole thirty-two! My legs quit twenty poles ago, but the rest of me is having a great time.
 
@@ -22,20 +25,23 @@ player: Whisper, remember? Martha's walking the posts tonight, and sound carries
 Sophia: Sorry, sorry, whispering! The thermos is half full, if you round up a lot.
 
 @4
-player: I'll take whatever's left, I can't feel my face. Be honest, though: are we completely crazy?
+player: Whatever's left, I'll take it. Be honest, though, are we completely crazy?
 
 @5
-Sophia: Totally crazy. But a little boy asked you for help, babe, and I'm not letting you do crazy alone.
+Sophia: Totally. But a little boy asked you for help, babe, and you're not doing crazy alone.
 
-# One score alone. A single point is a friend's kiss on the cheek, so a player who only danced
-# with her once reads no romance; two or more is the real one. Nothing after this assumes any.
+# A single point is a friend's kiss on the cheek, so a player who only danced with her once
+# reads no romance; two or more is the real one. Where Chris's score is 2 or more too, she
+# knows what she saw on the tram, and says so. Nothing after this assumes any of it.
 @6
 if sophia_love <= 0
 story: She pats you on the back, twice, like a coach sending you in, and marches on ahead.
 if sophia_love = 1
 story: She smacks a kiss on your cheek, the loud sleepover kind, and marches on ahead.
-if sophia_love >= 2
-story: She takes your hand, smiles, and kisses you, quick and warm, her nose cold against your cheek.
+if sophia_love >= 2 and chris_love <= 1
+story: She takes your hand and kisses you, quick and warm, her nose cold against your cheek.
+if sophia_love >= 2 and chris_love >= 2
+story: She kisses you, quick and warm. "Still tangled, I know," she whispers, and marches on.
 
 @7
 Sophia: There's the rock, and the old man's rope, sign and all. No old man, though.
@@ -43,7 +49,7 @@ Sophia: There's the rock, and the old man's rope, sign and all. No old man, thou
 # The whistle comes from below this time, not down off the mountain. Let the silence work.
 @8
 sound sfx_whistle
-story: At the rope it comes, from under your boots, inside the mountain: three notes. The third stops in the middle.
+story: At the rope it comes, from under your boots, inside the mountain. Two notes, and half a third.
 
 @9
 player: Sophia, there's no wind tonight. Not a breath.
@@ -52,7 +58,7 @@ player: Sophia, there's no wind tonight. Not a breath.
 Sophia: Shh, listen! Maybe this time it finishes.
 
 @11
-story: Nothing. The pines stand perfectly still, and cold air breathes up out of the hole without a sound.
+story: Nothing. The pines stand still, and cold air breathes up out of the hole without a sound.
 
 @12
 story: You count twenty heartbeats, waiting for the rest of that third note. It never comes.
@@ -67,11 +73,11 @@ player: The boy said he whistles and whistles, and nobody ever comes. Tonight, s
 Sophia: Somebody's already tied a rope to this pine. Ours goes beside it, and I'm doing the knots.
 
 @16
-player: Tie it twice, then. And one picture first, so if this goes wrong, everyone knows where to look.
+player: Tie it twice, then. And one picture first, so if this goes wrong, they know where to look.
 
 @17
 followers
-story: You snap the two of you at the rope, pale in the moonlight, and post it to Glimmer: "Round two."
+story: You snap the two of you at the rope, pale in the moonlight, and post it as "Round two."
 
 @18
 Sophia: Me first, I'm the better climber! Besides, you already did the hole thing, so it's my turn.
@@ -85,77 +91,96 @@ option B: No, I'll go first. Stay close behind me.
 if choice A
 player: Thank you, Sophia, really. Go on down, and I'll be right behind you.
 if choice B
-player: No, let me go first: I've been down there before. Stay close behind me, okay?
+player: No, let me go first. I've been down there before, so stay close behind me, okay?
 
 # Told two ways: who goes down the rope first. The drop is the one of chapter 6: three
 # body-lengths from the hole to the old heap of snow.
 @21
 if choice A
-story: Sophia swings over the edge, her light sinking three body-lengths into the dark. Then it stops, on snow.
+story: Sophia swings over the edge, her light sinking three body-lengths. Then it stops, on snow.
 if choice B
-story: You lower yourself over the edge, hand under hand, three body-lengths down to the old heap of snow.
+story: You lower yourself hand under hand, three body-lengths down to the old heap of snow.
 
 @22
 if choice A
 player: There's your light, waving! Hold on, Sophia, I'm coming down!
 if choice B
-player: I'm down, I'm on the snow, and it holds! Come on down, Sophia, I've got you.
+player: I'm down, and it holds! Come down, Sophia, you have to see this.
 
-# Shared again: both of them at the bottom.
+# Both of them at the bottom; the first one down has already seen the lanterns.
 @23
 music bgm_haunting
 backdrop 14
-story: You stand side by side on the old heap of snow, breathing hard. Far along the rails, the lanterns are burning.
+if choice A
+story: Sophia catches you on the snow and turns your chin. Far along the rails, lanterns are burning.
+if choice B
+story: Sophia lands beside you, and you turn her to look. Far along the rails, lanterns are burning.
 
 @24
-Sophia: You said lanterns, and I believed you. I just didn't believe you THIS much.
+if choice A
+Sophia: You told me about them, and I still nearly let go of the rope.
+if choice B
+Sophia: You said lanterns, and I believed you. I just didn't believe you this much.
 
 # The lamps of the crew photograph, and the mine's own name on one: a miner's lamps.
 @25
-player: They're miners' lamps, in wire cages, like in the crew photo. Whoever lit them is down here with us.
+player: Miners' lamps, in wire cages, like in the crew photo. Whoever lit them is down here with us.
 
 @26
-Sophia: This one has HOLLISTER stamped on the tin. And it's dripping oil: somebody filled it tonight!
+Sophia: This one has Hollister stamped on the tin, and the oil's fresh. Somebody filled it tonight.
 
 @27
+if choice A
+player: Sophia, wait, you're past the last lantern. What's out there?
+if choice B
 player: Sophia, the lanterns stop here. What's past the last one?
 
 # Someone's long search, told only by what he leaves behind.
 @28
-story: Past it, your light finds fresh pick marks in the rock, pale among years of old ones gone dark.
+if choice A
+story: Past it, Sophia's light finds fresh pick marks, pale among years of old ones gone dark.
+if choice B
+story: Past it, your light finds fresh pick marks, pale among years of old ones gone dark.
 
 @29
-story: A shovel leans by a heap of earth sifted fine as flour. Beside it: a folding stool, a dented thermos.
+story: A shovel leans by earth sifted fine as flour, near a folding stool and a dented thermos.
 
 @30
-story: Nailed to a beam is a January calendar page. The third is circled so hard the pencil went through the paper.
+story: On a beam hangs a January calendar page. The third is circled so hard the pencil tore through.
 
 @31
-Sophia: Who else brings a thermos to a mine? Somebody sits down here for hours, every single night.
+Sophia: Who else brings a thermos to a mine? Somebody sits down here for hours, night after night.
 
 @32
-story: The stool's canvas is worn pale in the middle. When Sophia touches the thermos, it's still warm.
+story: The stool's canvas is worn pale. When Sophia touches the thermos, it's still warm.
 
 @33
 player: He isn't hiding something down here. He's looking for something... for someone.
 
+# Whoever is at the back sees his lamp first.
 @34
-story: Sophia feels it too. Then a lamp swings out of a tunnel at your backs; you duck behind the old timbers.
+if choice A
+story: A lamp swings out of a side tunnel behind you. You pull Sophia down behind the old timbers.
+if choice B
+story: Sophia yanks you down behind the old timbers. A lamp has swung out of a tunnel behind her.
 
 @35
 withers: Stand still, whoever you are. I can hear you breathing.
 
 @36
-Sophia: He came out behind us, babe. He's between us and the rope.
+Sophia: He came out behind us. He's between us and the rope.
 
 @37
 Sophia: Next step he takes, we run.
 
 @38
-story: He takes the step. His lamp swings into your faces, and a knotted hand reaches through the timbers.
+story: He takes the step. His lamp swings into your faces, and a knotted hand reaches for you.
 
 @39
-story: You run: away from him, away from the rope, on along the rails into the dark.
+if choice A
+story: Sophia bolts first, on along the rails into the dark, and you pound after her.
+if choice B
+story: You run, away from him and the rope, deeper along the rails. Sophia is right at your shoulder.
 
 @40
 withers: Stop! Not that way!
@@ -170,28 +195,29 @@ option B: Split up! You go right, I'll go left!
 
 @43 reply
 if choice A
-story: You grab Sophia's arm and swerve right together. He's only yards behind, his light on your backs.
+story: You grab Sophia's arm and swerve right together, his light only yards behind you.
 if choice B
-story: You peel off left as Sophia darts right. At the fork the lamp hesitates one heartbeat, then follows you.
+story: You peel off left as Sophia darts right. At the fork the lamp stops, torn, then follows you.
 
 # Told two ways: how the two of them end up in the same hole. Either way it is a floor of
 # old planks under the dirt, giving way over a working below, with its broken timbers left
-# in the walls: chapter 15 works out from this how the boy fell.
+# in the walls: chapter 15 works out from this how the boy fell. Split up, Sophia comes back
+# for the player past the old man, and the rim gives under her as she pulls.
 @44
 if choice A
-story: Under the dirt, the floor is old planks. They crack like branches, and it gives way under you both.
+story: Under the dirt, the floor is old planks. They crack like branches and give way under you both.
 if choice B
-story: Running blind, you feel the floor go hollow, old planks under the dirt. Then they snap under you.
+story: Running blind, you feel the floor go hollow. Old planks snap, and your ankle folds as you land.
 
 @45
 if choice A
-story: You land on loose earth in the working below, old timbers jutting from its walls. One ankle folds under you.
+story: You land in the old working below, timbers jutting from its walls. One ankle folds under you.
 if choice B
-story: Her tunnel loops into yours; she drops through the same rotten boards. Your ankle folds when you stand.
+story: Sophia races back past his lamp for you. She grabs your hand, and the rim gives under her too.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46
-story: Lamplight spills past the snapped timbers at the rim. Above you the old man stands, saying nothing.
+story: Lamplight spills over the snapped planks. Above you the old man stands, saying nothing.
 
 @47 close
 

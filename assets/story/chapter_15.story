@@ -1,8 +1,8 @@
 # Chapter 15: after three in the morning on 4 January, in the pit under the rotten floor where the
 # chase ended. The old man's truth comes out in pieces, between the things he does to get the
 # two out: the radio, the ankle, a rope, his lamp, his hands, Sophia first. He answers less than
-# he is asked. The player finds the boy by working it out, not by luck: the ground came down in
-# the second dream, the voice came from under a floor, and this is the one floor he never dug.
+# he is asked. The player finds the boy by working it out, not by luck: the boy said the ground
+# came down, and the two of them have just fallen through the one floor he never dug.
 # Frames 2, 3, 7 to 10, 12, 22, 33, 34, 36 and 37 come back word for word in the bonus nightmare
 # (chapter 17): each must read true here and turn cold there, so they carry no versions.
 # Change them in both or neither.
@@ -15,18 +15,19 @@ music bgm_beautiful_mystery
 # The old timbers are planted here, long before the player thinks to look at them.
 @0
 backdrop 14
-story: Dirt patters down, then stops. The pit is deeper than you are tall, old black timbers stuck in its walls.
+story: Dirt patters, then stops. The pit is deeper than you're tall, old black timbers in its walls.
 
 @1
-story: The old man lowers his caged lamp over the snapped planks. He's breathing hard, like a man who ran.
+story: The old man lowers his caged lamp over the snapped planks. He's breathing like a man who ran.
 
 # Repeated in chapter 17.
 @2
 player: Sophia, are you hurt? I can't stand on this ankle.
 
-# Repeated in chapter 17.
+# Repeated in chapter 17. True on every route and in both tellings: no word for who the
+# player is to her.
 @3
-Sophia: I'm okay! Hey, up there, we're stuck, and my best friend is hurt!
+Sophia: I'm okay! Hey, you up there, we're stuck, and one of us can't stand!
 
 @4
 withers: Don't move, either of you. Another inch and the rest of that floor comes down on you.
@@ -46,7 +47,7 @@ player: Sophia, stay close. And somebody get Chris, please, he's at the cabin on
 
 # He answers with the radio, not with words: the rescue is called from the first minute.
 @6
-withers: Patrol, it's Withers, up in the old Hollister. Two through a floor, one hurt: bring a sled.
+withers: Patrol, Withers, in the old Hollister. Two through a floor and one hurt, so bring a sled.
 
 # Repeated in chapter 17: 7 to 10.
 @7
@@ -66,53 +67,57 @@ withers: Danny Withers, ten years old. I'm his father.
 
 # Repeated in chapter 17.
 @12
-Sophia: Wait, the boy from the story? Danny was YOUR son?
+Sophia: Wait, the boy from the story? Danny was your son?
 
 # "Is": forty-one years on, he still says it in the present tense. Then he turns to the ankle.
 @13
 withers: Is. Now wiggle the toes on that foot for me, and keep your weight off it.
 
 @14
-withers: His mother kept his room as he left it, thirty-four years. Ellen died seven winters ago, still waiting.
+withers: His mother, Ellen, kept his room thirty-four years. She died seven winters ago, still waiting.
 
 @15
 Sophia: Oh, Mr. Withers. So you bought this whole mountain, just to look for him?
 
 @16
-withers: Under a company name, so nobody asks. Catch this rope, miss, and tie it round your middle.
+withers: Through a lawyer, under a company name, so nobody asks. Catch this rope, miss, and tie it on.
 
 @17
-player: You're in that old crew photo at the Powder Keg, aren't you? One of the young miners with the lamps.
+player: You're in the old crew photo at the Powder Keg. One of the young miners with the lamps.
 
+# How a boy of ten got past the boards of a shut mine: his father had shown him the way in.
 @18
-withers: Third from the left. I knew every tunnel in this mountain, and I still couldn't find him.
+withers: Third from the left. The shaft's boards were rotten even then, and I'd shown Danny the gap.
 
 # The lamp he climbs with is the light seen from the cabin; the lanterns burn for Danny.
 @19
-withers: Six winters, most nights, I've climbed up with this lamp. The lanterns stay lit so he can find his way.
+withers: Six winters I've dug, most nights and many days. The lanterns stay lit so he finds his way.
 
 # Chris's light of the first night: it crept uphill, then went out as the lamp went inside.
 @20
-player: So that was your light, creeping up the mountain, then gone. And the whistle, every night since we came?
+player: So that was your light, creeping up the mountain. And the whistle?
 
-# Every night he goes down, the call once. Only the anniversary has listeners.
+# The family's call at its own hour, ten to six, the hour the first dream's clock stopped at.
+# He whistles it from the ridge every evening he is up here, and below before he digs.
 @21
-withers: Every night I go down, I whistle it once. The valley only listens on the third, so they gave it to a ghost.
+withers: Supper was at six, and I whistled him in at ten to. I still do, on the ridge and before I dig.
 
 # Repeated in chapter 17. {name} opens the second sentence.
 @22
 Sophia: Oh, no. {name}, his son is still down here.
 
+# Before he owned the land he came only on the anniversary: that whistle at midnight is the one
+# the valley and Martha heard, and gave to a ghost.
 @23
-withers: Somewhere. I've dug out every fallen gallery I know of, and the mountain won't give him back.
+withers: Somewhere. Thirty-four winters I only came on the third, to whistle at the shaft at midnight.
 
 # The clue the player needs, said in passing: the one floor he never dug.
 @24
-withers: Not this one. I never trusted that floor you came through, so I never once went under it.
+withers: I've dug out every fallen gallery I know, but one. I never trusted that floor you came through.
 
 # The second dream, in the boy's own words: the lamp, too far, the ground coming down.
 @25
-player: I've dreamed about him. He took his dad's lamp, went farther than he was allowed, then the ground came down.
+player: In my dreams he took his dad's lamp, went farther than allowed, and the ground came down.
 
 @26
 story: The lamp shakes in his fist. For a long moment the old man doesn't breathe.
@@ -122,21 +127,22 @@ story: Then he sets it on the planks, kneels, and reaches both knotted hands dow
 
 # Nobody alive knew about the lamp: he believes the player from here on, without saying so.
 @28
-withers: The last thing I ever said to him, I shouted at him over that lamp. Up you come first, miss.
+withers: The last thing I ever said to him, I shouted over that lamp. Up you come first, miss.
 
 @29
 story: He takes Sophia by the wrists and hauls, and she scrambles over the rim in a shower of dirt.
 
 @30
-Sophia: I'm up! Your turn, babe: grab his hands, I've got your sleeve!
+Sophia: I'm up! Grab his hands, babe, and I've got your sleeve.
 
-# The player works it out aloud: the voice under the floor, the ground coming down, the floor
-# never dug. The old timbers in the wall are that floor, fallen once before.
+# The player works it out aloud from what holds: the boy said the ground came down, this is
+# the floor Walter never dug, and it just gave way under them as it must have under him.
 @31
-player: He said the ground came down. I heard him under a floor: this floor, Mr. Withers, here by the timbers!
+player: He said the ground came down. We fell through the floor you never dug, the way he must have.
 
+# The old timbers in the wall are that floor, fallen once before. The player chooses to dig.
 @32
-story: He swings the lamp down. Where the timbers jut from the pit wall, the earth is loose and dark.
+story: So he's here, by the old timbers. You turn from the old man's hands and start to dig.
 
 # Repeated in chapter 17: 33 and 34 (there 28 and 29), 36 and 37 (there 31 and 32).
 @33
@@ -158,42 +164,44 @@ player: It's him. It's Danny.
 @38
 withers: Your mother always said she could spot you anywhere in that hat. There you are, son.
 
-# The call he has whistled six winters, and for the first time somebody finishes it.
+# The call he has whistled forty winters, and for the first time somebody finishes it.
 @39
-story: He whistles to his boy: two notes, half a third, then his breath fails. You whistle the last note back, whole.
+story: He whistles two notes and half a third, and his breath fails. You whistle the last note, whole.
 
 @40
 backdrop 9
 sound sfx_sirens
-story: By the last of the dark, you're riding down on a rescue sled, the lodge lights rising to meet you.
+story: By the last of the dark you ride down on a rescue sled, the lodge lights rising to meet you.
 
 @41
-story: Two rescuers stayed below with Danny, because his father asked them to. The whole lodge knows whose boy it is.
+story: Two rescuers stayed below with Danny, as his father asked. The lodge knows whose boy he is.
 
-# Martha and the owner she has written to for six autumns meet at last. She has heard the
-# whistle on the nights she walked the posts, but she has never seen his face.
+# Martha and the owner she has written to for six autumns meet at last. She has heard his
+# whistle since her first winter, but she has never seen his face.
 @42
 backdrop 15
-groundskeeper: So it was you up there... I wrote to a company every autumn, never knowing it was a father calling his boy.
+groundskeeper: So it was you up there, forty winters of it. I wrote your company every autumn, never knowing.
 
 @43
-story: She sets cocoa in front of him; his hands close around the mug. For a while the two of them just sit.
+story: She sets cocoa in front of him, and his hands close around the mug. For a while they just sit.
 
 # Who reaches the player first shows the route: Lily on the friends' and Sophia's, Chris on his.
+# On Sophia's route Lily wolf-whistled their kiss at the Powder Keg, so the hands are no news:
+# she cries, as she did under the disco ball. Lily notices feelings, hers first; the hug is Sophia's.
 @44
 if sophia_love <= 1 and chris_love = 0
-Lily: Oh my GOD, you're alive! Nobody move, I'm hugging you both until spring!
+Lily: Oh my GOD, you're alive! I've been crying since four, and I'm not stopping now.
 if sophia_love = 0 and chris_love = 1
-Lily: Oh my GOD, you're alive! Nobody move, I'm hugging you both until spring!
+Lily: Oh my GOD, you're alive! I've been crying since four, and I'm not stopping now.
 if sophia_love >= 2 and chris_love = 0
-Lily: Oh my GOD, you're alive! And you two are holding hands, which we'll discuss after this hug.
+Lily: Oh my GOD, you're alive, and still holding hands! I'm crying, and no disco ball to blame.
 if sophia_love = 0 and chris_love >= 2
 Lily: Chris, let go, you've had a whole minute! Oh my GOD, you're alive!
 if sophia_love >= 1 and chris_love >= 1
 Lily: Chris, Sophia, you've both had a turn, let go! Oh my GOD, you're alive!
 
 @45
-Adam: Lily saw "Round two" at four and screamed the cabin awake. Champ, I'm too mad to even make a pun.
+Adam: Lily saw "Round two" at four and woke the whole cabin screaming. Champ, I'm too mad for a pun.
 
 @46
 if sophia_love <= 1 and chris_love = 0
@@ -205,42 +213,42 @@ Chris: Next time you go down a hole at night, take me along. I'm good with a rop
 if sophia_love = 0 and chris_love >= 2
 Chris: I ran the posts in the dark and beat the sled down here. Don't ever do that to me again.
 if sophia_love >= 1 and chris_love >= 1
-Chris: I ran the posts in the dark to get here first. Sophia's got one of your hands, so this one's mine.
+Chris: I ran the posts in the dark to beat the sled. Sophia has one hand, so this one's mine.
 
 @47
 if sophia_love = 0 and chris_love >= 2
 player: I'm sorry, Chris. I should have woken you before I went anywhere near that hole.
 if sophia_love = 0 and chris_love <= 1
-player: I'm sorry we left you behind. No note, nothing: that was wrong.
+player: I'm sorry we left you behind without a note. That was wrong.
 if sophia_love >= 1
-player: I'm sorry we left you behind. No note, nothing: that was wrong.
+player: I'm sorry we left you behind without a note. That was wrong.
 
 # The fake yawn at twenty past nine the night before.
 @48
 if anna_love <= 0
-Anna: I knew that yawn at twenty past nine was fake. I'm furious, and I'm glad it was you who found him.
+Anna: I knew that yawn at twenty past nine was fake. I'm furious, and glad it was you who found him.
 if anna_love >= 1
 Anna: I clocked that yawn at twenty past nine, you know. Next time you sneak out, I'm coming too.
 
 @49
 if sophia_love <= 1 and chris_love = 0
-Sophia: Group hug, you absolute goofs! All six of us, and nobody lets go, not this time.
+Sophia: Group hug, all six of us! Nobody lets go, not this time.
 if sophia_love = 0 and chris_love = 1
-Sophia: Group hug, you absolute goofs! All six of us, and nobody lets go, not this time.
+Sophia: Group hug, all six of us! Nobody lets go, not this time.
 if sophia_love >= 2 and chris_love = 0
 Sophia: Group hug! I'm keeping hold of this hand, though, so everybody hug around it.
 if sophia_love = 0 and chris_love >= 2
-Sophia: Group hug, you absolute goofs! All six of us, and nobody lets go, not this time.
+Sophia: Group hug, all six of us! Nobody lets go, not this time.
 if sophia_love >= 1 and chris_love >= 1
 Sophia: Group hug, all six of us! Chris, you keep that hand, and this one's mine.
 
 # The promise from home: a call every day. This one beats the news, and saves the story for later.
 @50
-story: At seven you call home, like you promised, before the news can. At "I'm safe," your mom starts to cry.
+story: At seven you call home, as promised, before the news can. At "I'm safe," your mom cries.
 
 # The extra night, said here once: the six leave on the morning of 5 January.
 @51
-story: The manager brings a stack of waffles and a key: the cabin is yours one more night, no charge.
+story: The manager brings waffles and a key. The cabin is yours one more night, no charge.
 
 @52
 player: You said "let's go look." You always say that, and this time you were right.
@@ -249,15 +257,15 @@ player: You said "let's go look." You always say that, and this time you were ri
 Sophia: I'm always right, babe. I just never wanted to be right about this.
 
 @54
-story: By eight, news vans fill the lot. Mr. Withers stands, turning his cap round and round in his hands.
+story: By eight, news vans fill the lot. Mr. Withers stands, turning his cap round in his hands.
 
-# The whistles of 1 to 3 January were his nights of digging; the shout from the air shaft
-# on 2 January was the first answer in forty-one years, and it was the player's.
+# The morning of 2 January he whistled below before he dug, and the player's shout from the
+# air shaft came back: the first answer in forty-one years. He could not bear to answer it.
 @55
-withers: The morning you fell, I whistled below, then I dug. A voice shouted back: the first answer in forty-one years.
+withers: The morning you fell, a shout came back to my whistle. The first answer in forty-one years.
 
 @56
-withers: So I roped the hole and wrote that you shouldn't have gone down there. Thank you for not listening.
+withers: Too afraid it was Danny to answer, I roped the hole and warned you off. Nobody else would fall.
 
 @57
 player: He told me he was the one who was lost, Mr. Withers. He isn't anymore.

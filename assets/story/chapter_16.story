@@ -53,9 +53,11 @@ story: You kiss Chris goodbye, slow and sure. When you let go he's smiling, but 
 @5
 if sophia_love = 0
 player: Text me when you're home. From home, Chris, not from the road.
-if sophia_love >= 1 and chris_love = 0
+if sophia_love = 1
 player: Text me when you're home. From home, Chris, not from the road.
-if sophia_love >= 1 and chris_love >= 1
+if sophia_love >= 2 and chris_love = 0
+player: Text me when you're home. From home, Chris, not from the road.
+if sophia_love >= 2 and chris_love >= 1
 player: Text me when you're home, okay? And Chris, about Sophia, I should have said something.
 
 # Chris knows about Sophia on every "both" route, and says so kindly; the text from home
@@ -70,11 +72,11 @@ Chris: Promise. And the board's going up on my wall, crack and all, where everyb
 if sophia_love >= 2 and chris_love = 0
 Chris: Promise. And drive Sophia home slow: the valley road ices in the shade, and that's precious cargo.
 if sophia_love = 1 and chris_love = 1
-Chris: I know, and so does she. I'll text from home; just don't leave either of us out in the cold.
+Chris: Promise. And save me a seat on the couch next trip, before Sophia takes the whole thing.
 if sophia_love >= 2 and chris_love = 1
 Chris: I know. I've seen where you look when Sophia laughs, and I'll still text you from home.
 if sophia_love = 1 and chris_love >= 2
-Chris: I know, and I'm not going anywhere. Talk to her on the drive, and I'll text you from home.
+Chris: Promise. Then I'm calling you, and we're picking a weekend before the snow melts.
 if sophia_love >= 2 and chris_love >= 2
 Chris: I know about Sophia, and it stings a little. Think on the drive, and tell me when you know.
 
@@ -125,24 +127,34 @@ Adam: You're stuck with both of us forever, Anna. That's not a pun, it's a threa
 @19
 if anna_love = 0
 Anna: Good. Now walk, before I say something nice.
-if anna_love >= 1 and sophia_love = 0
-Anna: Good. Here's my number on a napkin, for spring, and don't make it weird.
-if anna_love >= 1 and sophia_love >= 1 and chris_love = 0
-Anna: Good. Here's my number on a napkin, for spring, and don't make it weird.
-if anna_love >= 1 and sophia_love >= 1 and chris_love >= 1
-Anna: Good. Here's my number on a napkin, for when you're done being torn, and don't make it weird.
+if anna_love >= 1 and sophia_love <= 1 and chris_love <= 1
+Anna: Good. The weekends I'm free in spring, on a napkin, and don't make it weird.
+if anna_love >= 1 and sophia_love >= 2 and chris_love <= 1
+Anna: Good. I saw the hand in the lodge, and lucky Sophia, so don't make it weird.
+if anna_love >= 1 and sophia_love <= 1 and chris_love >= 2
+Anna: Good. I saw who ran down the posts first, and lucky Chris, so don't make it weird.
+if anna_love >= 1 and sophia_love >= 2 and chris_love >= 2
+Anna: Good. When you're done being torn, I'm still funnier than both of them.
 
 @20
 if anna_love = 0
 player: Too late, that counted. Drive safe, and keep to the red posts all the way down.
-if anna_love >= 1
+if anna_love >= 1 and sophia_love <= 1 and chris_love <= 1
 player: Folded and kept, Anna. Drive safe, and keep to the red posts all the way down.
+if anna_love >= 1 and sophia_love >= 2
+player: Noted, Anna. Drive safe, and keep to the red posts all the way down.
+if anna_love >= 1 and sophia_love <= 1 and chris_love >= 2
+player: Noted, Anna. Drive safe, and keep to the red posts all the way down.
 
 @21
 if anna_love = 0
 story: The three of them go down the red posts, Adam and Lily hand in hand, Anna a step ahead with the keys.
-if anna_love >= 1
+if anna_love >= 1 and sophia_love <= 1 and chris_love <= 1
 story: The three of them go down the red posts, Adam and Lily hand in hand. At the last post, Anna looks back once.
+if anna_love >= 1 and sophia_love >= 2
+story: The three of them go down the red posts, Adam and Lily hand in hand, Anna a step ahead with the keys.
+if anna_love >= 1 and sophia_love <= 1 and chris_love >= 2
+story: The three of them go down the red posts, Adam and Lily hand in hand, Anna a step ahead with the keys.
 
 @22
 Sophia: Just us, babe, and a sink of dishes I swore I'd do. Grab your bag, before anyone checks!
@@ -171,45 +183,45 @@ Sophia: Danny asked you for help, and you went. I'm going to brag about you for 
 if sophia_love >= 1 and chris_love = 0
 Sophia: Danny asked you for help, and you went. I'm going to brag about you for the rest of my life.
 if sophia_love = 1 and chris_love = 1
-Sophia: So, you and Chris. I saw that goodbye, and I know about us too, whatever us is.
+Sophia: Chris held on to that goodbye a while. I'm not asking, just noticing, loudly.
 if sophia_love >= 2 and chris_love = 1
 Sophia: I saw Chris hold on to you out there. I'd rather ask than spend the whole drive wondering.
 if sophia_love = 1 and chris_love >= 2
-Sophia: I saw you kiss Chris goodbye, and that wasn't a hug. I'd rather hear it from you than guess.
+Sophia: I saw you kiss Chris goodbye, and that wasn't a hug. Tell me everything, I'm thrilled.
 if sophia_love >= 2 and chris_love >= 2
-Sophia: I saw you kiss Chris goodbye, and then you kissed me. That's a lot of kissing for one morning.
+Sophia: I saw you kiss Chris goodbye, and I kissed you anyway. That's a lot of kissing for one morning.
 
 @26
 if sophia_love = 0
-player: I'd never have gone without you. Come on, if we leave now, we're home in time for supper.
+player: I'd never have gone without you. Come on, it's seven hours, and you're driving.
 if sophia_love >= 1 and chris_love = 0
-player: I'd never have gone without you. Come on, if we leave now, we're home in time for supper.
+player: I'd never have gone without you. Come on, it's seven hours, and you're driving.
 if sophia_love = 1 and chris_love = 1
-player: I don't know what I feel yet, for either of you. That's the honest answer.
+player: Noticed. Now come on, it's seven hours, and my ankle says you're driving.
 if sophia_love >= 2 and chris_love = 1
 player: He matters to me. But in the dark down there, yours was the hand I didn't let go of.
 if sophia_love = 1 and chris_love >= 2
-player: It's not nothing, with Chris. I never wanted to hurt you, Sophia, not ever.
+player: It's not nothing, with Chris. You're the first one I wanted to tell.
 if sophia_love >= 2 and chris_love >= 2
 player: I'm not going to lie to you. I care about you both, and I don't know yet.
 
 @27
 if sophia_love = 0 and chris_love <= 1
-Sophia: Supper? I'm starving now, so we stop at the first place that sells snacks, no arguments!
+Sophia: Me, driving your car, finally? Snacks first, and the radio's mine.
 if sophia_love = 0 and chris_love >= 2
-Sophia: Supper, sure, but I saw that goodbye. Snacks first, then every single detail about you and Chris.
+Sophia: I'm driving, and I saw that goodbye. Snacks first, then every detail about you and Chris.
 if sophia_love = 1 and chris_love = 0
-Sophia: Supper? I'm starving now, so we stop at the first place that sells snacks, no arguments!
+Sophia: Me, driving your car, finally? Snacks first, and the radio's mine.
 if sophia_love >= 2 and chris_love = 0
-Sophia: Supper at my place, then, and you're staying for dessert. That wasn't a question.
+Sophia: I'm driving, you're resting that ankle, and supper's at my place: not a question.
 if sophia_love = 1 and chris_love = 1
-Sophia: Honest is good. Work it out at home with snacks, and don't make either of us guess.
+Sophia: Me, driving your car, finally? Snacks first, and the radio's mine.
 if sophia_love >= 2 and chris_love = 1
-Sophia: Good answer, annoyingly. Sort out the rest at home, then come tell me in person.
+Sophia: Good answer, annoyingly. I'm driving, so sort out the rest at home, then tell me.
 if sophia_love = 1 and chris_love >= 2
-Sophia: You didn't, much: it's a good bruise, the fun-fall kind. And I'll still share my fries.
+Sophia: Good. I'm driving, you're talking, and I want it from the very first pancake.
 if sophia_love >= 2 and chris_love >= 2
-Sophia: Then don't decide on an empty stomach. Go home, eat, sleep, and then be brave about it.
+Sophia: Then don't decide on an empty stomach. I'll drive, you sleep, and then be brave.
 
 @28
 backdrop 8
@@ -246,15 +258,15 @@ story: You don't say no. By the time you pull up after dark, the porch light is 
 if sophia_love = 0 and chris_love = 1
 story: You don't say no. By the time you pull up after dark, the porch light is on, and Chris has texted: "Home."
 if sophia_love >= 2 and chris_love = 0
-story: You don't say no. After dark she kisses you good night on her porch, and down the road your own light is on.
+story: After dark she kisses you good night on her porch. Down the road your light is on; Chris has texted "Home."
 if sophia_love = 0 and chris_love >= 2
 story: You don't say no. After dark your porch light is on, and so is your phone: Chris, home, from home.
 if sophia_love = 1 and chris_love = 1
-story: You don't say no. After dark your porch light is on, Chris has texted "Home," and you still don't know.
+story: You don't say no. After dark your porch light is on, and Chris has texted: "Home."
 if sophia_love >= 2 and chris_love = 1
 story: It's dark when you get home. Chris's "Home" is waiting, but it's Sophia's number your thumb finds first.
 if sophia_love = 1 and chris_love >= 2
-story: It's dark when you get home. Under the porch light, Chris has texted "Home," and you're already typing back.
+story: It's dark when Sophia pulls up. Under the porch light Chris has texted "Home," and you're typing back.
 if sophia_love >= 2 and chris_love >= 2
 story: You don't say no. After dark, under your porch light, you hold a phone with two names in it and no answer yet.
 

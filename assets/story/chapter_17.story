@@ -1,22 +1,23 @@
 # Chapter 17, the bonus chapter: a night about a week after the mountain, at home. A nightmare
-# that plays the talk in the pit again, and the old man's answers come back cold. None of it
-# is true, and the player is told it is a dream from the first line: the wrong details (snow
-# underground, a lamp that flickers where no lamp ever did, the clock from the first dream)
-# keep saying so while the dream runs.
+# that plays the talk in the pit again as the player feared it down there, and the old man's
+# answers come back cold. None of it is true, and the player is told it is a dream and a fear
+# from the first line: the wrong details (snow underground, a lamp that flickers where no lamp
+# ever did, the clock from the first dream) keep saying so while the dream runs. Where the
+# dream bends a waking fact (the warning, the answer in the shaft), it bends it, never denies it.
 # Frames 2, 3, 7 to 10, 12 and 22 are chapter 15's lines word for word, and frames 28, 29,
 # 31 and 32 are chapter 15's frames 33, 34, 36 and 37: change them in both or neither.
-# Frightening, never gory: earth falling, the light going away. Then home, and the whistle.
+# Frightening, never gory: earth falling, the light going away. Then home, the news, and the whistle.
 chapter 17
 title "   The Other Story"
 music bgm_beautiful_mystery
 
 @0
 backdrop 14
-story: A week later, asleep in your old bed at home, you dream you're back in the pit among the old timbers.
+story: A week later, asleep at home, you're back in the pit. The old man is what you feared he was.
 
 # In the mine no flame ever flickered, because no wind reaches that deep.
 @1
-story: Snow falls here, under the mountain. Above the rim, the old man's lamp flickers, though no lamp here ever did.
+story: Snow falls under the mountain. Above the rim his lamp flickers, as no lamp down there ever did.
 
 # Repeated from chapter 15.
 @2
@@ -24,7 +25,7 @@ player: Sophia, are you hurt? I can't stand on this ankle.
 
 # Repeated from chapter 15.
 @3
-Sophia: I'm okay! Hey, up there, we're stuck, and my best friend is hurt!
+Sophia: I'm okay! Hey, you up there, we're stuck, and one of us can't stand!
 
 @4
 withers: Hurt, is it? Then you'll keep still, for once.
@@ -32,8 +33,9 @@ withers: Hurt, is it? Then you'll keep still, for once.
 @5
 player: That comment on my picture, "You shouldn't have gone down there." It was you, wasn't it?
 
+# Awake, the warning was to keep them out; in the dream it is only proof they never listen.
 @6
-withers: It was. I wanted to see if you'd come anyway, and here you are.
+withers: It was, and you came anyway. They always come anyway.
 
 # Repeated from chapter 15: 7 to 10.
 @7
@@ -53,7 +55,7 @@ withers: Danny Withers, ten years old. I'm his father, and every winter I dig hi
 
 # Repeated from chapter 15.
 @12
-Sophia: Wait, the boy from the story? Danny was YOUR son?
+Sophia: Wait, the boy from the story? Danny was your son?
 
 @13
 withers: The valley made a ghost of him, and I let it. A ghost never tells anybody what happened.
@@ -62,9 +64,10 @@ withers: The valley made a ghost of him, and I let it. A ghost never tells anybo
 withers: He took my old lamp that night, so I shouted at him. Shouting never taught that boy a thing.
 
 @15
-Sophia: Mr. Withers... what did you DO to him?
+Sophia: Mr. Withers... what did you do to him?
 
-# The dream's lie: the real boy fell under a floor, far from the main shaft.
+# The dream's lie: the real boy slipped in through a gap in rotten boards and fell under a
+# floor, far from the main shaft.
 @16
 withers: I walked him up to the old shaft and shut him in behind the boards. Then I snapped the padlock.
 
@@ -78,10 +81,12 @@ withers: One night, to teach him. I meant to come back for him in the morning.
 withers: Nine days the men searched, and I searched beside them. The first night's snow hid my padlock.
 
 @20
-player: And the whistle, every year? Why does it always stop in the middle?
+player: And the whistle, all those years? You were calling him home.
 
+# Awake, the player's shout was the first answer he ever had. The dream keeps the fact and
+# turns it: the one who answered is the one who stays.
 @21
-withers: Two notes and half the third, and then I listen. Forty-one years, and he's never once answered.
+withers: I was telling him I'm still up here. In forty-one years, only you ever answered.
 
 # Repeated from chapter 15, {name} opening the second sentence.
 @22
@@ -96,12 +101,13 @@ withers: The mountain keeps what I give it. Nobody will know, after tonight.
 @25
 player: He kept asking me to find his mom and dad. He was asking me to find you.
 
-# The clock from the first dream, stopped at ten to six, turns up where no clock can be.
+# The clock from the first dream, stopped at ten to six, the hour of the supper call, turns up
+# where no clock can be.
 @26
-story: The old man doesn't answer. Somewhere in the dirt, the clock from your old room ticks, stopped at ten to six.
+story: He doesn't answer. In the dirt, the clock from your old room ticks, stuck at ten to six.
 
 @27
-story: He picks up a shovel. You scrabble at the pit wall for a hold, any hold at all, while he watches.
+story: He picks up a shovel. You scrabble at the pit wall for any hold at all, while he watches.
 
 # Repeated from chapter 15 (its frames 33 and 34).
 @28
@@ -133,12 +139,12 @@ player: Please, stop! I'll finish the note for him, I'll answer, please!
 @36
 withers: Hush, now. I'll be back for you in the morning.
 
-# Awake, the clock runs: not ten to six.
+# Awake, the waking world answers the dream: the boy found, and laid to rest beside his mother.
 @37
 backdrop 0
-story: You wake in your old bed at home, in a cold sweat. The clock on the shelf ticks too loud: ten past three.
+story: You wake at home, cold with sweat. On your phone, MISSING BOY FOUND, to rest beside his mother.
 
-# The last chill: the call, here at home, cut off in the middle of the third note again.
+# The last chill: the call once more, here at home, after the news.
 @38 close
 sound sfx_whistle
 
