@@ -138,6 +138,15 @@ std::optional<std::filesystem::path> save_dir(const Options& o) {
         mw::log(mw::LogLevel::warning,
                 "no per-user data folder (XDG_DATA_HOME and HOME are unset or not absolute paths, "
                 "and the account has no home folder): this game will not be saved");
+        return folder;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(*folder, ec);
+    if (ec) {
+        mw::log(mw::LogLevel::warning, "cannot make the save folder " + folder->string() + ": " +
+                                           ec.message() + "; this game will not be saved");
+    } else {
+        mw::log(mw::LogLevel::info, "the game is saved in " + folder->string());
     }
     return folder;
 }
