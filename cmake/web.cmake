@@ -18,6 +18,16 @@ get_filename_component(MW_NODE_PATH "${MW_NODE_PATH}" DIRECTORY)
 
 find_program(MW_FFMPEG ffmpeg REQUIRED)
 
+# A phone downloads the code before it can play, so the browser build is made for size: -Oz
+# and link-time optimisation drop what the game never calls (together about a sixth of the
+# .wasm), and Emscripten's small allocator replaces its large one. The game reads no files in
+# the browser (its scripts are built in, its save is in the page's storage), so the emulated
+# file system, more than half the .js, is left out. These are read at the end of the
+# directory, so they hold for the core library too.
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG -flto")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG -flto")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
+
 file(GLOB MW_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(midnight-whistle-web src/web_main.cpp ${MW_WEB_SOURCES})
 target_link_libraries(midnight-whistle-web PRIVATE mw_core)
@@ -28,6 +38,8 @@ set_target_properties(midnight-whistle-web PROPERTIES OUTPUT_NAME midnight-whist
 target_link_options(midnight-whistle-web PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
+  -sMALLOC=emmalloc
+  -sFILESYSTEM=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8)
 
