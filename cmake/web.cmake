@@ -17,6 +17,7 @@ get_filename_component(MW_NODE_PATH "${MW_ACORN_PACKAGE}" DIRECTORY)
 get_filename_component(MW_NODE_PATH "${MW_NODE_PATH}" DIRECTORY)
 
 find_program(MW_FFMPEG ffmpeg REQUIRED)
+find_program(MW_NODE node REQUIRED)
 
 # A phone downloads the code before it can play, so the browser build is made for size: -Oz
 # and link-time optimisation drop what the game never calls (together about a sixth of the
@@ -54,9 +55,9 @@ file(GLOB MW_WEB_ASSETS CONFIGURE_DEPENDS
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/web_site.stamp
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DSITE=${MW_WEB_SITE}
-          -DFFMPEG=${MW_FFMPEG} -DSTAMP=${CMAKE_BINARY_DIR}/web_site.stamp
+          -DFFMPEG=${MW_FFMPEG} -DNODE=${MW_NODE} -DSTAMP=${CMAKE_BINARY_DIR}/web_site.stamp
           -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
   DEPENDS midnight-whistle-web ${MW_WEB_PAGE_SOURCES} ${MW_WEB_ASSETS}
-          ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+          ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake ${CMAKE_SOURCE_DIR}/tools/compress_site.mjs
   COMMENT "Laying out the browser build's page in ${MW_WEB_SITE}")
 add_custom_target(web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/web_site.stamp)

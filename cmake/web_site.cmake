@@ -1,12 +1,14 @@
 # Lays out the browser build's page in SITE, beside the .js and .wasm the link wrote there:
 #
-#   cmake -DSOURCE=DIR -DSITE=DIR -DFFMPEG=PATH -DSTAMP=FILE -P web_site.cmake
+#   cmake -DSOURCE=DIR -DSITE=DIR -DFFMPEG=PATH -DNODE=PATH -DSTAMP=FILE -P web_site.cmake
 #
 # The pictures, fonts and OGG tracks are copied as they ship. Each track is also encoded as AAC
 # (in an .m4a file, at the OGG's own 80 kb/s) for browsers that play no OGG, and the icons are
 # cut from the closing card's lantern; both only when their source is newer. The page's version
 # is a hash of every file it serves: index.html asks for its scripts by it, and the service
 # worker's cache is named by it and lists every file, so a changed file makes a new version.
+# Beside each file that compresses, its .br and .gz copies (tools/compress_site.mjs), which are
+# the same file to the page and are not listed.
 
 set(assets ${SOURCE}/assets)
 set(page ${SOURCE}/src/platform/web)
@@ -90,4 +92,10 @@ js_list(MW_WEB_OGG ${ogg_files})
 js_list(MW_WEB_M4A ${m4a_files})
 configure_file(${page}/index.html ${SITE}/index.html @ONLY)
 configure_file(${page}/sw.js ${SITE}/sw.js @ONLY)
+
+# Last, once every file is in place: the Brotli and gzip copies a server sends instead.
+execute_process(COMMAND ${NODE} ${SOURCE}/tools/compress_site.mjs ${SITE} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "tools/compress_site.mjs could not compress ${SITE}")
+endif()
 file(TOUCH ${STAMP})

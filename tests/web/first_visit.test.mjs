@@ -1,0 +1,88 @@
+// A new player's first visit: what crosses the network before the game can be seen and played.
+// The page's code and text files go out precompressed to a browser that accepts it, from the
+// build's own copies, whatever the server; and on a phone's slow link the title comes first.
+import assert from "node:assert/strict";
+import { promises as fs } from "node:fs";
+import { request } from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import zlib from "node:zlib";
+import * as h from "./harness.mjs";
+import { serve } from "../../tools/serve_web.mjs";
+
+let env;
+before(async () => {
+  env = await h.setUp();
+});
+after(() => env.tearDown());
+
+// One GET with the given request headers: { status, headers, body } with the body as sent.
+function get(url, headers = {}) {
+  return new Promise((resolve, reject) => {
+    request(url, { headers }, (response) => {
+      const chunks = [];
+      response.on("data", (c) => chunks.push(c));
+      response.on("end", () =>
+        resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }),
+      );
+    })
+      .on("error", reject)
+      .end();
+  });
+}
+
+const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, none: (b) => b };
+
+test("the code and page go out precompressed in the best encoding the request accepts", async () => {
+  const cases = [
+    { accept: "gzip, deflate, br", encoding: "br" },
+    { accept: "gzip, deflate", encoding: "gzip" },
+    { accept: "br;q=0, gzip;q=0.5", encoding: "gzip" },
+    { accept: "identity", encoding: "none" },
+    { accept: undefined, encoding: "none" },
+  ];
+  for (const file of ["midnight-whistle.wasm", "midnight-whistle.js", "page.js", "index.html"]) {
+    const original = await fs.readFile(path.join(h.siteDir, file));
+    for (const { accept, encoding } of cases) {
+      const answer = await get(env.server.url + file, accept ? { "accept-encoding": accept } : {});
+      const what = `${file} for "${accept}"`;
+      assert.equal(answer.status, 200, what);
+      assert.equal(answer.headers["content-encoding"] || "none", encoding, what);
+      assert.match(answer.headers.vary || "", /accept-encoding/i, what);
+      assert.equal(Number(answer.headers["content-length"]), answer.body.length, what);
+      assert.ok(decode[encoding](answer.body).equals(original), `${what} decodes to the file`);
+      if (encoding !== "none") assert.ok(answer.body.length < original.length * 0.6, `${what} is smaller`);
+    }
+  }
+});
+
+test("a precompressed copy older than its file is passed over, so an edited page is never sent stale", async () => {
+  const dir = await fs.mkdtemp(path.join(os.tmpdir(), "mw-stale-"));
+  const server = await serve({ root: dir });
+  try {
+    const file = path.join(dir, "page.js");
+    await fs.writeFile(file + ".br", zlib.brotliCompressSync("old();".repeat(50)));
+    await fs.writeFile(file, "new();".repeat(50));
+    const past = new Date(Date.now() - 60000);
+    await fs.utimes(file + ".br", past, past);
+    const answer = await get(server.url + "page.js", { "accept-encoding": "br" });
+    assert.equal(answer.headers["content-encoding"], undefined);
+    assert.equal(answer.body.toString(), "new();".repeat(50));
+  } finally {
+    await server.close();
+    await fs.rm(dir, { recursive: true, force: true });
+  }
+});
+
+test("the browser receives the .wasm compressed and runs it", async () => {
+  const page = await env.phonePage();
+  await h.openGame(page, env.server.url);
+  const wasm = await page.evaluate(() => {
+    const entry = performance.getEntriesByType("resource").find((e) => e.name.includes(".wasm"));
+    return { encoded: entry.encodedBodySize, decoded: entry.decodedBodySize };
+  });
+  assert.ok(wasm.encoded < wasm.decoded * 0.6, `the .wasm crossed as ${wasm.encoded} of ${wasm.decoded} bytes`);
+  assert.equal((await h.state(page)).screen, "myroom_title");
+  assert.deepEqual(page.problems, []);
+});
