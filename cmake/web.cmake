@@ -1,8 +1,9 @@
 # The browser build (the `web` preset, on Emscripten): the game's core and the browser backend
 # as WebAssembly, and the page around it in MW_WEB_SITE: index.html, page.js, the .js and the
 # .wasm, the service worker and the web app manifest with its icons, and the assets. The
-# pictures, fonts and OGG tracks are copied as they ship; each track is also made into AAC for
-# browsers that play no OGG.
+# pictures and OGG tracks are copied as they ship; each track is also made into AAC for
+# browsers that play no OGG; the fonts are made WOFF2, the game's faces with a small subset for
+# the built-in story's characters.
 
 set(MW_WEB_SITE "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the browser build's page goes")
 
@@ -17,6 +18,13 @@ get_filename_component(MW_NODE_PATH "${MW_ACORN_PACKAGE}" DIRECTORY)
 get_filename_component(MW_NODE_PATH "${MW_NODE_PATH}" DIRECTORY)
 
 find_program(MW_FFMPEG ffmpeg REQUIRED)
+find_program(MW_NODE node REQUIRED)
+# Debian's own python3, whose fontTools and brotli (python3-fonttools, python3-brotli) make the
+# WOFF2 fonts; a python3 earlier on PATH may lack them.
+find_program(MW_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT MW_PYTHON)
+  find_program(MW_PYTHON python3 REQUIRED)
+endif()
 find_program(MW_NODE node REQUIRED)
 
 # A phone downloads the code before it can play, so the browser build is made for size: -Oz
@@ -51,13 +59,15 @@ set(MW_WEB_PAGE_SOURCES
     ${CMAKE_SOURCE_DIR}/src/platform/web/manifest.webmanifest)
 file(GLOB MW_WEB_ASSETS CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/assets/pictures/*.png ${CMAKE_SOURCE_DIR}/assets/pictures/*.webp
-     ${CMAKE_SOURCE_DIR}/assets/fonts/* ${CMAKE_SOURCE_DIR}/assets/audio/*.ogg)
+     ${CMAKE_SOURCE_DIR}/assets/fonts/* ${CMAKE_SOURCE_DIR}/assets/audio/*.ogg
+     ${CMAKE_SOURCE_DIR}/assets/story/*.story)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/web_site.stamp
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DSITE=${MW_WEB_SITE}
-          -DFFMPEG=${MW_FFMPEG} -DNODE=${MW_NODE} -DSTAMP=${CMAKE_BINARY_DIR}/web_site.stamp
+          -DFFMPEG=${MW_FFMPEG} -DNODE=${MW_NODE} -DPYTHON=${MW_PYTHON} -DSTAMP=${CMAKE_BINARY_DIR}/web_site.stamp
           -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
   DEPENDS midnight-whistle-web ${MW_WEB_PAGE_SOURCES} ${MW_WEB_ASSETS}
           ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake ${CMAKE_SOURCE_DIR}/tools/compress_site.mjs
+          ${CMAKE_SOURCE_DIR}/tools/web_fonts.py
   COMMENT "Laying out the browser build's page in ${MW_WEB_SITE}")
 add_custom_target(web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/web_site.stamp)

@@ -86,3 +86,50 @@ test("the browser receives the .wasm compressed and runs it", async () => {
   assert.equal((await h.state(page)).screen, "myroom_title");
   assert.deepEqual(page.problems, []);
 });
+
+// The files of a kind the page has asked for so far, by their names.
+const fetched = (page, folder) =>
+  page.evaluate(
+    (f) =>
+      performance
+        .getEntriesByType("resource")
+        .map((e) => new URL(e.name).pathname)
+        .filter((p) => p.startsWith(f))
+        .map((p) => p.slice(f.length)),
+    folder,
+  );
+
+test("before a tap only the fonts' story subsets are fetched and no music; the first tap brings the title's track", async () => {
+  const page = await env.phonePage();
+  await h.openGame(page, env.server.url);
+  await page.waitForFunction(() => MW.fonts.settled);
+  const fonts = await fetched(page, "/fonts/");
+  assert.deepEqual(
+    fonts.filter((f) => f.endsWith(".woff2")).sort(),
+    ["NotoSans-SemiBold.story.woff2", "NotoSerifDisplay-Italic.story.woff2", "NotoSerifDisplay-SemiBold.story.woff2"],
+  );
+  assert.deepEqual(fonts.filter((f) => /\.(ttf|otf)$/.test(f)), []);
+  assert.deepEqual(await fetched(page, "/audio/"), []);
+  assert.equal((await page.evaluate(() => MW.audio.state())).music, "bgm_menu");
+
+  await h.tapCanvas(page, 400, 640);
+  await page.waitForFunction(() => MW.audio.state().playing, null, { timeout: 5000 });
+  assert.deepEqual(await fetched(page, "/audio/"), ["bgm_menu.ogg"]);
+  assert.deepEqual(page.problems, []);
+});
+
+test("a name with a letter the story never uses brings in the whole face, and is drawn in it", async () => {
+  const page = await env.phonePage();
+  await h.openGame(page, env.server.url);
+  await page.evaluate(() => MW.test.hold(true));
+  for (const line of ["open myroom_chapter_01", "tap", "tick", 'set dialogue "Zoë Łukasz"', "tick"]) {
+    await h.command(page, line);
+  }
+  await page.waitForFunction(() =>
+    MW.canvas.texts.some((t) => t && t.raster && t.lines.join("").includes("Zoë")),
+  );
+  assert.ok((await fetched(page, "/fonts/")).includes("NotoSans-SemiBold.woff2"));
+  const drawn = await page.evaluate(() => document.fonts.check(MW.fonts.css(0, 20), "ëŁ"));
+  assert.equal(drawn, true, "the game's face has the letters when the line is drawn");
+  assert.deepEqual(page.problems, []);
+});

@@ -5,10 +5,11 @@
 // - canvas: the backing store sized to the canvas's CSS size times devicePixelRatio, the game's
 //   800 x 1280 canvas scaled to fit inside the safe area and letterboxed; the pictures, fonts
 //   and text blocks the C++ side draws by number, and each frame it hands over.
-// - fonts: the shipped faces as FontFaces. The main faces load at once and the first frame
-//   that needs them waits for them; the fallback faces, which only a player's name in another
+// - fonts: the shipped faces as FontFaces. The main faces' subsets for the built-in story load
+//   at once and the first frame that needs them waits for them; the fallback faces, which only a player's name in another
 //   script needs, load the first time a text needs them, and that frame waits too.
-// - audio: Web Audio, started by the player's first tap (browsers allow no sound before one).
+// - audio: Web Audio, started by the player's first tap (browsers allow no sound before one);
+//   no track is fetched before it.
 // - controls: a real button over each control the game describes, for a screen reader and the
 //   keyboard.
 // - storage, dialog, links, the screen reader's live region, history (the phone's back button),
@@ -65,25 +66,42 @@ MW.fonts = {
     return "mw-" + file.replace(/\.[a-z]+$/i, "");
   },
 
-  // "id file size" lines and "fallback file" lines, as fonts/fonts.txt has them.
+  // "id file size" lines and "fallback file" lines, as fonts/fonts.txt has them. The build
+  // ships each face as WOFF2 parts (fonts/web-fonts.json): a game face as a small subset of the
+  // built-in story's characters, loaded at once, and the whole face under the same family for
+  // the characters the subset lacks, which the browser fetches only when a text has one.
   async start() {
     const ids = ["font_dialogue", "font_chapter", "font_chapter_title", "font_dialogue_large"];
     const made = new Map();
     const eager = [];
+    let parts = {};
     const face = (file, range) => {
       if (!made.has(file)) {
-        const descriptors = range ? { unicodeRange: range } : {};
-        const font = new FontFace(this.family(file), `url("fonts/${file}")`, descriptors);
-        document.fonts.add(font);
-        made.set(file, font);
-        if (!range) eager.push(font.load());
+        const pieces = parts[file] || [{ file, range: null }];
+        const fonts = pieces.map((piece, i) => {
+          const unicodeRange = piece.range || range;
+          const font = new FontFace(
+            this.family(file),
+            `url("fonts/${piece.file}")`,
+            unicodeRange ? { unicodeRange } : {},
+          );
+          document.fonts.add(font);
+          // The first part of a face the game draws with is needed for the first text.
+          if (i === 0 && !range) eager.push(font.load());
+          return font;
+        });
+        made.set(file, fonts);
       }
       return this.family(file);
     };
     try {
-      const response = await fetch("fonts/fonts.txt");
-      if (!response.ok) throw new Error("fonts/fonts.txt: " + response.status);
-      const lines = (await response.text()).split("\n").map((l) => l.trim().split(/\s+/));
+      const [listing, split] = await Promise.all([
+        fetch("fonts/fonts.txt"),
+        fetch("fonts/web-fonts.json").catch(() => null),
+      ]);
+      if (!listing.ok) throw new Error("fonts/fonts.txt: " + listing.status);
+      if (split && split.ok) parts = await split.json();
+      const lines = (await listing.text()).split("\n").map((l) => l.trim().split(/\s+/));
       for (const [id, file, size] of lines) {
         const index = ids.indexOf(id);
         if (index >= 0) this.faces[index] = { family: face(file), size: Number(size) };
@@ -518,9 +536,11 @@ MW.audio = {
     return this.buffers.get(id);
   },
 
+  // Only once sound can play: before the player's first tap a track would be downloaded on a
+  // phone's slow link ahead of everything the title needs, for nothing.
   startMusic() {
     const id = this.music;
-    if (!id || !this.context || this.musicSource) return;
+    if (!id || !this.context || this.musicSource || !this.unlocked) return;
     this.buffer(id).then((buffer) => {
       if (!buffer || this.music !== id || this.musicSource || this.context.state !== "running") return;
       const source = this.context.createBufferSource();
@@ -544,7 +564,7 @@ MW.audio = {
   playLoop(id) {
     this.stopMusic();
     this.music = id;
-    if (this.context) this.buffer(id);
+    if (this.unlocked) this.buffer(id);
     this.startMusic();
   },
 
