@@ -3,7 +3,8 @@
 // pipe of 200,000 bytes a second, 150 ms before each response). It taps as soon as the game can
 // answer and reports, in ms after navigation and in bytes that had crossed the link by then:
 //
-// - title: the title screen drawn;
+// - title: the title screen drawn (the poster of its pictures, or the game's own frame);
+// - gameTitle: the game's own first frame, from when a tap is answered;
 // - menu: the main menu drawn with its pictures, after a tap on the title;
 // - line: New Game tapped, its title card drawn (card, ms after the tap), a tap, then the
 //   chapter's first line drawn (newGameToLine: ms after New Game);
@@ -51,10 +52,11 @@ export async function firstVisit(env, { upstream = env.server.url, root = h.site
     const started = await page.evaluate(() => performance.timeOrigin);
     const at = (ms) => link.bytesBefore(started + ms);
 
-    const title = await until(page, () => window.MW && (MW.page.titleShownAt || MW.canvas.firstFrameAt));
+    const title = await until(page, () => window.MW && MW.page.titleShownAt);
     const titleBytes = at(title);
-    // The player's first tap, as soon as the game can answer it.
-    await page.waitForFunction(() => MW.page.started, null, { timeout: 120000, polling: 20 });
+    // The player's first tap, as soon as the game can answer it: once it has drawn its title
+    // over the poster.
+    const gameTitle = await until(page, () => MW.canvas.firstFrameAt);
     await h.tapCanvas(page, 400, 640);
     const menu = await until(page, () => {
       const s = MW.test.state();
@@ -116,6 +118,7 @@ export async function firstVisit(env, { upstream = env.server.url, root = h.site
       origin,
       title,
       titleBytes,
+      gameTitle,
       menu,
       menuBytes,
       line,

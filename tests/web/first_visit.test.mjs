@@ -133,3 +133,44 @@ test("a name with a letter the story never uses brings in the whole face, and is
   assert.equal(drawn, true, "the game's face has the letters when the line is drawn");
   assert.deepEqual(page.problems, []);
 });
+
+test("on a phone's slow link the title is painted from its pictures within 250 KB, before the code has arrived", async () => {
+  const { firstVisit } = await import("../../bench/first_visit.mjs");
+  const visit = await firstVisit(env, { offline: false });
+  const wasm = visit.log.find((e) => e.file.includes(".wasm"));
+  assert.ok(visit.titleBytes <= 250000, `${visit.titleBytes} bytes crossed the link before the title`);
+  assert.ok(visit.title < wasm.finished, `the title at ${visit.title} ms, the .wasm in at ${wasm.finished} ms`);
+  assert.deepEqual(visit.log.filter((e) => e.file.startsWith("/audio/") && e.requested < visit.gameTitle), []);
+});
+
+test("the loading screen's pictures stand where the game then draws its title", async () => {
+  const page = await env.phonePage();
+  await h.openGame(page, env.server.url);
+  await page.evaluate(() => MW.test.hold(true));
+  const boxes = await page.evaluate(() => {
+    document.getElementById("loading").hidden = false;
+    const rect = (selector) => {
+      const r = document.querySelector(selector).getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height];
+    };
+    const game = (name) => {
+      const e = MW.test.state().elements.find((x) => x.name === name);
+      const r = MW.canvas.toPage(e.x, e.y, e.w, e.h);
+      return [r.left, r.top, r.width, r.height];
+    };
+    const all = MW.canvas.toPage(0, 0, 800, 1280);
+    return {
+      backdrop: [rect("#poster .backdrop"), [all.left, all.top, all.width, all.height]],
+      title: [rect("#poster .title"), game("title")],
+      logo: [rect("#poster .logo"), game("talvora_logo")],
+    };
+  });
+  for (const [name, [poster, drawn]] of Object.entries(boxes)) {
+    // The title pulses from its first size by a few thousandths a tick.
+    const tolerance = Math.max(2, drawn[2] * 0.03);
+    poster.forEach((v, i) =>
+      assert.ok(Math.abs(v - drawn[i]) <= tolerance, `${name}: poster ${poster}, game ${drawn}`),
+    );
+  }
+  assert.deepEqual(page.problems, []);
+});

@@ -13,7 +13,8 @@
 // - controls: a real button over each control the game describes, for a screen reader and the
 //   keyboard.
 // - storage, dialog, links, the screen reader's live region, history (the phone's back button),
-//   the loading screen and the "Thanks for playing" page.
+//   the loading screen (the title's pictures, painted while the code arrives) and the "Thanks
+//   for playing" page.
 "use strict";
 
 const MW = (window.MW = {});
@@ -197,6 +198,7 @@ MW.canvas = {
     if (MW.page.started && !MW.page.ended) Module._mw_page_redraw();
     MW.dialog.place();
     MW.controls.place();
+    MW.page.placePoster();
   },
 
   // A point of the page, in CSS pixels from the canvas's corner, on the game's canvas.
@@ -846,6 +848,7 @@ MW.page = {
   // Before the program starts: what needs no game.
   prepare() {
     MW.canvas.start();
+    this.poster();
     MW.dialog.start();
     MW.audio.start();
     MW.fonts.start();
@@ -874,7 +877,35 @@ MW.page = {
     });
   },
 
+  titleShownAt: null, // ms after navigation: the poster painted, or the game's first frame
+
+  // The title's pictures in the loading screen, painted while the code arrives: the moment all
+  // of them have been decoded and shown.
+  poster() {
+    const images = [...document.querySelectorAll("#poster img")];
+    Promise.all(images.map((image) => image.decode())).then(
+      () =>
+        requestAnimationFrame(() => {
+          if (this.titleShownAt === null) this.titleShownAt = performance.now();
+        }),
+      () => {}, // the game's own title follows in any case
+    );
+  },
+
+  // The poster in the game's box, where the canvas will draw the same title.
+  placePoster() {
+    const poster = document.getElementById("poster");
+    if (!poster || !MW.canvas.element) return;
+    const r = MW.canvas.toPage(0, 0, canvasSize.width, canvasSize.height);
+    Object.assign(poster.style, {
+      left: r.left + "px", top: r.top + "px", width: r.width + "px", height: r.height + "px",
+      transform: "none",
+    });
+    poster.querySelector("p").style.fontSize = r.height / 40 + "px";
+  },
+
   firstFrame() {
+    if (this.titleShownAt === null) this.titleShownAt = MW.canvas.firstFrameAt;
     document.getElementById("loading").hidden = true;
     // Only now, so that the first visit's download of everything else waits for the title.
     // Every visit then asks whether a new version is out, which installs in the background
@@ -898,7 +929,11 @@ MW.page = {
   },
 
   fail(why) {
-    document.getElementById("loading").hidden = false;
+    const loading = document.getElementById("loading");
+    loading.hidden = false;
+    loading.classList.remove("poster");
+    document.getElementById("poster")?.remove();
+    document.getElementById("loading-text").hidden = false;
     document.getElementById("loading-text").textContent = "The game cannot start.\n" + why;
   },
 };
