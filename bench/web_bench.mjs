@@ -9,10 +9,17 @@
 // - a still dialogue frame costing the page under 2 % of a core: the page's processes' CPU
 //   time (renderer and GPU) over five seconds.
 //
+// Then a first visit on a phone's network (bench/first_visit.mjs: one shared pipe of 200,000
+// bytes a second, 150 ms before each response, the CPU slowed 4x), against its targets: the
+// title within 1.5 s and 250 KB, the main menu answering a tap within 3.5 s and 600 KB, New
+// Game to the first line within 2 s, offline ready within 1.2 times what the link needs for
+// the bytes it carried, and the renderer's memory at the first line under 120 MB.
+//
 // MB here are 10^6 bytes.
 import { promises as fs } from "node:fs";
 import path from "node:path";
 import * as h from "../tests/web/harness.mjs";
+import { firstVisit, profile } from "./first_visit.mjs";
 
 if (!h.chromiumPath()) {
   console.log("Browser benchmark skipped: chromium cannot be had on this machine.");
@@ -98,6 +105,26 @@ try {
     `  still dialogue frame:     ${(share * 100).toFixed(2)} % of a core, ${framesDrawn} frames ` +
       `drawn in 5 s   (target: under 2 %)`,
   );
+
+  // In a browser of its own, so that the renderer's memory is this page's alone.
+  const fresh = await h.setUp();
+  const slow = await firstVisit(fresh).finally(() => fresh.tearDown());
+  const kb = (bytes) => (bytes / 1000).toFixed(0) + " KB";
+  const s1 = (ms) => (ms / 1000).toFixed(2) + " s";
+  const linkTime = (slow.bytes / profile.bytesPerSecond) * 1000;
+  const twice = slow.log.filter((e, i) => slow.log.findIndex((f) => f.file === e.file) !== i);
+  console.log(
+    `On a phone's network (${profile.bytesPerSecond} bytes/s shared, ${profile.latencyMs} ms a ` +
+      `response, CPU ${profile.cpuSlowdown}x slower)`,
+  );
+  console.log(`  title drawn:              ${s1(slow.title)} after navigation, ${kb(slow.titleBytes)}   (target: 1.5 s, 250 KB)`);
+  console.log(`  main menu answers a tap:  ${s1(slow.menu)}, ${kb(slow.menuBytes)}   (target: 3.5 s, 600 KB)`);
+  console.log(`  New Game to first line:   ${s1(slow.newGameToLine)} (its title card after ${s1(slow.card)})   (target: 2 s)`);
+  console.log(
+    `  offline ready:            ${s1(slow.offline)}, ${mb(slow.bytes)} over the link (${s1(linkTime)} ` +
+      `of link time), ${twice.length} responses for a file already fetched   (target: 1.2 x link time, none twice)`,
+  );
+  console.log(`  renderer memory:          ${mb(slow.memory)} at the first line   (target: 120 MB)`);
 } finally {
   await env.tearDown();
 }

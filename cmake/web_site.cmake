@@ -1,23 +1,42 @@
 # Lays out the browser build's page in SITE, beside the .js and .wasm the link wrote there:
 #
-#   cmake -DSOURCE=DIR -DSITE=DIR -DFFMPEG=PATH -DSTAMP=FILE -P web_site.cmake
+#   cmake -DSOURCE=DIR -DSITE=DIR -DFFMPEG=PATH -DNODE=PATH -DPYTHON=PATH -DSTAMP=FILE
+#         -P web_site.cmake
 #
-# The pictures, fonts and OGG tracks are copied as they ship. Each track is also encoded as AAC
+# The pictures and OGG tracks are copied as they ship. The fonts are made WOFF2
+# (tools/web_fonts.py): each face of the game also as a subset of the characters of the
+# built-in chapter scripts and the game's own captions, which is all the page loads up front. Each track is also encoded as AAC
 # (in an .m4a file, at the OGG's own 80 kb/s) for browsers that play no OGG, and the icons are
 # cut from the closing card's lantern; both only when their source is newer. The page's version
 # is a hash of every file it serves: index.html asks for its scripts by it, and the service
 # worker's cache is named by it and lists every file, so a changed file makes a new version.
+# Beside each file that compresses, its .br and .gz copies (tools/compress_site.mjs), which are
+# the same file to the page and are not listed.
 
 set(assets ${SOURCE}/assets)
 set(page ${SOURCE}/src/platform/web)
 file(MAKE_DIRECTORY ${SITE}/pictures ${SITE}/fonts ${SITE}/audio ${SITE}/icons)
 
 file(GLOB pictures ${assets}/pictures/*.png ${assets}/pictures/*.webp)
-file(GLOB fonts ${assets}/fonts/*.ttf ${assets}/fonts/*.otf ${assets}/fonts/fonts.txt
-     ${assets}/fonts/OFL.txt)
 file(GLOB tracks ${assets}/audio/*.ogg)
 file(COPY ${pictures} DESTINATION ${SITE}/pictures)
-file(COPY ${fonts} DESTINATION ${SITE}/fonts)
+file(COPY ${assets}/fonts/fonts.txt ${assets}/fonts/OFL.txt DESTINATION ${SITE}/fonts)
+# The characters the built-in story shows: its scripts and the captions in the game's code.
+file(GLOB story ${SOURCE}/assets/story/*.story)
+file(GLOB_RECURSE captions ${SOURCE}/src/*.cpp ${SOURCE}/src/*.hpp)
+file(GLOB earlier ${SITE}/fonts/*.ttf ${SITE}/fonts/*.ttf.* ${SITE}/fonts/*.otf ${SITE}/fonts/*.otf.*)
+if(earlier)
+  file(REMOVE ${earlier})  # the faces as an earlier build shipped them
+endif()
+execute_process(COMMAND ${PYTHON} ${SOURCE}/tools/web_fonts.py ${assets}/fonts ${SITE}/fonts
+                        ${story} ${captions}
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "tools/web_fonts.py could not make the fonts (python3-fonttools and "
+                      "python3-brotli, which scripts/setup.sh installs)")
+endif()
+file(GLOB fonts ${SITE}/fonts/*.woff2)
+list(APPEND fonts ${SITE}/fonts/fonts.txt ${SITE}/fonts/OFL.txt ${SITE}/fonts/web-fonts.json)
 file(COPY ${tracks} DESTINATION ${SITE}/audio)
 file(COPY ${page}/page.js ${page}/manifest.webmanifest DESTINATION ${SITE})
 
@@ -90,4 +109,10 @@ js_list(MW_WEB_OGG ${ogg_files})
 js_list(MW_WEB_M4A ${m4a_files})
 configure_file(${page}/index.html ${SITE}/index.html @ONLY)
 configure_file(${page}/sw.js ${SITE}/sw.js @ONLY)
+
+# Last, once every file is in place: the Brotli and gzip copies a server sends instead.
+execute_process(COMMAND ${NODE} ${SOURCE}/tools/compress_site.mjs ${SITE} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "tools/compress_site.mjs could not compress ${SITE}")
+endif()
 file(TOUCH ${STAMP})

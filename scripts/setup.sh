@@ -12,6 +12,8 @@ packages=(
   # The browser build: Emscripten, with the acorn its optimiser needs; ffmpeg makes the AAC
   # tracks and the icons; node serves the page and runs the browser tests.
   emscripten node-acorn ffmpeg nodejs
+  # and fontTools with brotli make its WOFF2 fonts.
+  python3-fonttools python3-brotli
 )
 if [ "${1:-}" = bench ]; then
   packages+=(xvfb)

@@ -5,7 +5,9 @@
 //
 // By default it serves build/web on 127.0.0.1:8080. Only files inside the folder are served,
 // each with its type; every answer says "no-cache", so a rebuilt page is fetched again (the
-// service worker still serves from its own cache first, as it does in play).
+// service worker still serves from its own cache first, as it does in play). A file with a
+// precompressed copy beside it (FILE.br, FILE.gz, from tools/compress_site.mjs) is sent as that
+// copy to a browser that accepts its encoding, Brotli first.
 import { createServer } from "node:http";
 import { createReadStream, promises as fs } from "node:fs";
 import path from "node:path";
@@ -25,7 +27,23 @@ const types = {
   ".ogg": "audio/ogg",
   ".m4a": "audio/mp4",
   ".txt": "text/plain; charset=utf-8",
+  ".woff2": "font/woff2",
 };
+
+// The precompressed copies a request's Accept-Encoding allows, best first ("br;q=0" refuses).
+function acceptedEncodings(header = "") {
+  const accepted = new Map();
+  for (const part of header.split(",")) {
+    const [name, ...params] = part.trim().toLowerCase().split(";");
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith("q="));
+    accepted.set(name, q ? Number(q.slice(2)) : 1);
+  }
+  const allows = (name) => (accepted.get(name) ?? accepted.get("*") ?? 0) > 0;
+  return [
+    { name: "br", suffix: ".br" },
+    { name: "gzip", suffix: ".gz" },
+  ].filter((e) => allows(e.name));
+}
 
 // Serves `root`, and each folder of `mounts` ({"/prefix/": dir}) under its prefix. Resolves to
 // { url, close() } once listening; port 0 takes a free one.
@@ -56,13 +74,30 @@ export function serve({ root, host = "127.0.0.1", port = 0, mounts = {} }) {
     } else if (!stat || !stat.isFile()) {
       response.writeHead(404, { "content-type": "text/plain" }).end("not found\n");
     } else {
-      response.writeHead(200, {
+      let sent = file;
+      let size = stat.size;
+      let encoding = null;
+      for (const e of acceptedEncodings(request.headers["accept-encoding"])) {
+        const copy = await fs.stat(file + e.suffix).catch(() => null);
+        // A copy older than its file is of an earlier page, and is passed over.
+        if (copy && copy.isFile() && copy.mtimeMs >= stat.mtimeMs) {
+          sent = file + e.suffix;
+          size = copy.size;
+          encoding = e.name;
+          break;
+        }
+      }
+      const headers = {
         "content-type": types[path.extname(file)] || "application/octet-stream",
-        "content-length": stat.size,
+        "content-length": size,
         "cache-control": "no-cache",
-      });
+      };
+      if (encoding) headers["content-encoding"] = encoding;
+      // Whether a copy exists or not, the answer depends on the request's encodings.
+      headers.vary = "accept-encoding";
+      response.writeHead(200, headers);
       if (request.method === "HEAD") response.end();
-      else createReadStream(file).pipe(response);
+      else createReadStream(sent).pipe(response);
     }
   });
   return new Promise((resolve, reject) => {

@@ -5,14 +5,16 @@
 // - canvas: the backing store sized to the canvas's CSS size times devicePixelRatio, the game's
 //   800 x 1280 canvas scaled to fit inside the safe area and letterboxed; the pictures, fonts
 //   and text blocks the C++ side draws by number, and each frame it hands over.
-// - fonts: the shipped faces as FontFaces. The main faces load at once and the first frame
-//   that needs them waits for them; the fallback faces, which only a player's name in another
+// - fonts: the shipped faces as FontFaces. The main faces' subsets for the built-in story load
+//   at once and the first frame that needs them waits for them; the fallback faces, which only a player's name in another
 //   script needs, load the first time a text needs them, and that frame waits too.
-// - audio: Web Audio, started by the player's first tap (browsers allow no sound before one).
+// - audio: Web Audio, started by the player's first tap (browsers allow no sound before one);
+//   no track is fetched before it.
 // - controls: a real button over each control the game describes, for a screen reader and the
 //   keyboard.
 // - storage, dialog, links, the screen reader's live region, history (the phone's back button),
-//   the loading screen and the "Thanks for playing" page.
+//   the loading screen (the title's pictures, painted while the code arrives) and the "Thanks
+//   for playing" page.
 "use strict";
 
 const MW = (window.MW = {});
@@ -65,25 +67,42 @@ MW.fonts = {
     return "mw-" + file.replace(/\.[a-z]+$/i, "");
   },
 
-  // "id file size" lines and "fallback file" lines, as fonts/fonts.txt has them.
+  // "id file size" lines and "fallback file" lines, as fonts/fonts.txt has them. The build
+  // ships each face as WOFF2 parts (fonts/web-fonts.json): a game face as a small subset of the
+  // built-in story's characters, loaded at once, and the whole face under the same family for
+  // the characters the subset lacks, which the browser fetches only when a text has one.
   async start() {
     const ids = ["font_dialogue", "font_chapter", "font_chapter_title", "font_dialogue_large"];
     const made = new Map();
     const eager = [];
+    let parts = {};
     const face = (file, range) => {
       if (!made.has(file)) {
-        const descriptors = range ? { unicodeRange: range } : {};
-        const font = new FontFace(this.family(file), `url("fonts/${file}")`, descriptors);
-        document.fonts.add(font);
-        made.set(file, font);
-        if (!range) eager.push(font.load());
+        const pieces = parts[file] || [{ file, range: null }];
+        const fonts = pieces.map((piece, i) => {
+          const unicodeRange = piece.range || range;
+          const font = new FontFace(
+            this.family(file),
+            `url("fonts/${piece.file}")`,
+            unicodeRange ? { unicodeRange } : {},
+          );
+          document.fonts.add(font);
+          // The first part of a face the game draws with is needed for the first text.
+          if (i === 0 && !range) eager.push(font.load());
+          return font;
+        });
+        made.set(file, fonts);
       }
       return this.family(file);
     };
     try {
-      const response = await fetch("fonts/fonts.txt");
-      if (!response.ok) throw new Error("fonts/fonts.txt: " + response.status);
-      const lines = (await response.text()).split("\n").map((l) => l.trim().split(/\s+/));
+      const [listing, split] = await Promise.all([
+        fetch("fonts/fonts.txt"),
+        fetch("fonts/web-fonts.json").catch(() => null),
+      ]);
+      if (!listing.ok) throw new Error("fonts/fonts.txt: " + listing.status);
+      if (split && split.ok) parts = await split.json();
+      const lines = (await listing.text()).split("\n").map((l) => l.trim().split(/\s+/));
       for (const [id, file, size] of lines) {
         const index = ids.indexOf(id);
         if (index >= 0) this.faces[index] = { family: face(file), size: Number(size) };
@@ -179,6 +198,7 @@ MW.canvas = {
     if (MW.page.started && !MW.page.ended) Module._mw_page_redraw();
     MW.dialog.place();
     MW.controls.place();
+    MW.page.placePoster();
   },
 
   // A point of the page, in CSS pixels from the canvas's corner, on the game's canvas.
@@ -518,9 +538,11 @@ MW.audio = {
     return this.buffers.get(id);
   },
 
+  // Only once sound can play: before the player's first tap a track would be downloaded on a
+  // phone's slow link ahead of everything the title needs, for nothing.
   startMusic() {
     const id = this.music;
-    if (!id || !this.context || this.musicSource) return;
+    if (!id || !this.context || this.musicSource || !this.unlocked) return;
     this.buffer(id).then((buffer) => {
       if (!buffer || this.music !== id || this.musicSource || this.context.state !== "running") return;
       const source = this.context.createBufferSource();
@@ -544,7 +566,7 @@ MW.audio = {
   playLoop(id) {
     this.stopMusic();
     this.music = id;
-    if (this.context) this.buffer(id);
+    if (this.unlocked) this.buffer(id);
     this.startMusic();
   },
 
@@ -826,6 +848,7 @@ MW.page = {
   // Before the program starts: what needs no game.
   prepare() {
     MW.canvas.start();
+    this.poster();
     MW.dialog.start();
     MW.audio.start();
     MW.fonts.start();
@@ -854,7 +877,35 @@ MW.page = {
     });
   },
 
+  titleShownAt: null, // ms after navigation: the poster painted, or the game's first frame
+
+  // The title's pictures in the loading screen, painted while the code arrives: the moment all
+  // of them have been decoded and shown.
+  poster() {
+    const images = [...document.querySelectorAll("#poster img")];
+    Promise.all(images.map((image) => image.decode())).then(
+      () =>
+        requestAnimationFrame(() => {
+          if (this.titleShownAt === null) this.titleShownAt = performance.now();
+        }),
+      () => {}, // the game's own title follows in any case
+    );
+  },
+
+  // The poster in the game's box, where the canvas will draw the same title.
+  placePoster() {
+    const poster = document.getElementById("poster");
+    if (!poster || !MW.canvas.element) return;
+    const r = MW.canvas.toPage(0, 0, canvasSize.width, canvasSize.height);
+    Object.assign(poster.style, {
+      left: r.left + "px", top: r.top + "px", width: r.width + "px", height: r.height + "px",
+      transform: "none",
+    });
+    poster.querySelector("p").style.fontSize = r.height / 40 + "px";
+  },
+
   firstFrame() {
+    if (this.titleShownAt === null) this.titleShownAt = MW.canvas.firstFrameAt;
     document.getElementById("loading").hidden = true;
     // Only now, so that the first visit's download of everything else waits for the title.
     // Every visit then asks whether a new version is out, which installs in the background
@@ -878,7 +929,11 @@ MW.page = {
   },
 
   fail(why) {
-    document.getElementById("loading").hidden = false;
+    const loading = document.getElementById("loading");
+    loading.hidden = false;
+    loading.classList.remove("poster");
+    document.getElementById("poster")?.remove();
+    document.getElementById("loading-text").hidden = false;
     document.getElementById("loading-text").textContent = "The game cannot start.\n" + why;
   },
 };
