@@ -107,7 +107,7 @@ Sophia: Chris, I know you meant it kindly. But this isn't the moment.
 
 @26
 if choice A and chris_love = 0
-player_chris: Hey. Nobody's tougher than your best friend, and we'll be up there in five minutes.
+player_chris: Hey. Nobody's tougher than your favourite person, and we'll be up there in five minutes.
 if choice A and chris_love >= 1
 player_chris: I'm not losing them either, Sophia. Five minutes, and we're up there.
 if choice B

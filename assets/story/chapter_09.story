@@ -140,10 +140,14 @@ option B: Sophia. I promised her the slow song.
 # The score already counts the dance here, so 2 or more is a partner who had a score before.
 # Sophia at 2 or more is the one promised the slow song at frame 6.
 @22 reply
-if choice A and chris_love >= 2
+if choice A and chris_love >= 2 and sophia_love = 0
 player: Chris, dance with me? I've wanted to ask you all night.
-if choice A and chris_love <= 1
+if choice A and chris_love >= 2 and sophia_love >= 1
+player: Chris, dance with me? I owe Sophia a song, but I've wanted this one all night.
+if choice A and chris_love <= 1 and sophia_love = 0
 player: Chris, one dance, as friends? I'll only step on your feet a little.
+if choice A and chris_love <= 1 and sophia_love >= 1
+player: Chris, one dance as friends? Sophia still gets the slow one, I promised.
 if choice B and sophia_love >= 2
 player: Sophia? I promised you the first slow song, and I think it's coming.
 if choice B and sophia_love <= 1

@@ -182,14 +182,18 @@ if temp_love = 0 and chris_love <= 1 and sophia_love <= 0
 Chris: If you need anything, ice or cocoa or someone to talk to, I'm right down the hall.
 if temp_love = 0 and chris_love <= 1 and sophia_love >= 1
 Chris: I'm right down the hall, and Sophia's across it. You're the best-guarded room up here.
-if temp_love = 0 and chris_love >= 2 and sophia_love <= 1
+if temp_love = 0 and chris_love >= 2 and sophia_love <= 0
 Chris: If you need anything, ice, cocoa, or just me, I'm right down the hall.
+if temp_love = 0 and chris_love >= 2 and sophia_love = 1
+Chris: I'm down the hall, and Sophia's across it. Whatever that is, I'm still the closer door.
 if temp_love = 0 and chris_love >= 2 and sophia_love >= 2
 Chris: I know it isn't only me, it's Sophia too. I'm not asking you to choose tonight.
 if temp_love = 1 and sophia_love <= 1
 Sophia: If anything hurts, you come get me. I don't care if it's four in the morning.
-if temp_love = 1 and sophia_love >= 2 and chris_love <= 1
+if temp_love = 1 and sophia_love >= 2 and chris_love <= 0
 Sophia: If anything hurts, you come get me. Four in the morning, five, I don't care.
+if temp_love = 1 and sophia_love >= 2 and chris_love = 1
+Sophia: If anything hurts, come get me. And someday you'll tell me what Chris is to you.
 if temp_love = 1 and sophia_love >= 2 and chris_love >= 2
 Sophia: I know there's Chris too, babe. I'm not asking you to pick, not tonight.
 
@@ -207,7 +211,7 @@ option B: Thanks. Knowing you're close helps.
 if temp_love = 1 and sophia_love <= 1
 story: Sophia hovers at the door, one hand on the handle, eyeing the dark window. What do you say?
 option A: Stay? Maybe not just as a friend.
-option B: Thanks, friend. Knowing you're down the hall helps.
+option B: Thanks, friend. Knowing you're across the hall helps.
 if temp_love = 1 and sophia_love >= 2
 story: Sophia hovers at the door, one hand on the handle, and doesn't turn it. What do you say?
 option A: Stay with me tonight?
@@ -229,7 +233,7 @@ player: Thanks, friend. Knowing you're right down the hall really helps.
 if choice B and temp_love = 0 and chris_love >= 2
 player: Thanks, really. Knowing you're close helps more than you'd think.
 if choice B and temp_love = 1 and sophia_love <= 1
-player: Thanks, friend. Knowing you're right down the hall really helps.
+player: Thanks, friend. Knowing you're right across the hall really helps.
 if choice B and temp_love = 1 and sophia_love >= 2
 player: Thanks, really. Knowing you're close helps more than you'd think.
 

@@ -44,11 +44,11 @@ story: You wake, heart hammering. Chris's emergency marshmallow still sits on th
 if sophia_love = 1 and chris_love = 0
 story: You wake, heart hammering. You nearly go and get Sophia, like she made you promise.
 if sophia_love >= 2 and chris_love <= 1
-story: You wake, heart hammering. Then you remember Sophia at your door, and it slows.
+story: You wake, heart hammering. Then Sophia and last night come back to you, and it slows.
 if sophia_love <= 1 and chris_love >= 2
-story: You wake, heart hammering. Then you remember Chris at your door, and it slows.
+story: You wake, heart hammering. Then Chris and last night come back to you, and it slows.
 if sophia_love >= 2 and chris_love >= 2
-story: You wake, heart hammering. Last night at your door comes back, and all it didn't settle.
+story: You wake, heart hammering. Last night comes back, and all it didn't settle.
 
 @8
 story: Last time he was lost. This time he said trapped, and the word won't let go.
@@ -93,8 +93,10 @@ story: A hand rises out of the coats, gives a feeble thumbs-up and flops back do
 @14
 if sophia_love = 0 and chris_love >= 2
 Chris: She'll live on water and dry toast. Yours is the plate I kept warm, no burnt edges.
-if sophia_love >= 1 and chris_love >= 2
+if sophia_love = 1 and chris_love >= 2
 Chris: She'll live. Yours is the plate I kept warm, and nobody asks anybody anything before noon.
+if sophia_love >= 2 and chris_love >= 2
+Chris: She'll live. Yours is the plate I kept warm, no burnt edges, and no questions yet.
 if chris_love <= 1
 Chris: She'll live. I'm on water and dry toast duty, and nobody says "Powder Keg" before noon.
 
@@ -175,7 +177,7 @@ Anna: You'd know. You never left her side.
 
 # Adam changes the subject fast: Anna's worry, and the comment from the night before.
 @30
-Adam: Anyway! No-face commented on your hole photo: "You shouldn't have gone down there."
+Adam: Anyway! No-face still hasn't said one word more than "You shouldn't have gone down there."
 
 @31
 player: That account has no face and follows only me. It's stopped sounding like a joke.

@@ -161,7 +161,7 @@ Sophia: So she wasn't up there with him. But somebody lights those lanterns, and
 player: He keeps saying nobody comes. Okay, I'm in, and you're not going up there alone.
 
 @41
-Sophia: We act totally normal till the others are asleep. Then we go look.
+Sophia: We act totally normal till the others are asleep. Then, let's go look.
 
 @42 close
 

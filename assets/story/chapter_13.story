@@ -182,7 +182,7 @@ Chris: Pancakes at eight, checkout at ten. It ices up overnight, so don't stay u
 if chris_love <= 1
 story: Doors click shut upstairs. Outside, the full moon clears the ridge without a breath of wind.
 if chris_love >= 2
-story: He means it kindly. If Chris knew, he would stop you, so Chris can't know.
+story: Doors click shut, and the full moon clears the ridge. If Chris knew, he'd stop you, so he can't know.
 
 @34
 player: That was close. Eleven o'clock, my door, and wear everything you own.

@@ -39,11 +39,11 @@ player: Somebody tell our friends! They're asleep in the cabin on the ridge, wit
 if sophia_love = 0 and chris_love = 1
 player: Somebody tell our friends! They're asleep in the cabin on the ridge, with no idea we're gone.
 if sophia_love >= 2 and chris_love = 0
-player: Sophia, come here, by me. Whatever he does next, I'm not letting go of you.
+player: Sophia, don't move, just take my hand. Whatever he does next, I'm not letting go.
 if sophia_love = 0 and chris_love >= 2
 player: Somebody get Chris! He's at the cabin on the ridge, and he'd know what to do.
 if sophia_love >= 1 and chris_love >= 1
-player: Sophia, stay close. And somebody get Chris, please, he's at the cabin on the ridge.
+player: Sophia, stay still. And somebody get Chris, please, he's at the cabin on the ridge.
 
 # He answers with the radio, not with words: the rescue is called from the first minute.
 @6

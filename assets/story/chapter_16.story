@@ -70,13 +70,13 @@ Chris: Promise. Then I'm calling you, and we're picking a weekend before the sno
 if sophia_love = 1 and chris_love = 0
 Chris: Promise. And the board's going up on my wall, crack and all, where everybody can see it.
 if sophia_love >= 2 and chris_love = 0
-Chris: Promise. And drive Sophia home slow: the valley road ices in the shade, and that's precious cargo.
+Chris: Promise. Tell Sophia to drive slow: the valley road ices in the shade, and that's precious cargo.
 if sophia_love = 1 and chris_love = 1
-Chris: Promise. And save me a seat on the couch next trip, before Sophia takes the whole thing.
+Chris: Promise. And I know there's Sophia in this somewhere, so call me once you know.
 if sophia_love >= 2 and chris_love = 1
 Chris: I know. I've seen where you look when Sophia laughs, and I'll still text you from home.
 if sophia_love = 1 and chris_love >= 2
-Chris: Promise. Then I'm calling you, and we're picking a weekend before the snow melts.
+Chris: Promise. Then I'm calling you, and Sophia can stop pretending she isn't rooting for us.
 if sophia_love >= 2 and chris_love >= 2
 Chris: I know about Sophia, and it stings a little. Think on the drive, and tell me when you know.
 
@@ -128,21 +128,23 @@ Adam: You're stuck with both of us forever, Anna. That's not a pun, it's a threa
 if anna_love = 0
 Anna: Good. Now walk, before I say something nice.
 if anna_love >= 1 and sophia_love <= 1 and chris_love <= 1
-Anna: Good. The weekends I'm free in spring, on a napkin, and don't make it weird.
+Anna: Good. My number, on a napkin, for spring, and don't make it weird.
 if anna_love >= 1 and sophia_love >= 2 and chris_love <= 1
 Anna: Good. I saw the hand in the lodge, and lucky Sophia, so don't make it weird.
 if anna_love >= 1 and sophia_love <= 1 and chris_love >= 2
 Anna: Good. I saw who ran down the posts first, and lucky Chris, so don't make it weird.
 if anna_love >= 1 and sophia_love >= 2 and chris_love >= 2
-Anna: Good. When you're done being torn, I'm still funnier than both of them.
+Anna: Good. My number, on a napkin, for when you're done being torn, and don't make it weird.
 
 @20
 if anna_love = 0
 player: Too late, that counted. Drive safe, and keep to the red posts all the way down.
 if anna_love >= 1 and sophia_love <= 1 and chris_love <= 1
 player: Folded and kept, Anna. Drive safe, and keep to the red posts all the way down.
-if anna_love >= 1 and sophia_love >= 2
+if anna_love >= 1 and sophia_love >= 2 and chris_love <= 1
 player: Noted, Anna. Drive safe, and keep to the red posts all the way down.
+if anna_love >= 1 and sophia_love >= 2 and chris_love >= 2
+player: Folded and kept, Anna. Drive safe, and keep to the red posts all the way down.
 if anna_love >= 1 and sophia_love <= 1 and chris_love >= 2
 player: Noted, Anna. Drive safe, and keep to the red posts all the way down.
 
@@ -151,8 +153,10 @@ if anna_love = 0
 story: The three of them go down the red posts, Adam and Lily hand in hand, Anna a step ahead with the keys.
 if anna_love >= 1 and sophia_love <= 1 and chris_love <= 1
 story: The three of them go down the red posts, Adam and Lily hand in hand. At the last post, Anna looks back once.
-if anna_love >= 1 and sophia_love >= 2
+if anna_love >= 1 and sophia_love >= 2 and chris_love <= 1
 story: The three of them go down the red posts, Adam and Lily hand in hand, Anna a step ahead with the keys.
+if anna_love >= 1 and sophia_love >= 2 and chris_love >= 2
+story: The three of them go down the red posts, Adam and Lily hand in hand. At the last post, Anna looks back once.
 if anna_love >= 1 and sophia_love <= 1 and chris_love >= 2
 story: The three of them go down the red posts, Adam and Lily hand in hand, Anna a step ahead with the keys.
 
@@ -170,7 +174,7 @@ story: Sophia smiles and nods, and her eyes go shiny before she can stop them.
 if sophia_love = 1 and chris_love = 0
 story: Sophia kisses your cheek, the loud sleepover kind, and her eyes go shiny before she can stop them.
 if sophia_love = 1 and chris_love >= 1
-story: Sophia kisses your cheek, quick and careful, and looks at you a second longer than she means to.
+story: Sophia kisses your cheek, the loud sleepover kind, and grins like she has questions.
 if sophia_love >= 2 and chris_love = 0
 story: Sophia kisses you, slow and sure, and when she pulls back you're both smiling.
 if sophia_love >= 2 and chris_love >= 1
@@ -254,9 +258,9 @@ Sophia: Same cabin next year, all six of us? Whatever you decide, I'm booking it
 # both are raised, the choice is still the player's to make.
 @34
 if sophia_love <= 1 and chris_love = 0
-story: You don't say no. By the time you pull up after dark, the porch light is on, and Chris has texted: "Home."
+story: You don't say no. By the time Sophia pulls up after dark, the porch light is on, and Chris has texted: "Home."
 if sophia_love = 0 and chris_love = 1
-story: You don't say no. By the time you pull up after dark, the porch light is on, and Chris has texted: "Home."
+story: You don't say no. By the time Sophia pulls up after dark, the porch light is on, and Chris has texted: "Home."
 if sophia_love >= 2 and chris_love = 0
 story: After dark she kisses you good night on her porch. Down the road your light is on; Chris has texted "Home."
 if sophia_love = 0 and chris_love >= 2
