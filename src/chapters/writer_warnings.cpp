@@ -70,6 +70,14 @@ std::size_t character_count(std::string_view text) {
 void add_writer_warnings(const ChapterScript& script, std::vector<Fault>& warnings) {
     auto look_at = [&](const Frame& f, const Op& op) {
         const std::string frame = "frame " + std::to_string(f.number);
+        // "the line has 112 characters; keep it to 110"
+        auto at_most = [&](std::string_view what, std::size_t limit) {
+            const std::size_t n = character_count(op.text);
+            if (n <= limit) return;
+            warnings.push_back({script.file, op.source_line,
+                                frame + ": the " + std::string(what) + " has " + std::to_string(n) +
+                                    " characters; keep it to " + std::to_string(limit)});
+        };
         if (op.kind == OpKind::line) {
             const int n = sentence_count(op.text);
             if (n > most_sentences) {
@@ -77,21 +85,9 @@ void add_writer_warnings(const ChapterScript& script, std::vector<Fault>& warnin
                                     frame + ": the line has " + std::to_string(n) +
                                         " sentences; one tap reads best with two at most"});
             }
-            const std::size_t length = character_count(op.text);
-            if (length > longest_line) {
-                warnings.push_back({script.file, op.source_line,
-                                    frame + ": the line has " + std::to_string(length) +
-                                        " characters; keep it to " +
-                                        std::to_string(longest_line)});
-            }
+            at_most("line", longest_line);
         } else if (op.kind == OpKind::option) {
-            const std::size_t n = character_count(op.text);
-            if (n > longest_caption) {
-                warnings.push_back({script.file, op.source_line,
-                                    frame + ": the caption has " + std::to_string(n) +
-                                        " characters; keep it to " +
-                                        std::to_string(longest_caption)});
-            }
+            at_most("caption", longest_caption);
         }
     };
     for (const Frame& f : script.frames) {
