@@ -77,7 +77,7 @@ Sophia: Okay, now I'm blushing, so quick, change of subject. I have a genius ide
 player: Your last genius idea got us banned from a trampoline park. Go on.
 
 @17
-Sophia: Four days of skiing from New Year's Day! Chris, Anna, Lily and Adam already said yes.
+Sophia: A ski trip, four days on a mountain from New Year's Day! Chris, Anna, Lily and Adam said yes.
 
 @18
 player: All six of us, on student budgets? Where, a tent?

@@ -2,7 +2,8 @@
 # or the friendship starts, and he has scrolled back through the cabin listing's old photos
 # and found the same light in the night shots of four winters. The pull is the trip itself:
 # the house rule in capitals and the radio's heavy snow. The player drives and drinks cider.
-# Chris leaves at six to reach the mountain ahead of that snow.
+# Chris's car already sits in Sophia's drive (he sleeps on her family's couch), so the player
+# drives the two of them there; he leaves at six, collecting Adam, ahead of that snow.
 #
 # The outfit (2) answers in one line for every option at 3; its own reactions key on
 # popularity (1 the sweater, 2 the jeans and jacket, 3 the daring shirt) at 4, 7 and 39.
@@ -78,7 +79,7 @@ player: Come on, admit it, you missed me. Nobody else rates your pancakes a perf
 
 @14
 if choice A
-Chris: Same. Four days of fresh powder should fix us both.
+Chris: Same. A mountain, fresh powder and no family should fix us both.
 if choice B
 Chris: Maybe I did. Pancakes aren't the same without my biggest fan.
 
@@ -101,10 +102,10 @@ if sophia_love >= 1 and chris_love >= 1
 Sophia: Flirting with both of us in one week, bold! First round's on me, and it had better be bubbly.
 
 @17
-Chris: Cider for me. I'm on the road at six, to beat the snow they're calling for up there.
+Chris: Cider for me. My car's waiting in Sophia's drive for a six o'clock start, ahead of the snow.
 
 @18
-player: Make it two ciders. I'm the designated driver, and I want the fancy glass.
+player: Make it two ciders. I'm your ride back to Sophia's, and I want the fancy glass.
 
 @19
 story: The drinks come with a mountain of nachos. Sophia claims it before it lands.
@@ -113,7 +114,7 @@ story: The drinks come with a mountain of nachos. Sophia claims it before it lan
 story: A guy at the bar has started the countdown two hours early. He keeps losing count at forty.
 
 @21
-Sophia: I made a chart! You get me at eight, Chris grabs Adam, and the snacks are color-coded.
+Sophia: My snack chart is color-coded! Chris leaves my couch at six to grab Adam, and you get me at eight.
 
 # Chris's turn: the light of the listing photo, in the same spot over several winters.
 # Somebody goes up that mountain every winter (Walter, for six years now).
@@ -178,10 +179,10 @@ Chris: Happy New Year. Driving out here was the best call I made all last year.
 player: Happy New Year! To you two, to that cabin, and to keeping to the red posts.
 
 @37
-Sophia: Best New Year's ever! Now take me home before I fall asleep in the nachos.
+Sophia: Best New Year's ever! Now take us home, before I fall asleep in the nachos.
 
 @38
-story: You drive them home through empty streets. The radio warns of heavy snow in the mountains.
+story: You drive them to Sophia's, where Chris's car waits under frost. The radio warns of heavy mountain snow.
 
 # Chris remembers the outfit as he would: as a question of staying warm up there.
 @39

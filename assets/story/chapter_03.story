@@ -21,7 +21,7 @@ story: At eight sharp you're outside Sophia's. She runs out with two bags, a pil
 
 @2
 backdrop 2
-Sophia: Road trip! Six friends, one cabin, four whole days and zero parents!
+Sophia: Road trip! Six friends, one cabin, three whole nights and zero parents!
 
 @3
 player: Seven hours of mountain roads with you in charge of the music. Somebody pray for me.

@@ -176,7 +176,7 @@ Sophia: Night, you. I'm going to be grinning at the ceiling for an hour.
 
 @44
 if choice A
-player: Night. That story's still in my head, so I'll go stare at the fire for a bit.
+player: Night. I'll go keep Kevin company until the fire's out.
 if choice B
 player: Night. I'm way too wired to sleep now.
 
@@ -231,16 +231,22 @@ player: So, safer subject. Did Adam behave himself on the drive?
 if choice B
 player: Chris? Can I tell you something, up close?
 
-# A player who has kissed or flirted with Sophia and now kisses Chris feels it here: as a
-# glance where her score is 1 (one flirt or one kiss), as a pang where both are behind it.
+# The hallway is no longer the latest choice here, so Sophia's score stands in for it: at 2
+# she was flirted with on the 28th and kissed tonight, so the pang is certain; at 1 it was one
+# or the other, so only a glance. Chris at 1 was not flirted with on New Year's Eve: he may
+# have just said he was glad for you two, so he hesitates before he meets the player.
 @52
 if choice A
 story: Chris snorts. Adam behaved, apart from twenty minutes locked in a gas-station restroom.
 if choice B and sophia_love = 0
 story: You lean in before the words come. He meets you halfway, and the cocoa goes cold between you.
-if choice B and sophia_love = 1
+if choice B and sophia_love = 1 and chris_love <= 1
+story: Chris hesitates, one glance up at the ceiling. Then he meets you halfway, and you glance up too.
+if choice B and sophia_love = 1 and chris_love >= 2
 story: He meets you halfway. After, just once, you glance at the ceiling, toward Sophia's room.
-if choice B and sophia_love >= 2
+if choice B and sophia_love >= 2 and chris_love <= 1
+story: Chris hesitates, Sophia still humming overhead. He meets you halfway, and you both think of her.
+if choice B and sophia_love >= 2 and chris_love >= 2
 story: He meets you halfway. It's lovely, right up until you think of Sophia upstairs.
 
 # The light is Walter's lamp going up to the workings. Chris watches it after the player

@@ -51,7 +51,7 @@ Chris: I watched it after you went up. It crept uphill, slow as somebody walking
 
 @6
 if sophia_love >= 1 and chris_love = 0
-Sophia: Wait, a ghost with a flashlight? Sorry, I was busy not looking at anyone.
+Sophia: A ghost with a flashlight? Sorry, I only caught the end, because I was looking at you.
 if sophia_love >= 1 and chris_love >= 1
 Sophia: A ghost with a flashlight? That's our first hunt, right after I eat the table.
 if sophia_love = 0

@@ -1,15 +1,17 @@
-# Chapter 7: the photo of the hole at the peak; cocoa and the argument about the lanterns;
+# Chapter 7: the photo of the hole at the peak; cocoa and the argument about the lamps;
 # a nap at the cabin and the first dream, where a boy asks for help to find his parents.
 # Sophia's gloves line on waking repeats the boy's words exactly: keep the two identical.
-# The waking at 43 is real: the voice at 48 reaches the player awake, from under the floor.
-# That floor is the clue the pit pays off much later: the boy lies under a floor that gave way.
+# The waking at 43 is real: the voice at 48 reaches the player awake, from deep under the
+# cabin, far below the rooms downstairs. The depth is the clue the pit pays off much later:
+# the boy lies deep down, under a floor that gave way.
 #
 # No choice here, so the earlier chapters show through the romance scores. Before the dance
 # any point is a real flirt or kiss, so the four cases are: friends (both 0), Sophia, Chris,
-# and both. They decide who holds on after the rescue (1), who the player rides down
-# beside (12 to 14), who stays near the bed (30, 44) and how Sophia wakes the player (44).
-# A friends-only player reads friendship. One flirt each is not yet a triangle: where both
-# scores are raised, the others' rivalry shows as a look or a joke, never a talk.
+# and both. They decide who holds on after the rescue (1), who keeps beside the patrol's
+# sled on the way down (12 to 14), who stays near the bed (30, 44) and how Sophia wakes the
+# player (44). A friends-only player reads friendship. One flirt each is not yet a triangle:
+# where both scores are raised, the rivalry is a joke; only where both are 2 or more (a flirt
+# and a kiss each) does it show as a look between them, and never as a talk.
 #
 # The post at 3 is public, and the player's aunt follows the account: chapter 8's call home
 # has the mother already seen it.
@@ -65,38 +67,43 @@ Lily: The patrol man says it's an air shaft, from a mine shut forty-two years. L
 Adam: Normal left early, Lil. I mostly held Chris's ankles and screamed.
 
 @11
-Chris: Patrol says you ride the lift down, no skis. Then cocoa, on me, because we're both shaking.
+Chris: Patrol says you go down in their sled, wrapped up tight. Then cocoa's on me, because we're both shaking.
 
-# Who the player rides down beside, by the romance scores.
+# The patrol's snowmobile tows the player down in the sled it brought Anna and Lily up on;
+# the others follow beside it. Who keeps closest, by the romance scores.
 @12
 if sophia_love = 0 and chris_love = 0
-Sophia: You ride down between me and Chris, where we can both keep an eye on you. No arguments, goof.
+Sophia: Chris and I go down either side of that sled, where we can both keep an eye on you. No arguments, goof.
 if sophia_love >= 1 and chris_love = 0
-Sophia: You ride down next to me, and I'm holding your hand the whole way. I'm not asking.
+Sophia: I'm going down right beside that sled, and I'm holding your hand whenever it slows. I'm not asking.
 if sophia_love = 0 and chris_love >= 1
-Sophia: You ride down next to Chris. He hasn't looked away from you since the hole, so don't fight it.
+Sophia: Chris is going down beside your sled. He hasn't looked away from you since the hole, so don't fight it.
 if sophia_love >= 1 and chris_love >= 1
-Sophia: You ride down between me and Chris. Pick a hand to hold, and choose carefully.
+Sophia: Chris and I are taking a side of that sled each. Try not to play favorites.
 
 @13
 if sophia_love = 0 and chris_love = 0
 player: Deal. Cocoa, and nobody says the word "hole" for at least an hour.
 if sophia_love >= 1 and chris_love = 0
-player: Deal. Just don't let go halfway down.
+player: Deal. Just stay where I can see you.
 if sophia_love = 0 and chris_love >= 1
-player: Who's fighting it? Lead the way.
+player: Who's fighting it? Tell him to stay close.
 if sophia_love >= 1 and chris_love >= 1
-player: I'm holding both. I nearly died, I get both.
+player: I nearly died. I get two escorts and no favorites.
 
 @14
 if sophia_love = 0 and chris_love = 0
-story: Wedged between Sophia and Chris, you can't even wobble. Behind you, snow sifts into the hole.
+story: Tucked into the sled, you can't even wobble. Behind you, snow sifts into the hole.
 if sophia_love >= 1 and chris_love = 0
-story: On the chair, Sophia's glove finds yours and squeezes. Behind you, snow sifts into the hole.
+story: Each time the sled slows, Sophia's glove finds yours and squeezes. Behind you, snow sifts into the hole.
 if sophia_love = 0 and chris_love >= 1
-story: On the chair, Chris keeps his shoulder pressed to yours. Behind you, snow sifts into the hole.
-if sophia_love >= 1 and chris_love >= 1
-story: Sophia takes one hand, Chris the other. Neither of them looks at the other.
+story: Chris keeps pace with the sled the whole way, eyes on you. Behind you, snow sifts into the hole.
+if sophia_love = 1 and chris_love >= 1
+story: Each time the sled slows, Sophia squeezes one hand and Chris the other. Behind you, snow sifts into the hole.
+if sophia_love >= 2 and chris_love = 1
+story: Each time the sled slows, Sophia squeezes one hand and Chris the other. Behind you, snow sifts into the hole.
+if sophia_love >= 2 and chris_love >= 2
+story: Each time the sled slows, Sophia takes one hand and Chris the other. Neither of them looks at the other.
 
 @15
 backdrop 15
@@ -115,19 +122,19 @@ Chris: See the crack down my board, from hauling you out? I'm never getting it f
 story: Your marshmallow sinks. Say what you saw, and they'll look at you like Lily looked at the hole.
 
 @20
-player: Nobody laugh. Far down a tunnel with old rails, there were lanterns burning on hooks.
+player: Nobody laugh. Far down the old rails, miners' lamps were burning, in wire cages on hooks.
 
 @21
-Sophia: Lit lanterns? I know what I said, but before we leave this mountain, we are going to look.
+Sophia: Lit lamps, down there? I know what I said, but before we leave this mountain, we're going to look.
 
 @22
-player: Past them, something was tapping, metal on rock. I shouted, and it stopped.
+player: Past the last one, something was tapping, metal on rock. I shouted, and it stopped.
 
 @23
-Anna: Nobody lights lanterns in a dead mine. You hit your head, and heads see things.
+Anna: Nobody lights lamps in a dead mine. You hit your head, and heads see things.
 
 @24
-Lily: Or it was GHOSTS! Ghost miners with little ghost lanterns, and now they know our faces.
+Lily: Or it was GHOSTS! Ghost miners with their little ghost lamps, and now they know our faces.
 
 @25
 Adam: Great, so the mine has a night shift. Can somebody else take the seat facing the mountain?
@@ -229,7 +236,7 @@ player: Sophia. What did you just say?
 
 @48
 backdrop 14
-story: Sophia doesn't look up. From under the floor, small: "Please, I think I'm the one who's lost."
+story: Sophia doesn't look up. From deep under the cabin, small and close: "Please, I think I'm the one who's lost."
 
 @49 close
 

@@ -1,4 +1,4 @@
-# Chapter 8: the player takes up the voice under the floor at once (the boards, the search on
+# Chapter 8: the player takes up the voice from deep under the cabin at once (the boards, the search on
 # one bar, telling Sophia), then the evening pulls them along: the fire, the call home, Anna's
 # worry on the red-post path, dinner at the lodge diner. The faceless comment on the picture
 # of the hole brings it all back at the last beat.
@@ -8,18 +8,19 @@ title " Almost Forgotten"
 music bgm_calm_night
 
 # The voice reached the player awake, so it is not let go: the boards, the telling, and
-# Sophia taking it seriously enough to kneel, listen and search. She has the chills in
+# Sophia taking it seriously enough to kneel, listen and search. It came from far below
+# the rooms downstairs, so they listen down through the floor, past the house, not at it. She has the chills in
 # chapter 11 because of this.
 @0
 backdrop 12
-story: In the late sun, you throw back the rug and press an ear to the boards. Only the pipes answer.
+story: In the late sun, ear to the boards, you listen down past the rooms below. Only the pipes answer.
 
 @1
-player: Sophia, you just said the boy's words from my dream. Then he spoke, right under this floor.
+player: Sophia, you just said the boy's words from my dream. Then he spoke, from somewhere deep under the cabin.
 
 # The thread from the first night: the story the grounds keeper told, looked up on one bar.
 @2
-story: Sophia kneels and listens too, no joke. On one bar, her search for "lost boy, mine" just spins.
+story: Sophia kneels and listens down with you, no joke. On one bar, her search for "lost boy, mine" just spins.
 
 @3
 Sophia: I only said "gloves," I swear. But your hands are ice, so how are you feeling, honestly?
@@ -35,12 +36,12 @@ player: Rested, weirdly. Every bruise feels better, even if my nerves don't.
 if choice B
 player: Still sleepy. Half of me is down there with him, so I'm taking tonight easy.
 
-# Sophia doesn't wave the floor away: she parks it, and pulls the player back to the others.
+# Sophia doesn't wave the voice away: she parks it, and pulls the player back to the others.
 @6
 if choice A
-Sophia: Then the floor can wait till we're back. They're planning tonight downstairs without us.
+Sophia: Then whatever's down there can wait till we're back. They're planning tonight downstairs without us.
 if choice B
-Sophia: Then we go slow, and the floor can wait. They're planning tonight downstairs without us.
+Sophia: Then we go slow, and whatever's down there can wait. They're planning tonight downstairs without us.
 
 # Rested or sleepy shows at the fire and on the walk down, until Anna's question.
 @7
@@ -85,9 +86,9 @@ story: You call home from the porch. Your aunt showed Mom the picture, so you ca
 @17
 backdrop 9
 if choice A
-story: You stride down the red posts in the dusk. Near the bottom, Anna catches up, hands in pockets.
+story: You stride down the red posts in the dark, toward the lodge lamps. Anna catches up, hands in pockets.
 if choice B
-story: You trail down the red posts, yawning. Near the bottom, Anna drops back to walk with you.
+story: You trail down the red posts in the dark, toward the lodge lamps. Anna drops back to walk with you.
 
 @18
 if choice A
@@ -102,7 +103,7 @@ player: Uh oh. That's your serious face.
 Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
-player: The "fall-owers" laugh, at the peak. Oh no.
+player: The "fall-owers" laugh, by the hole. Oh no.
 
 @22
 Anna: They're my two closest friends. If they're a thing, I'm the one left over.
@@ -211,7 +212,7 @@ Anna: I liked the other picture better. No reason.
 
 # The cold note: the first comment on the picture of the hole.
 @42
-story: For a whole hour you haven't once thought about the floor. Then your phone buzzes.
+story: For a whole hour you haven't once thought about the voice under the cabin. Then your phone buzzes.
 
 @43
 story: A faceless account comments on your picture of the hole: "You shouldn't have gone down there."

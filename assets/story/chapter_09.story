@@ -154,8 +154,9 @@ if choice B and sophia_love <= 1
 player: Sophia, dance with me? Lily's had you long enough.
 
 # The dance, told four ways: Chris (A) or Sophia (B), as a romance (the partner's score 2 or
-# more) or as friends. Frame 25 is the lead who was not chosen: with a single point of their
-# own, a look; with 2 or more, it visibly costs them. They joke about it later (35 and 37).
+# more) or as friends. Frame 25 is the lead who was not chosen: it visibly costs them only
+# where both scores are 2 or more, a real triangle; otherwise a look or a joke. They joke
+# about it later (35 and 37) on the same terms.
 @23
 if choice A and chris_love >= 2
 Chris: I was hoping you'd ask. Come on, before the song changes its mind.
@@ -177,13 +178,17 @@ if choice A and sophia_love <= 0
 story: At the booth, Sophia and Lily whoop at you over the music, both waving napkins.
 if choice A and sophia_love = 1
 story: At the booth, Sophia whoops with Lily, then taps her wrist at you. The slow song is hers.
-if choice A and sophia_love >= 2
+if choice A and sophia_love >= 2 and chris_love <= 1
+story: At the booth, Sophia whoops with Lily, then taps her wrist at you. The slow song is hers.
+if choice A and sophia_love >= 2 and chris_love >= 2
 story: At the booth, Sophia cheers with Lily. Then she looks into her drink, and stays there.
 if choice B and chris_love <= 0
 story: At the booth, Chris is laughing with Lily, and both of them whoop at you.
 if choice B and chris_love = 1
 story: At the booth, Chris cheers with the others, then finds the ceiling very interesting.
-if choice B and chris_love >= 2
+if choice B and chris_love >= 2 and sophia_love <= 1
+story: At the booth, Chris cheers with the others, then catches your eye and grins.
+if choice B and chris_love >= 2 and sophia_love >= 2
 story: At the booth, Chris cheers with the others, then turns his glass slowly and doesn't look up.
 
 @26
@@ -277,12 +282,14 @@ Adam: A toast to the DJ. One slow song, and look at this table now.
 if choice B and sophia_love <= 1
 Adam: A toast to the DJ, who played one slow song and got a stunt show.
 
-# Sophia, passed over after she asked first: with one point, a joke about the promised slow
-# song; with 2 or more, the joke has a bruise in it.
+# Sophia, passed over after she asked first: a joke about the promised slow song; only where
+# Chris's score is 2 or more as well does the joke have a bruise in it.
 @35
 if choice A and sophia_love = 1
 Sophia: Genius idea: spring, all six of us. And I'm collecting that slow song you promised me.
-if choice A and sophia_love >= 2
+if choice A and sophia_love >= 2 and chris_love <= 1
+Sophia: Genius idea: spring, all six of us. And I'm collecting that slow song you promised me.
+if choice A and sophia_love >= 2 and chris_love >= 2
 Sophia: Genius idea: spring, all six of us. And next time I won't ask first, I'll just take the dance.
 if choice A and sophia_love <= 0
 Sophia: Genius idea: spring, all six of us! More sun, more fries, nobody falls into anything.
@@ -296,7 +303,9 @@ story: The spring plan grows with every round. A weekend, a beach house, a boat 
 @37
 if choice B and chris_love = 1
 Chris: Count me in. I'll cook on the boat, and I'm calling the first slow song now.
-if choice B and chris_love >= 2
+if choice B and chris_love >= 2 and sophia_love <= 1
+Chris: Count me in. I'll cook on the boat, and I'm calling the first slow song now.
+if choice B and chris_love >= 2 and sophia_love >= 2
 Chris: Count me in. And on that boat, I'm asking you to dance before anybody else can.
 if choice B and chris_love <= 0
 Chris: Count me in. I'll cook on the boat, as long as somebody else steers it.
@@ -304,7 +313,7 @@ if choice A
 Chris: Count me in. I'll cook on the boat, as long as somebody else steers it.
 
 # Anna's worry: Adam and Lily. A player who flirted with her on the path gets her alone at the
-# bar, and Lily notices.
+# bar, and Lily notices. So does a partner who was kissed a song ago: Adam reports the look.
 @38
 Adam: Lil, dance with me? No puns, I swear, just this one song.
 
@@ -327,6 +336,15 @@ if anna_love >= 1
 Lily: Wait, is Anna flirting with you, at the bar? Somebody film this, she'll deny it!
 
 @42
+if anna_love <= 0
+Adam: Two o'clock, legends, and that's last call. Lil had hers about three calls ago.
+if anna_love >= 1 and choice A and chris_love >= 2
+Adam: Two o'clock, last call. And Chris is watching that bar like it's avalanche terrain.
+if anna_love >= 1 and choice A and chris_love <= 1
+Adam: Two o'clock, legends, and that's last call. Lil had hers about three calls ago.
+if anna_love >= 1 and choice B and sophia_love >= 2
+Adam: Two o'clock, last call. And Sophia's stopped eating her fries, which is never good.
+if anna_love >= 1 and choice B and sophia_love <= 1
 Adam: Two o'clock, legends, and that's last call. Lil had hers about three calls ago.
 
 # The turn: the lamps in the photograph are the lanterns the player saw in the mine.

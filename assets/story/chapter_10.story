@@ -88,15 +88,16 @@ player: That was me. I went through the snow off the blue run, into an old air s
 story: She says nothing for a long moment. The flame hisses softly against its glass.
 
 @23
-player: Down along a tunnel, lanterns were burning on hooks. Who goes down into that mine?
+player: Down a tunnel there were old miners' lamps burning, in wire cages. Who goes down into that mine?
 
 # She believes it: the land is private and the main shaft boarded.
 @24
 groundskeeper: Nobody has been down there for years... The land is private, and the old shaft is boarded over.
 
-# The lamps in the mine were caged miners' lamps, like the photograph's; hers has a glass chimney.
+# The caged lamps were said once, at frame 23, in sight of her glass chimney; here the new
+# thing is that burning lamps need a hand to fill them.
 @25
-player: I saw old miners' lamps in wire cages. Not one of those flames even flickered.
+player: Then who filled them? A lamp doesn't burn for years with nobody to tend it.
 
 @26
 story: She looks past you, up at the dark mountain, and holds the lamp a little tighter.
@@ -176,7 +177,8 @@ player: I'm okay, just a little sore. Stop looking at me like I'm made of glass.
 if temp_love = 1 and sophia_love >= 2
 player: Only a little sore from the fall. And I was hoping it would be you.
 
-# The other lead: a single point of theirs earns at most a joke; 2 or more, the visitor knows.
+# The other lead: a single point of theirs earns at most a joke; only where both scores are
+# 2 or more does the visitor know, and say so.
 @43
 if temp_love = 0 and chris_love <= 1 and sophia_love <= 0
 Chris: If you need anything, ice or cocoa or someone to talk to, I'm right down the hall.
@@ -185,15 +187,13 @@ Chris: I'm right down the hall, and Sophia's across it. You're the best-guarded 
 if temp_love = 0 and chris_love >= 2 and sophia_love <= 0
 Chris: If you need anything, ice, cocoa, or just me, I'm right down the hall.
 if temp_love = 0 and chris_love >= 2 and sophia_love = 1
-Chris: I'm down the hall, and Sophia's across it. Whatever that is, I'm still the closer door.
+Chris: If you need anything, ice, cocoa, or just me, I'm down the hall. Sophia's across it, so you're covered.
 if temp_love = 0 and chris_love >= 2 and sophia_love >= 2
 Chris: I know it isn't only me, it's Sophia too. I'm not asking you to choose tonight.
 if temp_love = 1 and sophia_love <= 1
 Sophia: If anything hurts, you come get me. I don't care if it's four in the morning.
-if temp_love = 1 and sophia_love >= 2 and chris_love <= 0
+if temp_love = 1 and sophia_love >= 2 and chris_love <= 1
 Sophia: If anything hurts, you come get me. Four in the morning, five, I don't care.
-if temp_love = 1 and sophia_love >= 2 and chris_love = 1
-Sophia: If anything hurts, come get me. And someday you'll tell me what Chris is to you.
 if temp_love = 1 and sophia_love >= 2 and chris_love >= 2
 Sophia: I know there's Chris too, babe. I'm not asking you to pick, not tonight.
 

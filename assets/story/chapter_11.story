@@ -32,8 +32,9 @@ story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but
 story: When Dad whistles me home, I always whistle the last note back. I've whistled and whistled, but nobody comes.
 
 # Waking. Last night's visitor was Chris wherever chris_love >= sophia_love, Sophia otherwise.
-# A visitor at 1 came as a friend (the marshmallow, "come get me"); above that, only "at your
-# door" is said, which holds whether or not they stayed.
+# A visitor at 1 came as a friend and said good night (the marshmallow, "come get me"); at 2
+# or more the lead is a romance, and the morning remembers the knock and what came after it
+# without saying whether anyone stayed.
 @7
 music bgm_possible
 backdrop 12
@@ -44,11 +45,11 @@ story: You wake, heart hammering. Chris's emergency marshmallow still sits on th
 if sophia_love = 1 and chris_love = 0
 story: You wake, heart hammering. You nearly go and get Sophia, like she made you promise.
 if sophia_love >= 2 and chris_love <= 1
-story: You wake, heart hammering. Then Sophia and last night come back to you, and it slows.
+story: You wake, heart hammering. Then last night comes back, Sophia's knock and everything after it.
 if sophia_love <= 1 and chris_love >= 2
-story: You wake, heart hammering. Then Chris and last night come back to you, and it slows.
+story: You wake, heart hammering. Then last night comes back, Chris's knock and everything after it.
 if sophia_love >= 2 and chris_love >= 2
-story: You wake, heart hammering. Last night comes back, and all it didn't settle.
+story: You wake, heart hammering. Last night comes back, the knock and everything after, and all it didn't settle.
 
 @8
 story: Last time he was lost. This time he said trapped, and the word won't let go.
@@ -73,9 +74,9 @@ if sophia_love >= 2 and chris_love >= 2
 story: Downstairs, Chris at the stove and Sophia at the table both look up. Then both look away.
 
 @11
-if sophia_love >= 2 and chris_love = 0
+if sophia_love >= 2 and chris_love <= 1
 Sophia: Morning, you. I fought Adam for the last of the eggs, and I won them for you.
-if sophia_love >= 2 and chris_love >= 1
+if sophia_love >= 2 and chris_love >= 2
 Sophia: Morning, you. I saved you eggs, and I'm not asking anything before coffee.
 if sophia_love = 1 and chris_love = 0
 Sophia: Morning, babe. You never came and got me, so I'm calling that a good night.
@@ -226,13 +227,13 @@ Lily: AGAIN? Wait, there was a first time?
 Sophia: Tell them all of it, the floor too. I knelt there with you, and I still get chills.
 
 @42
-player: Yesterday's nap: he couldn't find his mom and dad, and asked would I help him find them.
+player: Yesterday he was lost, looking for his mom and dad. Then I heard him awake, under the cabin.
 
 @43
-player: Then, wide awake, I heard him from under the floor: "I think I'm the one who's lost."
+player: Last night he told me where he is. In the mine, trapped.
 
 @44
-player: Last night he was "awful sorry to bother" me, and trapped. He whistles the last note back.
+player: And when his dad whistles him home, he always whistles the last note back.
 
 @45
 Chris: You fell down a mine yesterday, so your head's still down there. That's allowed.

@@ -47,15 +47,16 @@ Adam: Or they're ghost lanterns, and I stay here with the nachos. Everybody wins
 @11
 Sophia: Then we find out. Somebody in this lodge has to know who he is.
 
-# The second reading: the grounds keeper, her keys and her lamp.
+# The second reading: the grounds keeper, her key and her lamp. She said at check-in that she
+# has kept a key to this cabin forty winters.
 @12
-Lily: Unless it's the lamp lady. She has a key to every cabin, and she's up there nights with a light.
+Lily: Unless it's the lamp lady. She's kept a key to our cabin forty winters, and she's out nights with a light.
 
 @13
 Chris: Maybe, but whoever drove those stakes knows this snow. Each one sits where it turns bad.
 
 @14
-Adam: So, the lady with all the keys or the man with the rope. Either way, I'm not going back up.
+Adam: So, the lady with the key or the man with the rope. Either way, I'm not going back up.
 
 # The thread from the first night pays off: the player looks the story up at last.
 # The page never gives a family name, and the rest sits behind the archive's paywall.
@@ -134,22 +135,19 @@ groundskeeper: The owners never answer my letters, six autumns now. It's closed 
 @33
 player: Last night you said nobody's been down there in years. Do you still think so?
 
+# The anniversary whistle she has always heard; the supper-time call of the evenings around it
+# is newer, and she has not let herself think about it.
 @34
-groundskeeper: Nobody living... Forty winters I've heard that whistle, and never once seen who makes it.
+groundskeeper: Nobody living... Forty winters I've heard that whistle on his night, and never once seen who makes it.
 
 @35
-player: The lanterns down there hung in little wire cages. Yours has a glass chimney.
+player: We heard it our first evening, just before supper. Two nights early.
 
 @36
-if sophia_love >= 2 and chris_love = 0
-story: Martha only turns the wick down. Across the lobby, Sophia turns from the window and lights up.
-if sophia_love <= 1
-story: Martha only turns the wick down. Across the lobby, Sophia waits by the window, fogging it.
-if sophia_love >= 2 and chris_love >= 1
-story: Martha only turns the wick down. Across the lobby, Sophia waits by the window, fogging it.
+story: Martha turns the wick down. "These last winters it comes at supper too, and I tell myself it's the wind."
 
 @37
-Sophia: You were gone so long I ate a whole pretzel! What did the lady at the desk say?
+Sophia: There you are, I ate a whole pretzel waiting! What did the lady at the desk say?
 
 @38
 player: Her name's Martha. Twenty minutes after we left him at the rope, she was here filling her lamp.
@@ -158,7 +156,7 @@ player: Her name's Martha. Twenty minutes after we left him at the rope, she was
 Sophia: So she wasn't up there with him. But somebody lights those lanterns, and tonight I'll see who.
 
 @40
-player: He keeps saying nobody comes. Okay, I'm in, and you're not going up there alone.
+player: In my dream the boy said nobody comes. So I'm in, and you're not going up there alone.
 
 @41
 Sophia: We act totally normal till the others are asleep. Then, let's go look.

@@ -1,4 +1,4 @@
-# Chapter 13: the afternoon of 3 January to midnight, the last full day. A group selfie at the
+# Chapter 13: the afternoon of 3 January to late at night, the last full day. A group selfie at the
 # lodge diner, where the secret shows; the tram up, where the player traces tonight's climb and
 # alone sees the old man still at the rope; one last run, where the friend beside the player
 # brushes against the night ahead; dinner; the last evening by the fire, where Chris misses the
@@ -46,19 +46,19 @@ story: From the tram you trace tonight's way up, pole by blue pole, to the big r
 @9
 story: Squeezed between Chris and Sophia, you count the poles. Sophia's lips move, counting with you.
 
-# The one cold note on the mountain: seen from far off, and only by the player. He stands
-# the way the young miner in the crew photograph stands.
+# The one cold note on the mountain: seen from far off, and only by the player. Nothing in
+# how he stands gives away who he is; only that he is still there, bowed over the hole.
 @10
-story: By the rock a dark figure still stands at the rope, feet planted wide. Nobody else looks.
+story: By the rock a dark figure still stands at the rope, head bowed over the hole. Nobody else looks.
 
 # The lead holds the player's hand (Chris on a tie). A lead at 1 is a friend, so the hand is
 # a friend's; at 2 or more it is romance. The other lead sees it: a joke where their score is
-# 1, a hurt look where it is 2 or more.
+# 1 (on a tie, all three scared together), a hurt look only where both are 2 or more.
 @11
 if temp_love = 0 and chris_love <= 1 and sophia_love <= 0
 story: When the cable creaks over a tower, Chris squeezes your hand, the way a friend does. It helps.
 if temp_love = 0 and chris_love <= 1 and sophia_love >= 1
-story: When the cable creaks, Chris squeezes your hand. Sophia sees, and takes your other hand too.
+story: When the cable creaks, Chris squeezes your hand and Sophia grabs the other. Nobody admits to being scared.
 if temp_love = 0 and chris_love >= 2 and sophia_love <= 0
 story: Chris finds your hand on the bench and keeps it. When you look up, he's already smiling.
 if temp_love = 0 and chris_love >= 2 and sophia_love = 1
@@ -107,7 +107,7 @@ Sophia: Yes! Like when we were ten, except this time try to keep up!
 
 # The run itself, with the friend who took it, and what that friend gives the night ahead:
 # Lily's relief turns the lie sour, Anna's question is her half guess, Sophia calls it practice.
-# The run is remembered at the cabin and in the packing, while it is still the latest choice.
+# The run is remembered at the cabin, while it is still the latest choice.
 @17
 if choice A
 story: Lily holds your sleeve all the way down. At the bottom she sighs that the scary part is over.
@@ -198,25 +198,21 @@ story: You leave the others no note, not one word, and you hate it.
 if chris_love >= 2
 story: You don't leave the others a note, not even Chris, and that's the part you hate most.
 
+# Sophia still backs the lamp lady: her alibi only proved she wasn't the man at the rope.
 @37
-Sophia: Three sweaters, two hats, ready. So who are we catching tonight, the lamp lady or the rope man?
+Sophia: Three sweaters, two hats, ready. And I still say it's Martha, lamp and key and all.
 
-# The player's own reasoning decides it: the lamps of the crew photograph, Martha's alibi,
-# and who is left. The father is not named, nor guessed at. "Most nights" is all the player
-# can know yet; the digging place in the next chapter shows how long and how often.
+# The player's own reasoning answers her: the lamps of the crew photograph, and who worked
+# the mine. The father is not named, nor guessed at.
 @38
-player: The lanterns are caged miners' lamps, like in the crew photo. Martha came after the mine shut.
+player: Her lamp has a glass chimney. The ones down there hang in cages, like in the old crew photo.
 
 @39
-player: She was at her desk while he was at the rope. Whoever goes down most nights worked that mine.
+player: And she came after the mine shut. Whoever lights them worked down there once.
 
+# She gives way, and sees what it means for tonight.
 @40
-if choice A
-Sophia: Someone who knows every tunnel, then. You took the gentle slope today, so tonight I go first.
-if choice B
-Sophia: Someone who knows every tunnel, then. Today was brave but not stupid, and tonight's just brave.
-if choice C
-Sophia: Someone who knows every tunnel, then. After your black run, a rope down a hole is nothing.
+Sophia: Fine, not Martha. So whoever it is knows every tunnel down there, and we don't.
 
 @41
 backdrop 10
@@ -235,7 +231,7 @@ story: At the third red post you step off the path, your first time. You crouch 
 
 @45
 backdrop 3
-story: Near midnight the moon lights every blue pole. One set of fresh tracks already climbs ahead.
+story: The full moon lights every blue pole up the run. One set of fresh tracks already climbs ahead.
 
 @46 close
 

@@ -122,9 +122,10 @@ Sophia: You told me about them, and I still nearly let go of the rope.
 if choice B
 Sophia: You said lanterns, and I believed you. I just didn't believe you this much.
 
-# The lamps of the crew photograph, and the mine's own name on one: a miner's lamps.
+# The cages the player saw before, and matched to the crew photograph while packing, and
+# the mine's own name on one: a miner's lamps.
 @25
-player: Miners' lamps, in wire cages, like in the crew photo. Whoever lit them is down here with us.
+player: Caged, just like I told you. Whoever lit them is down here with us, right now.
 
 @26
 Sophia: This one has Hollister stamped on the tin, and the oil's fresh. Somebody filled it tonight.
@@ -148,14 +149,15 @@ story: A shovel leans by earth sifted fine as flour, near a folding stool and a 
 @30
 story: On a beam hangs a January calendar page. The third is circled so hard the pencil tore through.
 
+# Sophia reads it the dark way first; the sifted earth answers her.
 @31
-Sophia: Who else brings a thermos to a mine? Somebody sits down here for hours, night after night.
+Sophia: Night after night, with a shovel. Whatever he's hiding down here, he buries it.
 
 @32
 story: The stool's canvas is worn pale. When Sophia touches the thermos, it's still warm.
 
 @33
-player: He isn't hiding something down here. He's looking for something... for someone.
+player: You don't sift dirt like flour to bury something. He's looking for someone.
 
 # Whoever is at the back sees his lamp first.
 @34

@@ -30,24 +30,24 @@ player: Sophia, are you hurt? I can't stand on this ankle.
 Sophia: I'm okay! Hey, you up there, we're stuck, and one of us can't stand!
 
 @4
-withers: Don't move, either of you. Another inch and the rest of that floor comes down on you.
+withers: Stay low, both of you, and keep still till I get a rope on you. That floor's not done falling.
 
-# Who the player calls for from the pit is the route's first sign in this chapter.
+# Who the player calls for from the pit is the route's first sign in this chapter. A score of
+# 1 is friendship, so only two or more makes a romance, and both at two or more the tangle.
 @5
-if sophia_love <= 1 and chris_love = 0
+if sophia_love <= 1 and chris_love <= 1
 player: Somebody tell our friends! They're asleep in the cabin on the ridge, with no idea we're gone.
-if sophia_love = 0 and chris_love = 1
-player: Somebody tell our friends! They're asleep in the cabin on the ridge, with no idea we're gone.
-if sophia_love >= 2 and chris_love = 0
+if sophia_love >= 2 and chris_love <= 1
 player: Sophia, don't move, just take my hand. Whatever he does next, I'm not letting go.
-if sophia_love = 0 and chris_love >= 2
+if sophia_love <= 1 and chris_love >= 2
 player: Somebody get Chris! He's at the cabin on the ridge, and he'd know what to do.
-if sophia_love >= 1 and chris_love >= 1
+if sophia_love >= 2 and chris_love >= 2
 player: Sophia, stay still. And somebody get Chris, please, he's at the cabin on the ridge.
 
-# He answers with the radio, not with words: the rescue is called from the first minute.
+# He answers with the radio, not with words: the rescue is called from the first minute. No
+# phone works this deep, so the radio has to say itself: the call sign, the "over".
 @6
-withers: Patrol, Withers, in the old Hollister. Two through a floor and one hurt, so bring a sled.
+withers: Patrol, Withers on the radio, in the old Hollister. Two through a floor, one hurt: bring a sled, over.
 
 # Repeated in chapter 17: 7 to 10.
 @7
@@ -80,7 +80,7 @@ withers: His mother, Ellen, kept his room thirty-four years. She died seven wint
 Sophia: Oh, Mr. Withers. So you bought this whole mountain, just to look for him?
 
 @16
-withers: Through a lawyer, under a company name, so nobody asks. Catch this rope, miss, and tie it on.
+withers: Through a lawyer, under a company name, so nobody asks. Miss, get this loop under the hurt one's arms.
 
 @17
 player: You're in the old crew photo at the Powder Keg. One of the young miners with the lamps.
@@ -98,18 +98,20 @@ withers: Six winters I've dug, most nights and many days. The lanterns stay lit 
 player: So that was your light, creeping up the mountain. And the whistle?
 
 # The family's call at its own hour, ten to six, the hour the first dream's clock stopped at.
-# He whistles it from the ridge every evening he is up here, and below before he digs.
+# Not every evening of the winter: only the evenings around the anniversary, from the ridge,
+# and below before he digs. That is why the friends hear it two nights early.
 @21
-withers: Supper was at six, and I whistled him in at ten to. I still do, on the ridge and before I dig.
+withers: Supper was at six; I whistled him in at ten to. Evenings round the third, I still do, from the ridge.
 
 # Repeated in chapter 17. {name} opens the second sentence.
 @22
 Sophia: Oh, no. {name}, his son is still down here.
 
-# Before he owned the land he came only on the anniversary: that whistle at midnight is the one
-# the valley and Martha heard, and gave to a ghost.
+# Before he owned the land he came only on the anniversary: that whistle past midnight is the
+# one the valley and Martha heard, and gave to a ghost. Midnight, because the night Danny went
+# his father was at the boards by then, whistling for him.
 @23
-withers: Somewhere. Thirty-four winters I only came on the third, to whistle at the shaft at midnight.
+withers: Somewhere. The night he went I was at the boards by midnight, whistling; thirty-four winters I came back then.
 
 # The clue the player needs, said in passing: the one floor he never dug.
 @24
@@ -140,9 +142,10 @@ Sophia: I'm up! Grab his hands, babe, and I've got your sleeve.
 @31
 player: He said the ground came down. We fell through the floor you never dug, the way he must have.
 
-# The old timbers in the wall are that floor, fallen once before. The player chooses to dig.
+# The old timbers in the wall are that floor, fallen once before. The player chooses to dig,
+# kneeling, off the bad ankle, held by the rope Walter has tied off above, and he lights it.
 @32
-story: So he's here, by the old timbers. You turn from the old man's hands and start to dig.
+story: Roped to his beam up top, you kneel by the old timbers. He holds the lamp where you point.
 
 # Repeated in chapter 17: 33 and 34 (there 28 and 29), 36 and 37 (there 31 and 32).
 @33
@@ -189,38 +192,33 @@ story: She sets cocoa in front of him, and his hands close around the mug. For a
 # On Sophia's route Lily wolf-whistled their kiss at the Powder Keg, so the hands are no news:
 # she cries, as she did under the disco ball. Lily notices feelings, hers first; the hug is Sophia's.
 @44
-if sophia_love <= 1 and chris_love = 0
+if sophia_love <= 1 and chris_love <= 1
 Lily: Oh my GOD, you're alive! I've been crying since four, and I'm not stopping now.
-if sophia_love = 0 and chris_love = 1
-Lily: Oh my GOD, you're alive! I've been crying since four, and I'm not stopping now.
-if sophia_love >= 2 and chris_love = 0
+if sophia_love >= 2 and chris_love <= 1
 Lily: Oh my GOD, you're alive, and still holding hands! I'm crying, and no disco ball to blame.
-if sophia_love = 0 and chris_love >= 2
+if sophia_love <= 1 and chris_love >= 2
 Lily: Chris, let go, you've had a whole minute! Oh my GOD, you're alive!
-if sophia_love >= 1 and chris_love >= 1
+if sophia_love >= 2 and chris_love >= 2
 Lily: Chris, Sophia, you've both had a turn, let go! Oh my GOD, you're alive!
 
 @45
 Adam: Lily saw "Round two" at four and woke the whole cabin screaming. Champ, I'm too mad for a pun.
 
+# Chris runs the posts and beats the sled only where his score is two or more.
 @46
-if sophia_love <= 1 and chris_love = 0
+if chris_love <= 1
 Chris: Next time you go down a hole at night, take me along. I'm good with a rope, remember?
-if sophia_love = 0 and chris_love = 1
-Chris: Next time you go down a hole at night, take me along. I'm good with a rope, remember?
-if sophia_love >= 2 and chris_love = 0
-Chris: Next time you go down a hole at night, take me along. I'm good with a rope, remember?
-if sophia_love = 0 and chris_love >= 2
+if sophia_love <= 1 and chris_love >= 2
 Chris: I ran the posts in the dark and beat the sled down here. Don't ever do that to me again.
-if sophia_love >= 1 and chris_love >= 1
+if sophia_love >= 2 and chris_love >= 2
 Chris: I ran the posts in the dark to beat the sled. Sophia has one hand, so this one's mine.
 
 @47
-if sophia_love = 0 and chris_love >= 2
+if sophia_love <= 1 and chris_love >= 2
 player: I'm sorry, Chris. I should have woken you before I went anywhere near that hole.
-if sophia_love = 0 and chris_love <= 1
+if chris_love <= 1
 player: I'm sorry we left you behind without a note. That was wrong.
-if sophia_love >= 1
+if sophia_love >= 2 and chris_love >= 2
 player: I'm sorry we left you behind without a note. That was wrong.
 
 # The fake yawn at twenty past nine the night before.
@@ -231,15 +229,11 @@ if anna_love >= 1
 Anna: I clocked that yawn at twenty past nine, you know. Next time you sneak out, I'm coming too.
 
 @49
-if sophia_love <= 1 and chris_love = 0
+if sophia_love <= 1
 Sophia: Group hug, all six of us! Nobody lets go, not this time.
-if sophia_love = 0 and chris_love = 1
-Sophia: Group hug, all six of us! Nobody lets go, not this time.
-if sophia_love >= 2 and chris_love = 0
+if sophia_love >= 2 and chris_love <= 1
 Sophia: Group hug! I'm keeping hold of this hand, though, so everybody hug around it.
-if sophia_love = 0 and chris_love >= 2
-Sophia: Group hug, all six of us! Nobody lets go, not this time.
-if sophia_love >= 1 and chris_love >= 1
+if sophia_love >= 2 and chris_love >= 2
 Sophia: Group hug, all six of us! Chris, you keep that hand, and this one's mine.
 
 # The promise from home: a call every day. This one beats the news, and saves the story for later.
@@ -261,11 +255,12 @@ story: By eight, news vans fill the lot. Mr. Withers stands, turning his cap rou
 
 # The morning of 2 January he whistled below before he dug, and the player's shout from the
 # air shaft came back: the first answer in forty-one years. He could not bear to answer it.
+# That evening he saw the photo of the hole and wrote the comment; then he roped the hole.
 @55
-withers: The morning you fell, a shout came back to my whistle. The first answer in forty-one years.
+withers: The morning you fell, I whistled below and a voice came back. I didn't dare answer, too afraid it was him.
 
 @56
-withers: Too afraid it was Danny to answer, I roped the hole and warned you off. Nobody else would fall.
+withers: That night I saw your picture. I wrote that comment, and I roped the hole so nobody else would fall.
 
 @57
 player: He told me he was the one who was lost, Mr. Withers. He isn't anymore.

@@ -2,7 +2,7 @@
 # that plays the talk in the pit again as the player feared it down there, and the old man's
 # answers come back cold. None of it is true, and the player is told it is a dream and a fear
 # from the first line: the wrong details (snow underground, a lamp that flickers where no lamp
-# ever did, the clock from the first dream) keep saying so while the dream runs. Where the
+# ever did, the stopped clock from the first dream) keep saying so while the dream runs. Where the
 # dream bends a waking fact (the warning, the answer in the shaft), it bends it, never denies it.
 # Frames 2, 3, 7 to 10, 12 and 22 are chapter 15's lines word for word, and frames 28, 29,
 # 31 and 32 are chapter 15's frames 33, 34, 36 and 37: change them in both or neither.
@@ -71,8 +71,9 @@ Sophia: Mr. Withers... what did you do to him?
 @16
 withers: I walked him up to the old shaft and shut him in behind the boards. Then I snapped the padlock.
 
+# The player doesn't argue with the lie: the dream shows it wrong, a lock with no boards.
 @17
-player: You locked him in the dark. Over a lamp?
+player: I hear it snap shut, somewhere behind me. You locked a boy in the dark over a lamp?
 
 @18
 withers: One night, to teach him. I meant to come back for him in the morning.
@@ -104,7 +105,7 @@ player: He kept asking me to find his mom and dad. He was asking me to find you.
 # The clock from the first dream, stopped at ten to six, the hour of the supper call, turns up
 # where no clock can be.
 @26
-story: He doesn't answer. In the dirt, the clock from your old room ticks, stuck at ten to six.
+story: He doesn't answer. Half buried in the dirt lies the clock from your old room, stopped at ten to six.
 
 @27
 story: He picks up a shovel. You scrabble at the pit wall for any hold at all, while he watches.
