@@ -147,7 +147,7 @@ player: Chris, dance with me? I owe Sophia a song, but I've wanted this one all 
 if choice A and chris_love <= 1 and sophia_love = 0
 player: Chris, one dance, as friends? I'll only step on your feet a little.
 if choice A and chris_love <= 1 and sophia_love >= 1
-player: Chris, one dance as friends? Sophia still gets the slow one, I promised.
+player: Chris, one dance as friends? I still owe Sophia a song, I promised.
 if choice B and sophia_love >= 2
 player: Sophia? I promised you the first slow song, and I think it's coming.
 if choice B and sophia_love <= 1
@@ -177,15 +177,15 @@ story: Sophia grabs your hand and tows you into the crowd, elbows first.
 if choice A and sophia_love <= 0
 story: At the booth, Sophia and Lily whoop at you over the music, both waving napkins.
 if choice A and sophia_love = 1
-story: At the booth, Sophia whoops with Lily, then taps her wrist at you. The slow song is hers.
+story: At the booth, Sophia whoops with Lily, then taps her wrist at you: you still owe her a song.
 if choice A and sophia_love >= 2 and chris_love <= 1
-story: At the booth, Sophia whoops with Lily, then taps her wrist at you. The slow song is hers.
+story: At the booth, Sophia whoops with Lily, then taps her wrist at you: you still owe her a song.
 if choice A and sophia_love >= 2 and chris_love >= 2
 story: At the booth, Sophia cheers with Lily. Then she looks into her drink, and stays there.
 if choice B and chris_love <= 0
 story: At the booth, Chris is laughing with Lily, and both of them whoop at you.
 if choice B and chris_love = 1
-story: At the booth, Chris cheers with the others, then finds the ceiling very interesting.
+story: At the booth, Chris cheers with the others, then mimes taking notes on your footwork.
 if choice B and chris_love >= 2 and sophia_love <= 1
 story: At the booth, Chris cheers with the others, then catches your eye and grins.
 if choice B and chris_love >= 2 and sophia_love >= 2
@@ -302,7 +302,7 @@ story: The spring plan grows with every round. A weekend, a beach house, a boat 
 # Chris, passed over with a score of his own, the same way.
 @37
 if choice B and chris_love = 1
-Chris: Count me in. I'll cook on the boat, and I'm calling the first slow song now.
+Chris: Count me in. I'll cook on the boat, and judge the dancing from the galley.
 if choice B and chris_love >= 2 and sophia_love <= 1
 Chris: Count me in. I'll cook on the boat, and I'm calling the first slow song now.
 if choice B and chris_love >= 2 and sophia_love >= 2

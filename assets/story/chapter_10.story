@@ -138,7 +138,7 @@ if anna_love >= 1
 story: Adam drags the other armchair beside Anna's. Over his head, Anna's eyes find yours, and stay.
 
 @36
-Lily: Lock the door, okay? The lamp lady was right there when it stopped, I saw her.
+Lily: Lock the door, okay? I bet she makes that whistle herself, and she has a KEY.
 
 @37
 player: Door's locked. And the whistle came from way above the ridge, Lily, higher up than she was.

@@ -23,7 +23,7 @@ story: Will you help me, please? You're the only one who ever hears me.
 player: I'll help you, I promise. Just tell me where you are.
 
 @4
-story: I'm in the mine. I took Dad's lamp and went too far, and the ground came down.
+story: I'm in the mine. I took Dad's lamp and went farther than I was allowed, and the ground came down.
 
 @5
 story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but I can't get out.
@@ -164,11 +164,11 @@ Lily: Your tea smells like Christmas, and Christmas is yelling at me.
 
 @27
 if choice A
-Anna: Four blue drinks, Lily. I counted, and it wasn't the whipped cream.
+Anna: That's the blue drinks talking, Lily, not the whipped cream.
 if choice B
-Anna: Four blue drinks, Lily. I counted, and it wasn't the pearls.
+Anna: That's the blue drinks talking, Lily, not the pearls.
 if choice C
-Anna: Four blue drinks, Lily. I counted, and it wasn't the cloves.
+Anna: That's the blue drinks talking, Lily, not the cloves.
 
 @28
 Adam: In her defense, Lil was the best dancer in the whole building. The floor just disagreed.

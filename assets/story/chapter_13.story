@@ -171,7 +171,7 @@ story: Adam and Lily head up first. On the dark stairs Lily holds on to his slee
 if anna_love <= 0
 Anna: Good trip, the best I've had, hole included. Enjoy your sock line.
 if anna_love >= 1
-Anna: I like you more than I let on. So whatever that rope is really for, be careful.
+Anna: I like you more than I let on. So dry those socks carefully, okay?
 
 @32
 Chris: Pancakes at eight, checkout at ten. It ices up overnight, so don't stay up late, you two.

@@ -28,7 +28,7 @@ story: Your ankle grumbles down every stair. By the door, everyone's bags stand 
 
 # Chris drove Adam up; Adam rides home with Anna and Lily, so Chris leaves alone.
 @2
-Chris: Roads are clear, so I'm off first. Adam's going with Anna and Lily; I get the pancakes.
+Chris: Roads are clear, so I'm off first. Adam rides with Anna and Lily, and the pancakes ride with me.
 
 @3
 player: Chris, thank you. For the board, the rope and every single pancake.
@@ -150,7 +150,7 @@ if anna_love >= 1 and sophia_love <= 1 and chris_love >= 2
 story: Down the red posts they go, Adam and Lily hand in hand, Anna ahead with the keys.
 
 @22
-Sophia: Just us, babe, and a sink of dishes I swore I'd do. Grab your bag before anyone checks!
+Sophia: Just us, babe, and a sink of dishes I've dodged all trip. Grab your bag before anyone checks!
 
 @23
 player: No whistle last night, not once. I'm glad it was you down there with me.
@@ -175,7 +175,7 @@ story: Sophia kisses you, warm and certain. When she pulls back, she takes a bre
 if chris_love <= 1
 Sophia: Danny asked for help, and you went. I'm bragging about you for the rest of my life.
 if sophia_love <= 1 and chris_love >= 2
-Sophia: I saw you kiss Chris goodbye, and that wasn't a hug. Tell me everything, I'm thrilled.
+Sophia: That was a real goodbye kiss. I've cheered for you two since the Powder Keg, so tell me everything.
 if sophia_love >= 2 and chris_love >= 2
 Sophia: I saw you kiss Chris goodbye, and I kissed you anyway. That's a lot of kissing.
 
@@ -183,7 +183,7 @@ Sophia: I saw you kiss Chris goodbye, and I kissed you anyway. That's a lot of k
 if chris_love <= 1
 player: I'd never have gone without you. Come on, it's seven hours, and you're driving.
 if sophia_love <= 1 and chris_love >= 2
-player: It's not nothing, with Chris. You're the first one I wanted to tell.
+player: It's not nothing, with Chris. You saw it before I did, so you get it first.
 if sophia_love >= 2 and chris_love >= 2
 player: I won't lie to you. I care about you both, and I don't know yet.
 
