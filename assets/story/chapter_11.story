@@ -272,7 +272,7 @@ story: An old man steps out from behind the rock, boots planted wide in the snow
 player: Sorry, we didn't see you there. Do you work for the resort?
 
 @56
-withers: This is my land, and you're standing on it. Get back from that rope, all of you.
+withers: The name's Withers, and this is my land. Get back from that rope, all of you.
 
 @57
 story: His eyes pass over the others and stop on you, and stay, as if he already knows your face.

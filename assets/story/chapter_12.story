@@ -108,14 +108,14 @@ option B: Why isn't that mine shaft closed off?
 
 @29 reply
 if choice A
-player: There's a man up at the hole who says he owns that land. Do you know who he is?
+player: A man called Withers says he owns the land by the hole. Do you know him?
 if choice B
 player: Why isn't that mine shaft closed off? Anybody could fall in, and trust me, I checked.
 
 # She has written to the owner every autumn for six years: never an answer, never his face.
 @30
 if choice A
-groundskeeper: That land was sold six years ago, to a company in the city... I've written every autumn since.
+groundskeeper: I know no Withers. The land went to a company in the city, and I write to them every autumn.
 if choice B
 groundskeeper: It should be sealed in concrete. Boards were cheaper when the mine shut... and boards rot.
 
