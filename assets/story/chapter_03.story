@@ -152,7 +152,7 @@ groundskeeper: A boy, Danny, ten years old. His mother knitted him a red wool ha
 Sophia: Oh no. Please tell me this one ends with everybody eating pie.
 
 @37
-groundskeeper: His father worked the mine. He whistled the boy home for supper, two notes and half a third.
+groundskeeper: His father worked the mine till it shut. He whistled the boy home for supper, two notes and half a third.
 
 @38
 groundskeeper: Danny always whistled the last note back. On the third of January, he didn't come home.

@@ -241,7 +241,7 @@ story: Chris snorts. Adam behaved, apart from twenty minutes locked in a gas-sta
 if choice B and sophia_love = 0
 story: You lean in before the words come. He meets you halfway, and the cocoa goes cold between you.
 if choice B and sophia_love = 1 and chris_love <= 1
-story: Chris hesitates, one glance up at the ceiling. Then he meets you halfway, and you glance up too.
+story: Chris hesitates, just a moment. Then he meets you halfway, and the cocoa goes cold between you.
 if choice B and sophia_love = 1 and chris_love >= 2
 story: He meets you halfway. After, just once, you glance at the ceiling, toward Sophia's room.
 if choice B and sophia_love >= 2 and chris_love <= 1

@@ -86,9 +86,9 @@ story: You call home from the porch. Your aunt showed Mom the picture, so you ca
 @17
 backdrop 9
 if choice A
-story: You stride down the red posts in the dark, toward the lodge lamps. Anna catches up, hands in pockets.
+story: Ten to six, down the red posts in the dark; far up the mountain, faint, the call. Anna catches up.
 if choice B
-story: You trail down the red posts in the dark, toward the lodge lamps. Anna drops back to walk with you.
+story: Ten to six, trailing down the posts in the dark; far up the mountain, faint, the call. Anna drops back.
 
 @18
 if choice A

@@ -239,7 +239,7 @@ player: Thanks, really. Knowing you're close helps more than you'd think.
 
 @46
 if temp_love = 0 and choice A and chris_love <= 2
-Chris: I didn't see that coming. But yeah, I'd like that.
+Chris: I was hoping you'd ask. Yeah, I'd like that.
 if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 1
 Chris: I'd like that a lot, honestly. You're sure, though?
 if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 2

@@ -56,7 +56,7 @@ Lily: Unless it's the lamp lady. She's kept a key to our cabin forty winters, an
 Chris: Maybe, but whoever drove those stakes knows this snow. Each one sits where it turns bad.
 
 @14
-Adam: So, the lady with the key or the man with the rope. Either way, I'm not going back up.
+Adam: So, the lady with the key or the man with the rope. Either way, I'm not going near that hole.
 
 # The thread from the first night pays off: the player looks the story up at last.
 # The page never gives a family name, and the rest sits behind the archive's paywall.

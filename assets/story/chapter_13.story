@@ -49,7 +49,7 @@ story: Squeezed between Chris and Sophia, you count the poles. Sophia's lips mov
 # The one cold note on the mountain: seen from far off, and only by the player. Nothing in
 # how he stands gives away who he is; only that he is still there, bowed over the hole.
 @10
-story: By the rock a dark figure still stands at the rope, head bowed over the hole. Nobody else looks.
+story: By the rock a dark figure still stands at the rope, head bowed over the hole, as if listening.
 
 # The lead holds the player's hand (Chris on a tie). A lead at 1 is a friend, so the hand is
 # a friend's; at 2 or more it is romance. The other lead sees it: a joke where their score is
@@ -129,11 +129,11 @@ Chris: Cocoa's smart. It'll be the coldest night yet, so it's the fire, and nobo
 @21
 backdrop 11
 if choice A
-story: At the cabin you sink onto the rug, bruises grateful for the bunny slope. Chris goes for wood.
+story: Back at the cabin at ten to six, the call comes faintly down the mountain. Chris goes out for wood.
 if choice B
-story: At the cabin you sink onto the rug, legs nicely dead from the middle run. Chris goes for wood.
+story: Back at the cabin, legs dead, the call comes faintly at ten to six. Chris goes out for wood.
 if choice C
-story: At the cabin you sink onto the rug, legs still shaking from the black run. Chris goes for wood.
+story: Back at the cabin, legs shaking from the black run, the call comes at ten to six. Chris goes for wood.
 
 # The near miss: the rope the two took for tonight is already missed.
 @22
@@ -200,7 +200,7 @@ story: You don't leave the others a note, not even Chris, and that's the part yo
 
 # Sophia still backs the lamp lady: her alibi only proved she wasn't the man at the rope.
 @37
-Sophia: Three sweaters, two hats, ready. And I still say it's Martha, lamp and key and all.
+Sophia: Three sweaters, two hats, ready. I half wish it were Martha, since a lamp I could handle.
 
 # The player's own reasoning answers her: the lamps of the crew photograph, and who worked
 # the mine. The father is not named, nor guessed at.

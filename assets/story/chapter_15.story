@@ -77,7 +77,7 @@ withers: Is. Now wiggle the toes on that foot for me, and keep your weight off i
 withers: His mother, Ellen, kept his room thirty-four years. She died seven winters ago, still waiting.
 
 @15
-Sophia: Oh, Mr. Withers. So you bought this whole mountain, just to look for him?
+Sophia: Oh, Mr. Withers. So this land is yours, and all this time you've been looking for him?
 
 @16
 withers: Through a lawyer, under a company name, so nobody asks. Miss, get this loop under the hurt one's arms.
@@ -87,7 +87,7 @@ player: You're in the old crew photo at the Powder Keg. One of the young miners 
 
 # How a boy of ten got past the boards of a shut mine: his father had shown him the way in.
 @18
-withers: Third from the left. The shaft's boards were rotten even then, and I'd shown Danny the gap.
+withers: Third from the left. There was a gap in the shaft's boards, and I'd shown it to Danny.
 
 # The lamp he climbs with is the light seen from the cabin; the lanterns burn for Danny.
 @19
@@ -251,7 +251,7 @@ player: You said "let's go look." You always say that, and this time you were ri
 Sophia: I'm always right, babe. I just never wanted to be right about this.
 
 @54
-story: By eight, news vans fill the lot. Mr. Withers stands, turning his cap round in his hands.
+story: By nine, a news van from the valley is in the lot. Mr. Withers stands, turning his cap in his hands.
 
 # The morning of 2 January he whistled below before he dug, and the player's shout from the
 # air shaft came back: the first answer in forty-one years. He could not bear to answer it.
