@@ -163,9 +163,9 @@ story: Chris's hands find your hips, light as a question. You dance close, glori
 
 @33
 if sophia_love = 0
-Sophia: Ten minutes to midnight! This year I want more fries, all six of us, and one real ghost.
+Sophia: Ten minutes to midnight! This year I want more fries, all six of us, and one real mystery.
 if sophia_love >= 1 and chris_love = 0
-Sophia: Ten minutes to midnight! This year I want more fries, all six of us, and one real ghost.
+Sophia: Ten minutes to midnight! This year I want more fries, all six of us, and one real mystery.
 if sophia_love >= 1 and chris_love >= 1
 Sophia: I saw that, by the way. Ten minutes to midnight, so we'll talk about it next year!
 

@@ -50,7 +50,7 @@ Sophia: Then we find out. Somebody in this lodge has to know who he is.
 # The second reading: the grounds keeper, her key and her lamp. She said at check-in that she
 # has kept a key to this cabin forty winters.
 @12
-Lily: Unless it's the lamp lady. She's kept a key to our cabin forty winters, and she's out nights with a light.
+Lily: Unless it's the lamp lady. She has a key to our cabin, she laid our fire, and she's out nights with a light.
 
 @13
 Chris: Maybe, but whoever drove those stakes knows this snow. Each one sits where it turns bad.
@@ -76,7 +76,7 @@ player: Everyone faces the camera except one man at the boards. He's turned away
 Lily: Stop it, that's so creepy. Close it, or I'm never sleeping again.
 
 @20
-Chris: No names, not even the boy's. Dated the thirteenth, so nine days of searching, like she said.
+Chris: The paragraph names nobody, and the rest is paywalled. Dated the thirteenth: nine days, like she said.
 
 # Her alibi, from what the six saw: they left the man kneeling at the rope, and twenty minutes
 # later, coming in at noon, they passed her at this desk filling her lamp.
