@@ -106,7 +106,7 @@ Sophia: Booked, and stars park where they like. Wait, you still don't have Glimm
 player: Hey, that's my phone! If I'm on there, my aunt will find me by morning.
 
 @26
-Sophia: Your aunt will follow you before your fries get cold. And... there, you're in!
+Sophia: Your aunt will follow you before my fries get cold. And... there, you're in!
 
 @27
 player: Zero followers. I've never felt so popular.

@@ -207,9 +207,9 @@ option B: Ease left, slow and careful. Don't panic.
 
 @48 reply
 if choice A
-story: You throw yourself right, past the rock, and tumble into a stand of pines far off the run.
+story: You throw yourself right, past the rock, and tumble into the pines just below it, off the run.
 if choice B
-story: Easing left, you slip past the rock by an inch. You scrape to a stop, a little off the run.
+story: Easing left, you slip past the rock by an inch, and scrape to a stop in the pines below it.
 
 @49
 if choice A

@@ -261,7 +261,7 @@ Sophia: Good night, then. Just so you know, I'll be lying awake thinking about y
 
 @47
 if temp_love = 0 and choice A and chris_love <= 2
-player: Me neither. I don't know what this is yet, only that I don't want you to go.
+player: Me too. I don't know what this is yet, only that I don't want you to go.
 if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 1
 player: I'm sure. The dark's a lot smaller with you in it.
 if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 2

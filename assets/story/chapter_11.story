@@ -75,9 +75,9 @@ story: Downstairs, Chris at the stove and Sophia at the table both look up. Then
 
 @11
 if sophia_love >= 2 and chris_love <= 1
-Sophia: Morning, you. I fought Adam for the last of the eggs, and I won them for you.
+Sophia: Morning, sleepyhead. I fought Adam for the last of the eggs, and I won them for you.
 if sophia_love >= 2 and chris_love >= 2
-Sophia: Morning, you. I saved you eggs, and I'm not asking anything before coffee.
+Sophia: Morning, sleepyhead. I saved you eggs, and I'm not asking anything before coffee.
 if sophia_love = 1 and chris_love = 0
 Sophia: Morning, babe. You never came and got me, so I'm calling that a good night.
 if sophia_love = 1 and chris_love >= 1

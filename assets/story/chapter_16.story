@@ -175,7 +175,7 @@ story: Sophia kisses you, warm and certain. When she pulls back, she takes a bre
 if chris_love <= 1
 Sophia: Danny asked for help, and you went. I'm bragging about you for the rest of my life.
 if sophia_love <= 1 and chris_love >= 2
-Sophia: That was a real goodbye kiss. I've cheered for you two since the Powder Keg, so tell me everything.
+Sophia: That was a real goodbye kiss. I've been cheering for you two for days, so tell me everything.
 if sophia_love >= 2 and chris_love >= 2
 Sophia: I saw you kiss Chris goodbye, and I kissed you anyway. That's a lot of kissing.
 
