@@ -80,7 +80,7 @@ withers: His mother, Ellen, kept his room thirty-four years. She died seven wint
 Sophia: Oh, Mr. Withers. So this land is yours, and all this time you've been looking for him?
 
 @16
-withers: Through a lawyer, under a company name, so the valley wouldn't talk. Miss, loop this under those arms.
+withers: A lawyer, a company name, so the valley wouldn't talk. Miss, get this loop under the hurt one's arms.
 
 @17
 player: You're in the old crew photo at the Powder Keg. One of the young miners with the lamps.
