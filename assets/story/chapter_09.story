@@ -53,7 +53,7 @@ story: Sophia grins, but Lily drags her off first. You hang the coats under an o
 
 # The wide stance is the man at the hole's, in chapter 11.
 @8
-story: HOLLISTER CREW, LAST WINTER BEFORE CLOSING. One young miner stands with his boots planted wide.
+story: HOLLISTER CREW, LAST WINTER BEFORE CLOSING. One young miner has turned his head, as if someone called.
 
 @9 choice
 player: I fell down their mine this morning, so I owe them a drink. What am I having?

@@ -266,7 +266,7 @@ player: The ski patrol would have written DANGER. Who writes PRIVATE LAND on a h
 
 # He stands as one young miner stands in the crew photograph at the Powder Keg.
 @54
-story: An old man steps out from behind the rock, boots planted wide in the snow.
+story: An old man steps out from behind the rock, as if he's been standing there a long time.
 
 @55
 player: Sorry, we didn't see you there. Do you work for the resort?
