@@ -19,6 +19,9 @@ export async function throttledLink({
   const log = []; // { file, encoding, requested, started, finished, bytes }
   const chunks = []; // { at, bytes }: every slice that left the pipe
   const active = new Set(); // streams with bytes waiting: { queue: [Buffer], response, done }
+  // Requests to the upstream under way: closed with the link, so that none is left waiting for
+  // a browser that has gone (the upstream could not close while one stays open).
+  const forwards = new Set();
 
   // The pipe: every few milliseconds its share of bytes goes round the waiting streams in turn,
   // a slice each, so that concurrent responses split the link as TCP flows roughly do.
@@ -70,6 +73,7 @@ export async function throttledLink({
     log.push(entry);
     const headers = { ...request.headers, host: target.host };
     setTimeout(() => {
+      if (response.destroyed) return;  // the browser gave up on it while it waited
       const forward = httpRequest(
         { host: target.hostname, port: target.port, path: request.url, method: request.method, headers },
         (answer) => {
@@ -91,6 +95,8 @@ export async function throttledLink({
           });
         },
       );
+      forwards.add(forward);
+      forward.on("close", () => forwards.delete(forward));
       forward.on("error", () => response.destroy());
       request.pipe(forward);
     }, latencyMs);
@@ -113,6 +119,7 @@ export async function throttledLink({
     close: () =>
       new Promise((done) => {
         clearInterval(timer);
+        for (const forward of forwards) forward.destroy();
         server.closeAllConnections?.();
         server.close(done);
       }),

@@ -134,13 +134,39 @@ test("a name with a letter the story never uses brings in the whole face, and is
   assert.deepEqual(page.problems, []);
 });
 
-test("on a phone's slow link the title is painted from its pictures within 250 KB, before the code has arrived", async () => {
+// One first visit on a phone's slow link, shared by the tests that read it.
+let slowVisit = null;
+const visitOnSlowLink = async () => {
   const { firstVisit } = await import("../../bench/first_visit.mjs");
-  const visit = await firstVisit(env, { offline: false });
+  slowVisit ??= firstVisit(env, { offline: false });
+  return slowVisit;
+};
+
+test("on a phone's slow link the title is painted from its pictures within 250 KB, before the code has arrived", async () => {
+  const visit = await visitOnSlowLink();
   const wasm = visit.log.find((e) => e.file.includes(".wasm"));
   assert.ok(visit.titleBytes <= 250000, `${visit.titleBytes} bytes crossed the link before the title`);
   assert.ok(visit.title < wasm.finished, `the title at ${visit.title} ms, the .wasm in at ${wasm.finished} ms`);
   assert.deepEqual(visit.log.filter((e) => e.file.startsWith("/audio/") && e.requested < visit.gameTitle), []);
+});
+
+test("on a phone's slow link the code follows the poster's pictures and the main menu answers within 600 KB, with no picture it does not draw", async () => {
+  const visit = await visitOnSlowLink();
+  const wasm = visit.log.find((e) => e.file.includes(".wasm"));
+  const poster = visit.log.filter((e) =>
+    ["spr_menu_backdrop_0", "spr_title_0", "spr_talvora_logo_0"].some((p) => e.file.includes(p + ".")),
+  );
+  assert.equal(poster.length, 3);
+  // On one shared pipe the code beside the poster would only delay it.
+  for (const p of poster) assert.ok(p.finished <= wasm.requested + 50, `${p.file} in at ${p.finished}, the .wasm asked at ${wasm.requested}`);
+  assert.ok(visit.menuBytes <= 600000, `${visit.menuBytes} bytes crossed the link before the main menu answered`);
+  // The title and the menu draw the first look of the head and the logo's animation: the
+  // head's other looks wait until the menu has answered.
+  const early = visit.log.filter((e) => e.requested < visit.menu).map((e) => e.file);
+  assert.deepEqual(early.filter((f) => /spr_head_player_[1-9]/.test(f)), []);
+  for (const needed of ["spr_menu_title_0", "spr_button_newgame_0", "spr_head_player_0", "spr_title_sub_0"]) {
+    assert.equal(early.filter((f) => f.includes(`/${needed}.`)).length, 1, `${needed} fetched once before the menu`);
+  }
 });
 
 test("the loading screen's pictures stand where the game then draws its title", async () => {

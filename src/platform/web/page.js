@@ -139,7 +139,14 @@ MW.canvas = {
   context: null,
   // The game's canvas on the backing store: device pixels per canvas pixel, and its corner.
   view: { scale: 1, x: 0, y: 0, dpr: 1 },
-  pictures: [], // by number: { image, state: "loading" | "ready" | "failed" }
+  // By number: { image, file, sprite, state: "queued" | "loading" | "ready" | "failed" }. A
+  // picture a frame draws loads at once; a sprite's other frames wait in `background` and load
+  // one at a time, at low priority, only while no picture a frame needs is loading.
+  pictures: [],
+  background: [],
+  loadingNow: 0, // pictures a frame waits for, under way
+  loadingLater: 0,
+
   texts: [], // by number: { font, spacing, width, height, colors, lines, raster, ... }
   ascents: [],
   dirty: true,
@@ -225,19 +232,58 @@ MW.canvas = {
     this.ascents[font] = ascent;
   },
 
-  picture(id, file) {
+  picture(id, file, sprite = file, later = false) {
+    this.pictures[id] = { image: null, file, sprite, state: "queued" };
+    if (later) {
+      this.background.push(id);
+      this.loadLater();
+    } else {
+      this.load(id, false);
+    }
+  },
+
+  load(id, later) {
+    const entry = this.pictures[id];
+    if (!entry || entry.state !== "queued") return;
+    entry.state = "loading";
+    if (later) this.loadingLater += 1;
+    else this.loadingNow += 1;
     const image = new Image();
-    const entry = { image, state: "loading" };
-    this.pictures[id] = entry;
-    image.src = "pictures/" + file;
-    image.decode().then(
-      () => (entry.state = "ready"),
-      () => {
-        // Drawn as nothing from then on, as the desktop draws a picture it cannot load.
-        entry.state = "failed";
-        MW.log("cannot load pictures/" + file);
-      },
-    );
+    entry.image = image;
+    if (later) image.fetchPriority = "low";
+    image.src = "pictures/" + entry.file;
+    image
+      .decode()
+      .then(
+        () => (entry.state = "ready"),
+        () => {
+          // Drawn as nothing from then on, as the desktop draws a picture it cannot load.
+          entry.state = "failed";
+          MW.log("cannot load pictures/" + entry.file);
+        },
+      )
+      .then(() => {
+        if (later) this.loadingLater -= 1;
+        else this.loadingNow -= 1;
+        this.dirty = true;
+        this.loadLater();
+      });
+  },
+
+  // The next background picture, once nothing a frame needs is loading and the first tap has
+  // been answered: before that it would share the link with what the main menu needs.
+  loadLater() {
+    while (MW.page.settled && this.loadingNow === 0 && this.loadingLater === 0 && this.background.length > 0) {
+      this.load(this.background.shift(), true);
+    }
+  },
+
+  // A picture a frame draws that is still waiting in the background comes at once.
+  hurry(id) {
+    const at = this.background.indexOf(id);
+    if (at < 0) return;
+    this.background.splice(at, 1);
+    this.load(id, false);
   },
 
   textBlock(id, font, spacing, width, height, colors) {
@@ -375,7 +421,9 @@ MW.canvas = {
       const kind = ops[i], what = ops[i + 1];
       if (kind === 1) {
         const picture = this.pictures[what];
-        if (picture && picture.state === "loading") ready = false;
+        if (!picture || picture.state === "ready" || picture.state === "failed") continue;
+        this.hurry(what);
+        ready = false;
       } else if (kind === 2) {
         const text = this.texts[what];
         if (text && !this.fontsReady(text)) ready = false;
@@ -457,6 +505,7 @@ MW.canvas = {
       this.firstFrameAt = performance.now();
       MW.page.firstFrame();
     }
+    MW.page.frameDrawn();
     return true;
   },
 };
@@ -853,6 +902,9 @@ MW.page = {
     MW.audio.start();
     MW.fonts.start();
     document.getElementById("thanks-again").addEventListener("click", () => location.reload());
+    for (const type of ["touchend", "mouseup", "keyup"]) {
+      document.addEventListener(type, () => (this.tapped = true), true);
+    }
     // Pinch zoom on iOS, which ignores the viewport's user-scalable.
     document.addEventListener("gesturestart", (event) => event.preventDefault());
     if (navigator.storage && navigator.storage.persist) {
@@ -880,16 +932,52 @@ MW.page = {
   titleShownAt: null, // ms after navigation: the poster painted, or the game's first frame
 
   // The title's pictures in the loading screen, painted while the code arrives: the moment all
-  // of them have been decoded and shown.
+  // of them have been decoded and shown. The code is fetched as soon as they are in, with the
+  // rest of the pictures of the game's first frame (the poster's data-next): on a phone's link
+  // every response shares one pipe, so the code fetched beside the poster would only delay it,
+  // and fetched any later (once the scripts have run) it would delay the game. Once the code
+  // is in, while it compiles, the main menu's pictures (data-after-code) come, so that the
+  // first tap is answered at once.
   poster() {
-    const images = [...document.querySelectorAll("#poster img")];
-    Promise.all(images.map((image) => image.decode())).then(
+    const poster = document.getElementById("poster");
+    const images = [...poster.querySelectorAll("img")];
+    const painted = Promise.all(images.map((image) => image.decode()));
+    painted.then(
       () =>
         requestAnimationFrame(() => {
           if (this.titleShownAt === null) this.titleShownAt = performance.now();
         }),
       () => {}, // the game's own title follows in any case
     );
+    const fetchPictures = (list) => {
+      for (const file of (list || "").split(/\s+/).filter(Boolean)) {
+        const next = new Image();
+        next.fetchPriority = "low";
+        next.src = file;
+      }
+    };
+    const code = painted.catch(() => {}).then(async () => {
+      fetchPictures(poster.dataset.next);
+      const response = await fetch(Module.locateFile("midnight-whistle.wasm"), { credentials: "same-origin" });
+      if (!response.ok || !response.body) return response;
+      // The same bytes, passed on as they come; the end of them starts the menu's pictures.
+      const body = response.body.pipeThrough(
+        new TransformStream({ flush: () => fetchPictures(poster.dataset.afterCode) }),
+      );
+      return new Response(body, { status: response.status, headers: response.headers });
+    });
+    Module.instantiateWasm = (imports, receive) => {
+      code
+        .then((response) => {
+          if (!response.ok) throw new Error("midnight-whistle.wasm: " + response.status);
+          return WebAssembly.instantiateStreaming(response, imports);
+        })
+        .then(
+          ({ instance, module }) => receive(instance, module),
+          (error) => this.fail(String(error)),
+        );
+      return {};
+    };
   },
 
   // The poster in the game's box, where the canvas will draw the same title.
@@ -907,9 +995,26 @@ MW.page = {
   firstFrame() {
     if (this.titleShownAt === null) this.titleShownAt = MW.canvas.firstFrameAt;
     document.getElementById("loading").hidden = true;
-    // Only now, so that the first visit's download of everything else waits for the title.
-    // Every visit then asks whether a new version is out, which installs in the background
-    // and replaces the cached one.
+    // A player who rests on the title gets offline play all the same.
+    setTimeout(() => {
+      this.tapped = true;
+      this.frameDrawn();
+    }, 3000);
+  },
+
+  tapped: false, // the player has touched or pressed a key
+  settled: false, // the first tap has been answered, or the title has stood a while
+
+  // After each frame drawn. Only once the player's first tap has been answered, with every
+  // picture that frame needed (or the title has stood for a while), does the worker for
+  // offline play start: the first visit's download of everything else then waits for the title
+  // and the main menu. Every visit then
+  // asks whether a new version is out, which installs in the background and replaces the
+  // cached one.
+  frameDrawn() {
+    if (this.settled || !this.tapped || MW.canvas.loadingNow > 0) return;
+    this.settled = true;
+    MW.canvas.loadLater();
     if ("serviceWorker" in navigator) {
       navigator.serviceWorker
         .register("sw.js?audio=" + MW.audio.format)

@@ -7,8 +7,8 @@
 #include "platform/text_metrics.hpp"
 
 // The page's side of the canvas (page.js): pictures, text blocks and the frame itself.
-EM_JS(void, mw_js_picture, (int id, const char* file),
-      { MW.canvas.picture(id, UTF8ToString(file)); });
+EM_JS(void, mw_js_picture, (int id, const char* file, const char* sprite, int later),
+      { MW.canvas.picture(id, UTF8ToString(file), UTF8ToString(sprite), later != 0); });
 EM_JS(void, mw_js_text_block,
       (int id, int font, float spacing, float width, float height, int top_left, int top_right,
        int bottom_right, int bottom_left),
@@ -44,8 +44,9 @@ void WebCanvas::clear(Color color) {
 int WebCanvas::picture(std::string_view sprite, int frame) {
     if (auto it = pictures_.find(std::make_pair(std::string(sprite), frame)); it != pictures_.end())
         return it->second;
-    // The first frame asked for brings the sprite's others with it, so that an animation has
-    // its pictures decoded before it reaches them.
+    // The frame asked for is fetched at once; the sprite's others are numbered now and fetched
+    // in the background, after whatever a frame is waiting for, so that a portrait's other
+    // looks or a backdrop's other scenes never delay a screen.
     auto all = sprites_.all().find(sprite);
     if (all == sprites_.all().end() || !all->second.contains(frame)) {
         log(LogLevel::warning,
@@ -56,7 +57,7 @@ int WebCanvas::picture(std::string_view sprite, int frame) {
     for (const auto& [number, info] : all->second) {
         const int id = next_picture_++;
         pictures_.emplace(std::make_pair(std::string(sprite), number), id);
-        mw_js_picture(id, info.file.c_str());
+        mw_js_picture(id, info.file.c_str(), all->first.c_str(), number != frame ? 1 : 0);
     }
     return pictures_.find(std::make_pair(std::string(sprite), frame))->second;
 }

@@ -4,7 +4,7 @@
 // screen costs the page no drawing at all.
 //
 // Pictures and texts are made on the page once and drawn by number. A picture is fetched and
-// decoded the first time a frame of its sprite is asked for, with the sprite's other frames. A
+// decoded the first time it is drawn; the sprite's other frames follow in the background. A
 // text is laid out here by the core (`lay_out`), so every line breaks where it breaks on the
 // desktop, and the page rasterises those lines at the screen's pixel density with the shipped
 // faces, its four corner colours blended across the block as the desktop blends them; it is
