@@ -58,16 +58,17 @@ void Game::change_settings(const PlayerSettings& settings) {
     // Another copy of the game on the same folder may have changed other settings since this
     // one read them: only what changed here is laid over what the file holds now.
     const auto on_file = read_settings(services.files);
-    player_settings_ = on_file ? with_changes(*on_file, player_settings_, settings) : settings;
-    apply_levels();
-    follow_auto_advance(*this);
+    put_in_force(on_file ? with_changes(*on_file, player_settings_, settings) : settings);
     save_settings(player_settings_, services.files);
 }
 
 void Game::take_stored_settings() {
     const auto stored = read_settings(services.files);
-    if (!stored || *stored == player_settings_) return;
-    player_settings_ = *stored;
+    if (stored && *stored != player_settings_) put_in_force(*stored);
+}
+
+void Game::put_in_force(const PlayerSettings& settings) {
+    player_settings_ = settings;
     apply_levels();
     follow_auto_advance(*this);
 }

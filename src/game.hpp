@@ -96,6 +96,8 @@ private:
     }
 
     void apply_levels();
+    // The audio's levels at once, auto-advance from the next frame on; writes nothing.
+    void put_in_force(const PlayerSettings& settings);
 
     Announcements announcements_;
     PlayerSettings player_settings_;

@@ -192,7 +192,7 @@ std::optional<std::string> FolderFileStore::unreadable(std::string_view name,
 
 bool FolderFileStore::write(std::string_view name, std::string_view contents) {
     const auto target = folder_ / std::string(name);
-    if (unreadable_.count(std::string(name))) {
+    if (kept_unread(name)) {
         log(LogLevel::warning, "not saving " + target.string() +
                                    ": it is there but could not be read, so it is kept as it is");
         return false;

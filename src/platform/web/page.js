@@ -6,8 +6,9 @@
 //   800 x 1280 canvas scaled to fit inside the safe area and letterboxed; the pictures, fonts
 //   and text blocks the C++ side draws by number, and each frame it hands over.
 // - fonts: the shipped faces as FontFaces. The main faces' subsets for the built-in story load
-//   at once and the first frame that needs them waits for them; the fallback faces, which only a player's name in another
-//   script needs, load the first time a text needs them, and that frame waits too.
+//   at once and the first frame that needs them waits for them; the fallback faces, which only
+//   a player's name in another script needs, load the first time a text needs them, and that
+//   frame waits too.
 // - audio: Web Audio, started by the player's first tap (browsers allow no sound before one);
 //   no track is fetched before it.
 // - controls: a real button over each control the game describes, for a screen reader and the
