@@ -17,18 +17,21 @@ import { throttledLink } from "../tools/throttled_link.mjs";
 
 export const profile = { bytesPerSecond: 200000, latencyMs: 150, cpuSlowdown: 4 };
 
-// The renderer processes' memory (proportional set size), in bytes; Linux only.
+// The page's renderer process's memory (proportional set size), in bytes; Linux only. The
+// browser keeps other renderers of its own (a spare one, its internal pages) whatever it
+// shows, each much smaller than the game's: the page's is the largest. All of them together
+// are given as well.
 async function rendererMemory(browser) {
   const cdp = await browser.newBrowserCDPSession();
   const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
-  let total = 0;
+  const sizes = [];
   for (const p of processInfo.filter((q) => q.type === "renderer")) {
     const text = await fs.readFile(`/proc/${p.id}/smaps_rollup`, "utf8").catch(() => "");
     const pss = text.match(/^Pss:\s+(\d+) kB/m);
-    if (pss) total += Number(pss[1]) * 1024;
+    if (pss) sizes.push(Number(pss[1]) * 1024);
   }
   await cdp.detach();
-  return total;
+  return { page: Math.max(0, ...sizes), all: sizes.reduce((a, b) => a + b, 0), count: sizes.length };
 }
 
 // Polls the page until `test` (run in the page) returns a value, and gives it.
@@ -88,6 +91,14 @@ export async function firstVisit(env, { upstream = env.server.url, root = h.site
       });
     }
     const memory = await rendererMemory(env.browser);
+    // The pictures decoded and held at that moment, and their pixels' bytes.
+    const held = await page.evaluate(() => {
+      const ready = MW.canvas.pictures.filter((p) => p && p.state === "ready" && p.image);
+      const bytes = ready.reduce((sum, p) => sum + p.bytes, 0);
+      const texts = MW.canvas.texts.filter((t) => t && t.raster);
+      const textBytes = texts.reduce((sum, t) => sum + t.raster.width * t.raster.height * 4, 0);
+      return { pictures: ready.length, bytes, texts: texts.length, textBytes };
+    });
 
     let offlineAt = null;
     let cached = 0;
@@ -125,6 +136,7 @@ export async function firstVisit(env, { upstream = env.server.url, root = h.site
       card: card - tapped,
       newGameToLine: line - tapped,
       memory,
+      held,
       offline: offlineAt,
       cached,
       bytes: link.bytesSent(),

@@ -38,8 +38,7 @@ try {
     const page = await env.phonePage();
     await h.openGame(page, env.server.url);
     const load = await page.evaluate(async () => {
-      // The title's music and the main faces are part of what the title needs.
-      await MW.audio.buffer(MW.audio.music);
+      // The main faces are part of what the title needs (its music waits for a tap).
       while (!MW.fonts.settled) await new Promise((done) => setTimeout(done, 20));
       const entries = [
         ...performance.getEntriesByType("navigation"),
@@ -109,6 +108,8 @@ try {
   // In a browser of its own, so that the renderer's memory is this page's alone.
   const fresh = await h.setUp();
   const slow = await firstVisit(fresh).finally(() => fresh.tearDown());
+  // Every response of the visit, for a look at what waited on what.
+  if (process.env.MW_BENCH_LOG) await fs.writeFile(process.env.MW_BENCH_LOG, JSON.stringify(slow, null, 1));
   const kb = (bytes) => (bytes / 1000).toFixed(0) + " KB";
   const s1 = (ms) => (ms / 1000).toFixed(2) + " s";
   const linkTime = (slow.bytes / profile.bytesPerSecond) * 1000;
@@ -124,7 +125,11 @@ try {
     `  offline ready:            ${s1(slow.offline)}, ${mb(slow.bytes)} over the link (${s1(linkTime)} ` +
       `of link time), ${twice.length} responses for a file already fetched   (target: 1.2 x link time, none twice)`,
   );
-  console.log(`  renderer memory:          ${mb(slow.memory)} at the first line   (target: 120 MB)`);
+  console.log(
+    `  renderer memory:          ${mb(slow.memory.page)} at the first line (all ${slow.memory.count} renderers: ` +
+      `${mb(slow.memory.all)}), ${slow.held.pictures} pictures held (${mb(slow.held.bytes)} decoded), ` +
+      `${slow.held.texts} texts (${mb(slow.held.textBytes)})   (target: 120 MB)`,
+  );
 } finally {
   await env.tearDown();
 }

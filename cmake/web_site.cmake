@@ -67,7 +67,8 @@ foreach(track ${tracks})
   list(APPEND ogg_files audio/${name}.ogg)
   list(APPEND m4a_files audio/${name}.m4a)
 endforeach()
-foreach(size 180 192 512)
+# 32 for the tab: the browser fetches a page's icon while the code is still arriving.
+foreach(size 32 180 192 512)
   make_from(${assets}/pictures/spr_backdrop_4.webp ${SITE}/icons/icon-${size}.png
             -vf crop=560:560:120:170,scale=${size}:${size}:flags=lanczos -frames:v 1)
   list(APPEND served icons/icon-${size}.png)
@@ -104,7 +105,17 @@ function(js_list out)
   endforeach()
   set(${out} "${text}\n" PARENT_SCOPE)
 endfunction()
-js_list(MW_WEB_FILES "./" ${served})
+# The worker's list, in the order a player first needs the files: its background download
+# follows it.
+execute_process(COMMAND ${NODE} ${SOURCE}/tools/playing_order.mjs ${SOURCE}/assets/story
+                        ./ ${served} ${ogg_files} ${m4a_files}
+                OUTPUT_VARIABLE in_order RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "tools/playing_order.mjs could not order the page's files")
+endif()
+string(STRIP "${in_order}" in_order)
+string(REPLACE "\n" ";" in_order "${in_order}")
+js_list(MW_WEB_FILES ${in_order})
 js_list(MW_WEB_OGG ${ogg_files})
 js_list(MW_WEB_M4A ${m4a_files})
 configure_file(${page}/index.html ${SITE}/index.html @ONLY)

@@ -101,6 +101,12 @@ const fetched = (page, folder) =>
 
 test("before a tap only the fonts' story subsets are fetched and no music; the first tap brings the title's track", async () => {
   const page = await env.phonePage();
+  // Every request, the music element's among them (resource timing leaves media out).
+  const audio = [];
+  page.on("request", (r) => {
+    const where = new URL(r.url()).pathname;
+    if (where.startsWith("/audio/") && !audio.includes(where.slice(7))) audio.push(where.slice(7));
+  });
   await h.openGame(page, env.server.url);
   await page.waitForFunction(() => MW.fonts.settled);
   const fonts = await fetched(page, "/fonts/");
@@ -109,12 +115,12 @@ test("before a tap only the fonts' story subsets are fetched and no music; the f
     ["NotoSans-SemiBold.story.woff2", "NotoSerifDisplay-Italic.story.woff2", "NotoSerifDisplay-SemiBold.story.woff2"],
   );
   assert.deepEqual(fonts.filter((f) => /\.(ttf|otf)$/.test(f)), []);
-  assert.deepEqual(await fetched(page, "/audio/"), []);
+  assert.deepEqual(audio, []);
   assert.equal((await page.evaluate(() => MW.audio.state())).music, "bgm_menu");
 
   await h.tapCanvas(page, 400, 640);
   await page.waitForFunction(() => MW.audio.state().playing, null, { timeout: 5000 });
-  assert.deepEqual(await fetched(page, "/audio/"), ["bgm_menu.ogg"]);
+  assert.deepEqual(audio.filter((f) => f.startsWith("bgm_")), ["bgm_menu.ogg"]);
   assert.deepEqual(page.problems, []);
 });
 

@@ -128,9 +128,13 @@ export const has = (s, name) => s.elements.some((e) => e.name === name);
 export async function offlineFiles(root = siteDir) {
   const sw = await fs.readFile(path.join(root, "sw.js"), "utf8");
   const list = (pattern) => JSON.parse(sw.match(pattern)[1].replace(/,\s*\]/, "]"));
+  const ogg = list(/ogg: (\[[^\]]*\])/);
+  const m4a = list(/m4a: (\[[^\]]*\])/);
+  const audio = new Set([...ogg, ...m4a]);
+  // The worker's list holds both formats of every track, in playing order; it keeps one.
   return {
-    files: list(/FILES = (\[[^\]]*\])/).filter((f) => f !== "./"),
-    ogg: list(/ogg: (\[[^\]]*\])/),
-    m4a: list(/m4a: (\[[^\]]*\])/),
+    files: list(/FILES = (\[[^\]]*\])/).filter((f) => f !== "./" && !audio.has(f)),
+    ogg,
+    m4a,
   };
 }

@@ -20,20 +20,29 @@ after(async () => {
   await fs.rm(copy, { recursive: true, force: true });
 });
 
-const installed = (page) =>
-  page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    const names = await caches.keys();
-    const sizes = await Promise.all(names.map(async (n) => (await (await caches.open(n)).keys()).length));
-    return { names, sizes, controlled: navigator.serviceWorker.controller !== null };
-  });
+// Once the worker has downloaded, in the background, every file it lists.
+async function installed(page) {
+  const { files, ogg, m4a } = await h.offlineFiles(copy);
+  const format = await page.evaluate(() => MW.audio.format);
+  const wanted = files.length + 1 + (format === "m4a" ? m4a : ogg).length;
+  for (let tries = 0; ; tries++) {
+    const state = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const names = await caches.keys();
+      const sizes = await Promise.all(names.map(async (n) => (await (await caches.open(n)).keys()).length));
+      return { names, sizes, controlled: navigator.serviceWorker.controller !== null };
+    });
+    if (state.names.length === 1 && state.sizes[0] >= wanted) return state;
+    assert.ok(tries < 600, `the caches hold ${state.sizes} of ${wanted} files`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
 
 test("the page installs, and after the first visit plays offline, every chapter's pictures and music with it", async () => {
   const page = await env.phonePage();
   await h.openGame(page, env.server.url);
   const first = await installed(page);
   assert.equal(first.names.length, 1);
-  assert.ok(first.sizes[0] > 50, `the cache holds ${first.sizes[0]} files`);
   // Installable: the browser finds nothing against it but the test's private browsing context.
   const cdp = await page.context().newCDPSession(page);
   const { errors } = await cdp.send("Page.getAppManifest");
@@ -56,7 +65,15 @@ test("the page installs, and after the first visit plays offline, every chapter'
   assert.deepEqual(await page.evaluate(() => MW.canvas.pictures.filter((p) => p.state === "failed").length), 0);
   const music = await page.evaluate(async () => {
     const id = MW.audio.music;
-    return { id, loaded: (await MW.audio.buffer(id)) !== null };
+    const source = MW.audio.musicSource;
+    if (!source) return { id, loaded: false };
+    const element = source.element;
+    await new Promise((done) => {
+      if (element.readyState >= 2 || element.error) return done();
+      element.addEventListener("canplay", done, { once: true });
+      element.addEventListener("error", done, { once: true });
+    });
+    return { id, loaded: element.readyState >= 2 && !element.error };
   });
   assert.ok(music.id, "the chapter asks for music");
   assert.equal(music.loaded, true, `${music.id} plays offline`);

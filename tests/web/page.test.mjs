@@ -25,7 +25,7 @@ async function toChapter(page) {
   await h.waitForScreen(page, "myroom_chapter_01");
 }
 
-test("many taps, double taps, a swipe and a pinch never scroll, zoom or select", async () => {
+test("many taps, double taps and a swipe never scroll, zoom or select; a pinch zooms", async () => {
   const page = await env.phonePage();
   await toChapter(page);
   await page.evaluate(() => {
@@ -43,10 +43,7 @@ test("many taps, double taps, a swipe and a pinch never scroll, zoom or select",
   await touch("touchStart", [{ x: 200, y: 700 }]);
   for (let y = 680; y > 200; y -= 40) await touch("touchMove", [{ x: 200, y }]);
   await touch("touchEnd", []);
-  await touch("touchStart", [{ x: 180, y: 400 }, { x: 210, y: 430 }]);
-  for (let d = 0; d < 150; d += 15) await touch("touchMove", [{ x: 180 - d, y: 400 - d }, { x: 210 + d, y: 430 + d }]);
-  await touch("touchEnd", []);
-  const after = await page.evaluate(() => ({
+  const state = () => page.evaluate(() => ({
     scale: window.visualViewport.scale,
     scrollX: window.scrollX,
     scrollY: window.scrollY,
@@ -54,18 +51,29 @@ test("many taps, double taps, a swipe and a pinch never scroll, zoom or select",
     fakedMouse: window.fakedMouse,
     touchAction: getComputedStyle(document.getElementById("canvas")).touchAction,
   }));
-  assert.deepEqual(after, {
+  assert.deepEqual(await state(), {
     scale: 1,
     scrollX: 0,
     scrollY: 0,
     selection: "",
     fakedMouse: 0,
-    touchAction: "none",
+    touchAction: "pinch-zoom",
   });
+  // Two fingers zoom the page, for a reader who needs it; neither is a tap.
+  const tick = (await h.state(page)).store.current_frame;
+  await touch("touchStart", [{ x: 180, y: 400 }]);
+  await touch("touchStart", [{ x: 180, y: 400 }, { x: 210, y: 430 }]);
+  for (let d = 0; d < 150; d += 15) await touch("touchMove", [{ x: 180 - d, y: 400 - d }, { x: 210 + d, y: 430 + d }]);
+  await touch("touchEnd", []);
+  const pinched = await state();
+  assert.ok(pinched.scale > 1, `zoomed to ${pinched.scale}`);
+  assert.equal(pinched.fakedMouse, 0);
+  assert.equal(pinched.selection, "");
+  assert.ok((await h.state(page)).store.current_frame <= tick + 1, "the second finger is no tap");
   assert.deepEqual(page.problems, []);
 });
 
-test("the canvas's backing store is its CSS size times the pixel ratio, upright or turned", async () => {
+test("the canvas's backing store is its CSS size times the pixel ratio, two at most, upright or turned", async () => {
   const page = await env.phonePage();
   await h.openGame(page, env.server.url);
   const measure = () =>
@@ -81,17 +89,19 @@ test("the canvas's backing store is its CSS size times the pixel ratio, upright 
   const upright = await measure();
   assert.equal(upright.ratio, 3);
   assert.deepEqual(upright.css, [390, 844]);
-  assert.deepEqual(upright.backing, [1170, 2532]);
+  // A 3x phone's canvas is drawn at 2x: the pictures hold no more, and each of the browser's
+  // canvas-sized buffers holds less than half.
+  assert.deepEqual(upright.backing, [780, 1688]);
   // The 800-wide canvas fills the width and is letterboxed above and below.
-  assert.equal(upright.view.scale, 1170 / 800);
+  assert.equal(upright.view.scale, 780 / 800);
   assert.equal(upright.view.x, 0);
   assert.ok(upright.view.y > 0);
 
   await page.setViewportSize({ width: 844, height: 390 });
-  await page.waitForFunction(() => MW.canvas.element.width === 2532);
+  await page.waitForFunction(() => MW.canvas.element.width === 1688);
   const turned = await measure();
-  assert.deepEqual(turned.backing, [2532, 1170]);
-  assert.equal(turned.view.scale, 1170 / 1280);
+  assert.deepEqual(turned.backing, [1688, 780]);
+  assert.equal(turned.view.scale, 780 / 1280);
   assert.ok(turned.view.x > 0, "letterboxed at the sides");
   assert.equal(turned.view.y, 0);
   // Texts are rasterised at the screen's own pixels for the scale in force.
@@ -123,12 +133,12 @@ for (const { name, viewport, insets } of notches) {
       view: MW.canvas.view,
       backing: [MW.canvas.element.width, MW.canvas.element.height],
     }));
-    assert.deepEqual(backing, [viewport[0] * 3, viewport[1] * 3]);
+    assert.deepEqual(backing, [viewport[0] * 2, viewport[1] * 2]);
     const safe = {
-      left: all.left * 3,
-      top: all.top * 3,
-      right: (viewport[0] - all.right) * 3,
-      bottom: (viewport[1] - all.bottom) * 3,
+      left: all.left * 2,
+      top: all.top * 2,
+      right: (viewport[0] - all.right) * 2,
+      bottom: (viewport[1] - all.bottom) * 2,
     };
     const game = { left: view.x, top: view.y, right: view.x + 800 * view.scale, bottom: view.y + 1280 * view.scale };
     assert.ok(game.left >= safe.left && game.top >= safe.top, JSON.stringify({ game, safe }));

@@ -145,6 +145,7 @@ MW.canvas = {
   // one at a time, at low priority, only while no picture a frame needs is loading.
   pictures: [],
   background: [],
+  fetchedByPage: new Set(), // pictures the loading screen asked for, by file name
   loadingNow: 0, // pictures a frame waits for, under way
   loadingLater: 0,
 
@@ -181,7 +182,11 @@ MW.canvas = {
 
   fit() {
     const c = this.element;
-    const dpr = window.devicePixelRatio || 1;
+    // At most two device pixels a CSS pixel: the game's pictures are drawn for an 800 x 1280
+    // canvas, which two already exceed on a phone, and each canvas-sized buffer the browser
+    // keeps of a 3x phone's full screen (it keeps several) holds twelve megabytes, where two
+    // hold five.
+    const dpr = Math.min(window.devicePixelRatio || 1, 2);
     const box = c.getBoundingClientRect();
     const width = Math.max(1, Math.round(box.width * dpr));
     const height = Math.max(1, Math.round(box.height * dpr));
@@ -233,13 +238,16 @@ MW.canvas = {
     this.ascents[font] = ascent;
   },
 
+  // A sprite's other frames (a portrait's other looks, the other backdrops) load only when a
+  // frame draws them: the offline worker brings their files in the background, in playing
+  // order. A timed animation's frames are the exception: they are small, and wait in
+  // `background` for their turn.
   picture(id, file, sprite = file, later = false) {
-    this.pictures[id] = { image: null, file, sprite, state: "queued" };
-    if (later) {
+    this.pictures[id] = { image: null, file, sprite, state: "queued", bytes: 0, drawnAt: -1 };
+    if (!later) this.load(id, false);
+    else if (this.animated.has(sprite)) {
       this.background.push(id);
       this.loadLater();
-    } else {
-      this.load(id, false);
     }
   },
 
@@ -248,43 +256,118 @@ MW.canvas = {
     if (!entry || entry.state !== "queued") return;
     entry.state = "loading";
     if (later) this.loadingLater += 1;
-    else this.loadingNow += 1;
-    const image = new Image();
-    entry.image = image;
-    if (later) image.fetchPriority = "low";
-    image.src = "pictures/" + entry.file;
-    image
-      .decode()
+    else if ((this.loadingNow += 1) === 1) this.tellWorker(true);
+    // The file's bytes are kept (a picture let go is decoded again from them, never fetched
+    // again), and the decoded picture is an ImageBitmap the page owns: letting it go frees it
+    // at once, where an <img> leaves its pixels in the browser's own cache.
+    const prepared = this.prepared.get(entry.file);
+    this.prepared.delete(entry.file);
+    const decoded = prepared
+      ? prepared
+      : (entry.blob ? Promise.resolve(entry.blob) : this.fetchPicture(entry.file, later)).then(async (blob) => ({
+          blob,
+          bitmap: await createImageBitmap(blob),
+        }));
+    decoded
+      .then(({ blob, bitmap }) => {
+        entry.blob = blob;
+        return bitmap;
+      })
       .then(
-        () => (entry.state = "ready"),
-        () => {
+        (bitmap) => {
+          entry.image = bitmap;
+          entry.state = "ready";
+          entry.bytes = bitmap.width * bitmap.height * 4;
+        },
+        (error) => {
           // Drawn as nothing from then on, as the desktop draws a picture it cannot load.
           entry.state = "failed";
-          MW.log("cannot load pictures/" + entry.file);
+          entry.image = null;
+          MW.log("cannot load pictures/" + entry.file + ": " + error);
         },
       )
       .then(() => {
         if (later) this.loadingLater -= 1;
-        else this.loadingNow -= 1;
+        else if ((this.loadingNow -= 1) === 0) this.tellWorker(false);
         this.dirty = true;
         this.loadLater();
       });
   },
 
-  // The next background picture, once nothing a frame needs is loading and the first tap has
-  // been answered: before that it would share the link with what the main menu needs.
+  fetchPicture(file, later) {
+    return fetch("pictures/" + file, {
+      priority: later ? "low" : "high",
+      // Fetched by this page a moment ago: the browser's copy, with no second download.
+      cache: this.fetchedByPage.has(file) ? "force-cache" : "default",
+    }).then((response) => {
+      if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+      return response.blob();
+    });
+  },
+
+  // The loading screen's pictures for the game's first screens, by file name: fetched at low
+  // priority and decoded before the game asks for them ({ blob, bitmap } promises).
+  prepared: new Map(),
+  prepare(file) {
+    if (this.prepared.has(file)) return;
+    const ready = this.fetchPicture(file, true).then(async (blob) => ({ blob, bitmap: await createImageBitmap(blob) }));
+    ready.catch(() => this.prepared.delete(file)); // asked again when a frame needs it
+    this.prepared.set(file, ready);
+  },
+
+  // The offline worker's background download waits while a picture a frame needs is loading.
+  tellWorker(busy) {
+    const worker = navigator.serviceWorker && navigator.serviceWorker.controller;
+    if (worker) worker.postMessage({ busy });
+  },
+
+  // The next frame of a timed animation, one at a time at low priority, once nothing a frame
+  // needs is loading.
   loadLater() {
-    while (MW.page.settled && this.loadingNow === 0 && this.loadingLater === 0 && this.background.length > 0) {
+    while (this.loadingNow === 0 && this.loadingLater === 0 && this.background.length > 0) {
+      // Before the first tap is answered, only a frame a screen is waiting to show: the rest
+      // would share the link with what the main menu needs.
+      if (!MW.page.settled && !this.pictures[this.background[0]].wanted) return;
       this.load(this.background.shift(), true);
     }
   },
 
-  // A picture a frame draws that is still waiting in the background comes at once.
+  // Decoded pictures are held within a budget, as the desktop holds its textures: those the
+  // frame just drawn uses, and up to this many bytes of others, the least recently drawn let go
+  // first (the file stays in the browser's caches, and comes back when a frame draws it). The
+  // pictures are the same files at every pixel density, so the budget is the desktop's.
+  budget: 7 * 1024 * 1024,
+  trim() {
+    const frame = this.framesDrawn - 1;
+    const others = this.pictures.filter((p) => p && p.state === "ready" && p.drawnAt !== frame);
+    let held = others.reduce((sum, p) => sum + p.bytes, 0);
+    if (held <= this.budget) return;
+    others.sort((a, b) => a.drawnAt - b.drawnAt);
+    for (const p of others) {
+      if (held <= this.budget) break;
+      held -= p.bytes;
+      p.image.close();
+      p.image = null;
+      p.state = "queued";
+    }
+  },
+
+  // A picture a frame draws comes at once, even one waiting in the background or let go.
   hurry(id) {
     const at = this.background.indexOf(id);
-    if (at < 0) return;
-    this.background.splice(at, 1);
+    if (at >= 0) this.background.splice(at, 1);
     this.load(id, false);
+  },
+
+  // The title's timed animations (the studio's lantern, the faces that take turns) change
+  // picture on their own, not on anything the player does: while a frame of one loads, the
+  // frame shown last stands in, so the screen, and the taps on it, never wait for one.
+  animated: new Set(["spr_talvora_logo", "spr_head_player"]),
+  shownOf: new Map(), // sprite -> the picture of it drawn last
+  standIn(picture) {
+    if (!this.animated.has(picture.sprite)) return null;
+    const id = this.shownOf.get(picture.sprite);
+    return id !== undefined && this.pictures[id] && this.pictures[id].state === "ready" ? id : null;
   },
 
   textBlock(id, font, spacing, width, height, colors) {
@@ -423,6 +506,17 @@ MW.canvas = {
       if (kind === 1) {
         const picture = this.pictures[what];
         if (!picture || picture.state === "ready" || picture.state === "failed") continue;
+        if (this.standIn(picture) !== null) {
+          // Its turn next, in the background, while the frame before stands in.
+          if (picture.state === "queued" && !picture.wanted) {
+            picture.wanted = true;
+            const at = this.background.indexOf(what);
+            if (at >= 0) this.background.splice(at, 1);
+            this.background.unshift(what);
+          }
+          this.loadLater();
+          continue;
+        }
         this.hurry(what);
         ready = false;
       } else if (kind === 2) {
@@ -431,6 +525,27 @@ MW.canvas = {
       }
     }
     return ready;
+  },
+
+  // While a frame waits for its pictures the screen before it stays, and the game drops what
+  // the player does: past a moment's wait, a sign says it is loading, so that nothing seems
+  // frozen or ignored.
+  busySince: null,
+  busyTimer: 0,
+  showBusy() {
+    if (this.busySince !== null) return;
+    this.busySince = performance.now();
+    this.busyTimer = setTimeout(() => {
+      const busy = document.getElementById("busy");
+      if (busy) busy.hidden = false;
+    }, 150); // as long as the game holds a tap for a frame that waits (web_page.hpp)
+  },
+  hideBusy() {
+    if (this.busySince === null) return;
+    this.busySince = null;
+    clearTimeout(this.busyTimer);
+    const busy = document.getElementById("busy");
+    if (busy) busy.hidden = true;
   },
 
   roundRect(g, x, y, w, h, r) {
@@ -446,7 +561,11 @@ MW.canvas = {
   // One frame: eight floats an operation (kind, what, x, y, w, h, radius, alpha), in canvas
   // pixels. False, drawing nothing, while something it needs is still loading.
   drawFrame(ops) {
-    if (!this.ready(ops)) return false;
+    if (!this.ready(ops)) {
+      this.showBusy();
+      return false;
+    }
+    this.hideBusy();
     const g = this.context;
     const v = this.view;
     const css = (c) => `rgb(${(c >> 16) & 255}, ${(c >> 8) & 255}, ${c & 255})`;
@@ -481,8 +600,17 @@ MW.canvas = {
         g.fillStyle = css(what);
         g.fillRect(0, 0, canvasSize.width, canvasSize.height);
       } else if (kind === 1) {
-        const picture = this.pictures[what];
-        if (picture && picture.state === "ready") g.drawImage(picture.image, x, y, w, h);
+        let picture = this.pictures[what];
+        let id = what;
+        if (picture && picture.state !== "ready" && this.standIn(picture) !== null) {
+          id = this.standIn(picture);
+          picture = this.pictures[id];
+        }
+        if (picture && picture.state === "ready") {
+          g.drawImage(picture.image, x, y, w, h);
+          picture.drawnAt = this.framesDrawn;
+          this.shownOf.set(picture.sprite, id);
+        }
       } else if (kind === 3) {
         g.fillStyle = css(what);
         if (radius > 0) {
@@ -502,6 +630,7 @@ MW.canvas = {
     g.restore();
     this.dirty = false;
     this.framesDrawn += 1;
+    this.trim();
     if (this.firstFrameAt === null) {
       this.firstFrameAt = performance.now();
       MW.page.firstFrame();
@@ -517,9 +646,9 @@ MW.canvas = {
 MW.audio = {
   context: null,
   format: "ogg",
-  buffers: new Map(), // id -> Promise of an AudioBuffer, or of null where it cannot load
+  buffers: new Map(), // sound id -> Promise of an AudioBuffer, or of null where it cannot load
   music: null, // the looped track asked for
-  musicSource: null,
+  musicSource: null, // { element, node } of the track playing
   sounds: new Map(), // id -> how many of it are playing
   sources: new Set(),
   unlocked: false,
@@ -551,6 +680,7 @@ MW.audio = {
     if (!this.context || this.context.state === "running" || document.hidden) return;
     this.context.resume().then(() => {
       this.unlocked = true;
+      if (this.musicSource) this.musicSource.element.play().catch(() => {});
       this.startMusic();
     }, () => {});
   },
@@ -558,10 +688,14 @@ MW.audio = {
   visibility() {
     if (!this.context) return;
     if (document.hidden) {
+      if (this.musicSource) this.musicSource.element.pause();
       this.context.suspend().catch(() => {});
     } else if (this.unlocked) {
       // A phone may refuse sound until the next tap, which then unlocks it again.
-      this.context.resume().then(() => this.startMusic(), () => {});
+      this.context.resume().then(() => {
+        if (this.musicSource) this.musicSource.element.play().catch(() => {});
+        this.startMusic();
+      }, () => {});
     }
   },
 
@@ -590,33 +724,48 @@ MW.audio = {
 
   // Only once sound can play: before the player's first tap a track would be downloaded on a
   // phone's slow link ahead of everything the title needs, for nothing.
+  //
+  // A track streams from an <audio> element through the music's gain: decoded whole, as the
+  // sounds are, a minute of music would hold twenty megabytes. An OGG the browser cannot play
+  // after all is tried in AAC.
   startMusic() {
     const id = this.music;
-    if (!id || !this.context || this.musicSource || !this.unlocked) return;
-    this.buffer(id).then((buffer) => {
-      if (!buffer || this.music !== id || this.musicSource || this.context.state !== "running") return;
-      const source = this.context.createBufferSource();
-      source.buffer = buffer;
-      source.loop = true;
-      source.connect(this.gains.music);
-      source.start();
-      this.musicSource = source;
-    });
+    // On the first visit, only once the screen the first tap opened has its pictures: a track
+    // is the largest file the page fetches.
+    if (!id || !this.context || this.musicSource || !this.unlocked || this.context.state !== "running") return;
+    if (!MW.page.settled) return;
+    const element = new Audio();
+    element.loop = true;
+    element.preload = "auto";
+    const formats = this.format === "ogg" ? ["ogg", "m4a"] : ["m4a"];
+    const next = () => {
+      const format = formats.shift();
+      if (!format) return MW.log(`cannot load audio/${id}`);
+      element.src = `audio/${id}.${format}`;
+      element.play().catch(() => {}); // refused before a tap: the next tap starts it again
+    };
+    element.addEventListener("error", () => this.musicSource && this.musicSource.element === element && next());
+    const node = this.context.createMediaElementSource(element);
+    node.connect(this.gains.music);
+    this.musicSource = { element, node, sounding: false };
+    element.addEventListener("playing", () => this.musicSource && (this.musicSource.sounding = true));
+    next();
   },
 
   stopMusic() {
     if (this.musicSource) {
-      try {
-        this.musicSource.stop();
-      } catch (error) {}
+      const { element, node } = this.musicSource;
       this.musicSource = null;
+      element.pause();
+      element.removeAttribute("src");
+      element.load(); // lets go of what it holds
+      node.disconnect();
     }
   },
 
   playLoop(id) {
     this.stopMusic();
     this.music = id;
-    if (this.unlocked) this.buffer(id);
     this.startMusic();
   },
 
@@ -668,7 +817,7 @@ MW.audio = {
       context: this.context ? this.context.state : "none",
       format: this.format,
       music: this.music,
-      playing: this.musicSource !== null,
+      playing: this.musicSource !== null && this.musicSource.sounding && !this.musicSource.element.paused,
       levels: this.levels,
     };
   },
@@ -751,7 +900,9 @@ MW.controls = {
       }
       const button = document.createElement("button");
       button.type = "button";
-      button.textContent = control.label;
+      const caption = document.createElement("span");
+      caption.textContent = control.label;
+      button.append(caption);
       if (control.role === "toggle") button.setAttribute("aria-pressed", String(control.pressed));
       button.addEventListener("click", () => Module._mw_page_use_control(index));
       // Enter and Space use the button: the game's own keys never hear them.
@@ -942,6 +1093,10 @@ MW.page = {
   poster() {
     const poster = document.getElementById("poster");
     const images = [...poster.querySelectorAll("img")];
+    // What this page has asked for itself: the game takes those from the browser's cache.
+    for (const list of [images.map((image) => image.getAttribute("src")).join(" "), poster.dataset.next, poster.dataset.afterCode]) {
+      for (const file of (list || "").split(/\s+/).filter(Boolean)) MW.canvas.fetchedByPage.add(file.replace(/^pictures\//, ""));
+    }
     const painted = Promise.all(images.map((image) => image.decode()));
     painted.then(
       () =>
@@ -950,12 +1105,10 @@ MW.page = {
         }),
       () => {}, // the game's own title follows in any case
     );
+    // Fetched and decoded ahead, while the title shows: the game's first tap then opens a
+    // screen whose pictures are ready.
     const fetchPictures = (list) => {
-      for (const file of (list || "").split(/\s+/).filter(Boolean)) {
-        const next = new Image();
-        next.fetchPriority = "low";
-        next.src = file;
-      }
+      for (const file of (list || "").split(/\s+/).filter(Boolean)) MW.canvas.prepare(file.replace(/^pictures\//, ""));
     };
     const code = painted.catch(() => {}).then(async () => {
       fetchPictures(poster.dataset.next);
@@ -1016,10 +1169,23 @@ MW.page = {
     if (this.settled || !this.tapped || MW.canvas.loadingNow > 0) return;
     this.settled = true;
     MW.canvas.loadLater();
+    MW.audio.startMusic();
     if ("serviceWorker" in navigator) {
-      navigator.serviceWorker
+      const worker = navigator.serviceWorker;
+      // The worker downloads the rest in the background once asked: asked on every visit, and
+      // again when a new version takes over.
+      const fill = () => {
+        // What the page is fetching itself, which the worker then takes from the browser's cache.
+        const underWay = MW.canvas.pictures
+          .filter((p) => p && p.state === "loading" && !p.blob)
+          .map((p) => "pictures/" + p.file);
+        if (worker.controller) worker.controller.postMessage({ fill: true, underWay });
+      };
+      worker.addEventListener("controllerchange", fill);
+      worker
         .register("sw.js?audio=" + MW.audio.format)
-        .then((registration) => registration.update())
+        .then(() => worker.ready)
+        .then(fill)
         .catch((error) => MW.log("offline play or its update failed: " + error));
     }
   },

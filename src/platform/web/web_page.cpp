@@ -63,10 +63,14 @@ void WebPage::start() {
     const auto touch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
         static_cast<WebPage*>(self)->wake();
         auto& page = *static_cast<WebPage*>(self);
+        page.last_touch_ms_ = emscripten_get_now();
         for (int i = 0; i < e->numTouches; ++i) {
             const EmscriptenTouchPoint& t = e->touches[i];
             if (!t.isChanged) continue;
-            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) page.tap_at_page(t.targetX, t.targetY);
+            // A second finger is a pinch to zoom, not a tap.
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART && e->numTouches == 1) {
+                page.tap_at_page(t.targetX, t.targetY);
+            }
             // The first finger down drags; it is followed until it lifts.
             if (type == EMSCRIPTEN_EVENT_TOUCHSTART && page.dragging_ < 0) {
                 page.dragging_ = t.identifier;
@@ -77,7 +81,10 @@ void WebPage::start() {
                 page.dragging_ = -1;
             }
         }
-        return EM_TRUE;  // no zoom, scroll or faked mouse events: every touch is the game's
+        // The page's style lets no finger scroll the page or double-tap zoom it, but lets a pinch
+        // zoom it, so a touch's start and moves go on to the browser. Its end does not: that is
+        // what stops the mouse events a browser fakes after a tap.
+        return type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
     };
     emscripten_set_touchstart_callback("#canvas", this, EM_FALSE, touch);
     emscripten_set_touchmove_callback("#canvas", this, EM_FALSE, touch);
@@ -86,6 +93,8 @@ void WebPage::start() {
     emscripten_set_mousedown_callback(
         "#canvas", this, EM_FALSE, [](int, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
             auto& page = *static_cast<WebPage*>(self);
+            // A browser that fakes a mouse press after a touch all the same: the touch was the tap.
+            if (emscripten_get_now() - page.last_touch_ms_ < 1000) return EM_TRUE;
             page.wake();
             if (e->button == 0) page.tap_at_page(e->targetX, e->targetY);
             return EM_TRUE;  // no text selection, no focus moved
@@ -155,6 +164,15 @@ void WebPage::wake() {
 
 void WebPage::post(InputEvent event) {
     if (runtime_.quit_requested()) return;
+    // While the frame on offer waits for a picture, the player still sees the screen before it.
+    // A wait of a moment (a picture decoded again) holds the input until the frame is drawn, as
+    // a frame on the desktop would; past that the wait is a download, the page shows that it is
+    // loading, and input would act on a screen nobody has seen: it is dropped.
+    if (waiting_) {
+        if (emscripten_get_now() - waiting_since_ < hold_ms)
+            held_input_.push_back(std::move(event));
+        return;
+    }
     wake();  // first, so the ticks of the rest run before the input, as they fell due
     runtime_.post(std::move(event));
 }
@@ -212,7 +230,9 @@ bool WebPage::frame(double now_ms) {
     // read.
     const double elapsed = last_ms_ < 0 ? 0 : std::max(now_ms - last_ms_, 0.0) / 1000.0;
     last_ms_ = std::max(now_ms, last_ms_);
-    if (!held_) clock_.advance(runtime_, elapsed);
+    // Nor does the game's time run on a screen not yet drawn: a reply's timer or a fade starts
+    // when the player can see it.
+    if (!held_ && !waiting_) clock_.advance(runtime_, elapsed);
     if (runtime_.quit_requested()) {
         end();
         return false;
@@ -225,7 +245,16 @@ bool WebPage::frame(double now_ms) {
         follow_controls();
         canvas_.begin();
         runtime_.draw(canvas_);
+        const bool was_waiting = waiting_;
         waiting_ = !canvas_.present();
+        if (waiting_ && !was_waiting) waiting_since_ = emscripten_get_now();
+        if (!waiting_ && was_waiting) {
+            std::vector<InputEvent> held = std::move(held_input_);
+            held_input_.clear();
+            if (emscripten_get_now() - waiting_since_ < hold_ms) {
+                for (InputEvent& event : held) runtime_.post(std::move(event));
+            }
+        }
     }
     return true;
 }

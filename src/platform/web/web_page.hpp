@@ -1,6 +1,7 @@
-// The browser page's loop: it turns the page's touches, clicks and keys (html5.h callbacks that
-// also stop the browser's own handling of them: no double-tap zoom, no scrolling, no selection
-// and no mouse events faked after a touch) into the runtime's input, lets the shared fixed-step
+// The browser page's loop: it turns the page's touches, clicks and keys (html5.h callbacks; with
+// the page's style they stop the browser's own handling of them, no double-tap zoom, no
+// scrolling, no selection and no mouse events faked after a touch, but leave a pinch to zoom)
+// into the runtime's input, lets the shared fixed-step
 // driver run the ticks due at each animation frame, and draws a frame only when the runtime says
 // one is due, as the desktop window does. It knows the runtime and nothing else of the game.
 //
@@ -84,14 +85,20 @@ private:
     FixedStep clock_;
     double last_ms_ = -1;
     bool held_ = false;
-    bool resting_ = false;               // no animation frame asked for
-    bool waiting_ = false;               // the frame offered last waits on something loading
-    const Overlay* followed_ = nullptr;  // the overlay on top when last looked
-    bool dialog_ = false;                // whether an in-page dialog shows for it
-    std::vector<Described> controls_;    // what the page's buttons stand for, by index
-    std::string controls_json_;          // as last handed over
-    long dragging_ = -1;                 // the touch that drags, if one is down
-    long drag_y_ = 0;                    // where it was last
+    bool resting_ = false;  // no animation frame asked for
+    // How long a frame may wait for its pictures with the player's input held for it; the page
+    // shows its sign of loading from then on (page.js), and drops what the player does.
+    static constexpr double hold_ms = 150;
+    bool waiting_ = false;                // the frame offered last waits on something loading
+    double waiting_since_ = 0;            // since when, in ms
+    std::vector<InputEvent> held_input_;  // what came during a short wait
+    const Overlay* followed_ = nullptr;   // the overlay on top when last looked
+    bool dialog_ = false;                 // whether an in-page dialog shows for it
+    std::vector<Described> controls_;     // what the page's buttons stand for, by index
+    std::string controls_json_;           // as last handed over
+    long dragging_ = -1;                  // the touch that drags, if one is down
+    long drag_y_ = 0;                     // where it was last
+    double last_touch_ms_ = -1e9;         // when a finger last touched or lifted
 };
 
 }  // namespace mw
