@@ -47,7 +47,7 @@ Sophia: There you are, you absolute goof! I ordered two baskets of fries, and ne
 player: I'll get a root beer, I'm driving. And I'm stealing fries the second you look away.
 
 @11
-Sophia: Touch my fries and you die! Now sit, and tell me everything about the family.
+Sophia: Rusty saves me the crispy ones, so hands off. Now sit, and tell me everything about the family.
 
 @12 choice
 player: Everything? Where do I even start?
@@ -74,7 +74,7 @@ if choice B
 Sophia: Okay, now I'm blushing, so quick, change of subject. I have a genius idea!
 
 @16
-player: Your last genius idea got us banned from a trampoline park. Go on.
+player: Your last one got us banned from a trampoline park. Go on.
 
 @17
 Sophia: A ski trip, four days on a mountain from New Year's Day! Chris, Anna, Lily and Adam said yes.
@@ -109,7 +109,7 @@ player: Hey, that's my phone! If I'm on there, my aunt will find me by morning.
 Sophia: Your aunt will follow you before my fries get cold. And... there, you're in!
 
 @27
-player: Zero followers. I've never felt so popular.
+player: Zero followers. My uncle's checkers record has more fans than I do.
 
 @28
 Sophia: That's why your first post is us! Squeeze in, chin up, fries out.
@@ -118,10 +118,10 @@ Sophia: That's why your first post is us! Squeeze in, chin up, fries out.
 player: Fine, but if I blink, we're taking another one.
 
 @30
-Sophia: Deal! Everybody say "Sophia is always right"!
+Sophia: Deal! On three, say "extra ketchup" with me, one, two...
 
 @31
-story: Click. You blinked, Sophia is mid-laugh, and it's perfect anyway.
+story: Click. You blinked, Sophia snorted, and it's perfect anyway.
 
 @32
 Sophia: Now post it, before you write three captions and delete all of them!
@@ -147,8 +147,11 @@ Sophia: And I'm keeping that thing you said about my laugh. Now go tell your par
 backdrop 0
 story: At home you tell your parents about the trip. They make you promise to call every single day.
 
+# A real guest's complaint, dated the morning after the anniversary night: somebody went
+# out for logs past midnight and heard the whistle, as the grounds keeper did carrying in
+# wood her first winter. The player places it in chapter 3 (43), once the legend is told.
 @38
-story: In bed you read the reviews, all five stars but one. It says: "Don't walk out after dark."
+story: In bed, one review has one star, from a January 4th: "Out for logs past midnight. Don't walk out after dark."
 
 @39 close
 

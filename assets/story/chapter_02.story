@@ -1,6 +1,6 @@
 # Chapter 2: New Year's Eve at Rusty's. The chapter's turn is Chris: he arrives, the romance
 # or the friendship starts, and he has scrolled back through the cabin listing's old photos
-# and found the same light in the night shots of four winters. The pull is the trip itself:
+# and found the same light in the night shots of six winters. The pull is the trip itself:
 # the house rule in capitals and the radio's heavy snow. The player drives and drinks cider.
 # Chris's car already sits in Sophia's drive (he sleeps on her family's couch), so the player
 # drives the two of them there; he leaves at six, collecting Adam, ahead of that snow.
@@ -83,21 +83,26 @@ Chris: Same. A mountain, fresh powder and no family should fix us both.
 if choice B
 Chris: Maybe I did. Pancakes aren't the same without my biggest fan.
 
-# A player who flirted with Sophia on the 28th and with Chris just now: Sophia sees it, and
-# says so as a joke, with the smallest sting in it.
+# Sophia reads the table: friends; a flirt with Chris just now, which she chaperones; her own
+# flirt of the 28th, which she answers with the scarf and the laugh; or both in one week,
+# which she says aloud as a joke, with the smallest sting in it.
 @15
-if sophia_love = 0
+if sophia_love = 0 and chris_love = 0
 story: Sophia has already stolen Chris's scarf, and he hasn't noticed.
+if sophia_love = 0 and chris_love >= 1
+story: Sophia, in Chris's stolen scarf, fans herself with a menu at the two of you.
 if sophia_love >= 1 and chris_love = 0
-story: Sophia has already stolen Chris's scarf, and he hasn't noticed.
+story: Sophia, in Chris's stolen scarf, loops its other end round your neck, so you share it.
 if sophia_love >= 1 and chris_love >= 1
 story: Sophia, in Chris's stolen scarf, looks from you to him and back. One eyebrow climbs, slowly.
 
 @16
-if sophia_love = 0
+if sophia_love = 0 and chris_love = 0
 Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
+if sophia_love = 0 and chris_love >= 1
+Sophia: Okay, you two, I'm chaperoning. First round's on me, and it comes with a seat between you.
 if sophia_love >= 1 and chris_love = 0
-Sophia: First round's on me! Something with bubbles, because that's the law on New Year's Eve.
+Sophia: First round's on me, bubbles for three. I'm in a good mood, and someone likes my laugh.
 if sophia_love >= 1 and chris_love >= 1
 Sophia: Flirting with both of us in one week, bold! First round's on me, and it had better be bubbly.
 
@@ -118,17 +123,19 @@ Sophia: My snack chart is color-coded! Chris leaves my couch at six to grab Adam
 
 # Chris's turn: the light of the listing photo, in the same spot over several winters.
 # Somebody goes up that mountain every winter (Walter, for six years now).
+# The house rule, played rather than told: Sophia wants it read in a spooky voice, and the
+# joke goes flat out loud. Chris, who has read further than anyone, doesn't laugh.
 @22
-Chris: I looked at the cabin listing again last night. Scrolled back through all the old photos.
+Chris: Sophia, did you read the house rules? Checkout at ten, no pets, and one more, in capitals.
 
 @23
-Sophia: Of course you did! Did you see the one house rule that's in capitals?
+Sophia: Capitals? Ooh, you read it out, you do the best spooky voice.
 
 @24
-player: "KEEP TO THE RED POSTS, WHATEVER YOU HEAR." Why is that the only one that's shouting?
+player: "KEEP TO THE RED POSTS, WHATEVER YOU HEAR." Huh, that's less funny out loud.
 
 @25
-Chris: No idea. But the light in Sophia's photo is in four winters of night shots, same spot.
+Chris: It gets less funny. I scrolled the old photos, and that light's in six winters of night shots.
 
 @26
 music bgm_party
@@ -162,10 +169,12 @@ if chris_love > 0
 story: Chris's hands find your hips, light as a question. You dance close, gloriously off the beat.
 
 @33
-if sophia_love = 0
+if sophia_love = 0 and chris_love = 0
 Sophia: Ten minutes to midnight! This year I want more fries, all six of us, and one real mystery.
+if sophia_love = 0 and chris_love >= 1
+Sophia: Ten minutes to midnight! My resolution is a front-row seat for whatever you two are doing.
 if sophia_love >= 1 and chris_love = 0
-Sophia: Ten minutes to midnight! This year I want more fries, all six of us, and one real mystery.
+Sophia: Ten minutes to midnight! This year I want that mountain, all six of us, and you right next to me.
 if sophia_love >= 1 and chris_love >= 1
 Sophia: I saw that, by the way. Ten minutes to midnight, so we'll talk about it next year!
 
@@ -194,7 +203,7 @@ if popularity >= 3
 Chris: Thanks for the ride. Great shirt, but up there, wear it under three sweaters.
 
 @40
-Sophia: Night, babe! Eight sharp, and tomorrow we find out why the red posts are shouting!
+Sophia: Night! Eight sharp, and tomorrow we find out why the red posts are shouting!
 
 @41 close
 

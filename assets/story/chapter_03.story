@@ -1,6 +1,7 @@
 # Chapter 3: the drive to the resort on New Year's Day, lunch or no lunch, and the lodge.
 # The grounds keeper tells the legend: Danny, his red hat, his father's call at supper time,
-# the nine days of searching, and the whistle that comes back the night after tomorrow.
+# the nine days of searching, and the whistle that comes back "not tomorrow night, the one
+# after": the night of the 3rd, past midnight, so in the small hours of the 4th.
 # They leave at eight for seven hours of road, and a January dusk comes early: that, not
 # lateness, is why option B will not stop.
 #
@@ -128,7 +129,7 @@ player: Is that a bear thing? Please tell me it's a bear thing.
 groundskeeper: There are no bears on this side of the mountain.
 
 @29
-Sophia: Babe, that's somehow worse. What's out there?
+Sophia: Okay, that's somehow worse. What's out there?
 
 @30
 Chris: The guy at the rental shop joked about a ghost. I figured he meant the black runs.
@@ -152,7 +153,8 @@ groundskeeper: A boy, Danny, ten years old. His mother knitted him a red wool ha
 Sophia: Oh no. Please tell me this one ends with everybody eating pie.
 
 @37
-groundskeeper: His father worked the mine till it shut. He whistled the boy home for supper, two notes and half a third.
+# The call is planted fairly as the family's; nothing here ties the father to the mine.
+groundskeeper: Evenings, his father whistled him home for supper. Two notes, and half of a third.
 
 @38
 groundskeeper: Danny always whistled the last note back. On the third of January, he didn't come home.
@@ -164,16 +166,19 @@ groundskeeper: His tracks led to the mine's boarded shaft. Nine days they search
 Sophia: Wait, the third? Today's the first!
 
 @41
-groundskeeper: The night after tomorrow. Every year, after midnight, a whistle comes down off the mountain.
+groundskeeper: Not tomorrow night, the one after. Every year, past midnight, a whistle comes down off the mountain.
 
 @42
 groundskeeper: I heard it myself my first winter, carrying in wood. It stopped me where I stood.
 
+# The player places the one-star review of chapter 1: a guest out for logs past midnight,
+# posted on a January 4th, the morning after the anniversary night.
 @43
-player: What did it sound like?
+player: That one-star review, from a January 4th: out for logs past midnight. What did it sound like?
 
+# As a legend would tell it: any supper call from any porch, not one father's.
 @44
-groundskeeper: Like a man on his porch, calling a boy in for supper.
+groundskeeper: Like a supper call, the kind you'd hear from any porch in the valley at dusk.
 
 @45
 groundskeeper: Then it stopped. Not faded... stopped dead, in the middle of a note.

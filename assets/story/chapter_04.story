@@ -2,8 +2,8 @@
 # on the wind, the hallway with Sophia, the fire with Chris, and a light high on the
 # mountain where nobody should be.
 #
-# Tics are rationed: Lily's capitals once in the chapter, Adam's "legend" once, Sophia's
-# "babe" once outside and once in the hallway. The rest of each voice comes from what they
+# Tics are rationed: Lily's capitals once in the chapter, Adam's "legend" once, and no
+# "babe" from Sophia (her score can't reach 2 before the hallway). The rest of each voice comes from what they
 # notice: Lily her fear, Anna the thing nobody says, Adam the joke, Chris the weather and
 # what's safe. Adam names the fireplace Kevin; Anna calls back to it at dinner in chapter 8.
 chapter 4
@@ -18,23 +18,25 @@ story: You, Sophia and Chris follow the red posts up through the pines to a cabi
 Chris: I'd carry your bags, but these are four days of groceries, and the groceries come first.
 
 @2
-Sophia: Okay, be honest, babe. Who else keeps checking the trees for a little red hat?
+Sophia: Okay, be honest. Who else keeps checking the trees for a little red hat?
 
 @3
 Chris: If I see a red hat, I'll invite it for chili. Till then, eyes on the posts.
 
+# The three at the fire are placed in one picture first, then greet in the order they sit:
+# Adam by the door, Anna on the couch, Lily at the window. One beat each.
 @4
 backdrop 11
-story: Inside, the fire the grounds keeper laid is roaring. Anna, Lily and Adam sprawl before it.
+story: Inside, the fire roars. Adam's on the rug, Anna's on the couch with a book, Lily's at the window.
 
 @5
 Adam: The legends have arrived! Shoes off, and say hi to Kevin, our fireplace.
 
 @6
-Anna: Lily's checked that window every two minutes since dark. She'll tell you she didn't.
+Anna: Lily has checked that window every two minutes since dark. She'll tell you she didn't.
 
 @7
-Lily: {name}! Sophia, I had you both in a ditch, and I was already picking funeral songs.
+Lily: {name}! Sophia! I had you both in a ditch, and I was already picking funeral songs.
 
 @8
 story: Lily hugs you both at once, then Chris, who holds the eggs up out of harm's way.
@@ -158,7 +160,7 @@ player: Come here a second. Closer.
 
 @41
 if choice A
-Sophia: Oh, babe, it's a triangle. Watch Anna's face the next time Lily laughs at one of his puns.
+Sophia: Oh, it's a triangle. Watch Anna's face the next time Lily laughs at one of his puns.
 if choice B
 Sophia: Oh. Um... okay, yeah.
 
@@ -231,23 +233,23 @@ player: So, safer subject. Did Adam behave himself on the drive?
 if choice B
 player: Chris? Can I tell you something, up close?
 
-# The hallway is no longer the latest choice here, so Sophia's score stands in for it: at 2
-# she was flirted with on the 28th and kissed tonight, so the pang is certain; at 1 it was one
-# or the other, so only a glance. Chris at 1 was not flirted with on New Year's Eve: he may
-# have just said he was glad for you two, so he hesitates before he meets the player.
+# The hallway is no longer the latest choice here, so Sophia's score stands in for it. At 1
+# it was the flirt of the 28th or tonight's kiss: Chris's glance at the ceiling reads true
+# after either, and the player thinks of her. With Chris at 2 he knows of one or the other
+# (New Year's Eve, or the humming), so both look up. At 2 it was both, so both think of her.
 @52
 if choice A
 story: Chris snorts. Adam behaved, apart from twenty minutes locked in a gas-station restroom.
 if choice B and sophia_love = 0
 story: You lean in before the words come. He meets you halfway, and the cocoa goes cold between you.
 if choice B and sophia_love = 1 and chris_love <= 1
-story: Chris hesitates, just a moment. Then he meets you halfway, and the cocoa goes cold between you.
+story: Chris hesitates, with one glance at the ceiling. Then he meets you halfway, and you think of Sophia too.
 if choice B and sophia_love = 1 and chris_love >= 2
-story: He meets you halfway. After, just once, you glance at the ceiling, toward Sophia's room.
+story: He meets you halfway, warm as the cocoa. After, you both glance up toward Sophia's room, and neither says why.
 if choice B and sophia_love >= 2 and chris_love <= 1
 story: Chris hesitates, Sophia still humming overhead. He meets you halfway, and you both think of her.
 if choice B and sophia_love >= 2 and chris_love >= 2
-story: He meets you halfway. It's lovely, right up until you think of Sophia upstairs.
+story: He meets you halfway. It's lovely, right up until you both think of Sophia upstairs.
 
 # The light is Walter's lamp going up to the workings. Chris watches it after the player
 # goes to bed, and tells them at breakfast how it moved.

@@ -6,7 +6,11 @@
 #
 # From the gear choice at 20 until the dodge at 47, "choice" is skis (A) or board (B):
 # the walk out, the lift, the run and the stop are told on the gear the player picked.
-# From 48 on, "choice" is the dodge: right, into the trees, or left, past the rock.
+# Each gear brings its own companion's beat: Anna, who notices what people won't say,
+# catches the rental man calling the red patch "the bad bit" (remembered over the shaft at
+# 32); Chris, who reads the weather, warns the wind is backing round (remembered at 38).
+# From 48 on, "choice" is the dodge: the bold throw lands in the red patch of the map, the
+# careful one hears the snow ring hollow; 50 remembers which.
 chapter 5
 title "First Tracks"
 music bgm_possible
@@ -38,7 +42,7 @@ story: Downstairs, Chris swings out of the kitchen in a flowery apron, spatula r
 if sophia_love = 0 and chris_love >= 1
 Chris: Six inches of new snow, so it's first chair. Here, one straight off the pan, just for you.
 if sophia_love >= 1
-Chris: Six inches of new snow overnight. First chair's ours, and I already ate the ugly pancake.
+Chris: Six inches of new snow overnight. First chair's ours, and Sophia already stole the ugly pancake.
 if sophia_love = 0 and chris_love = 0
 Chris: Six inches of new snow overnight. First chair's ours, and I already ate the ugly pancake.
 
@@ -53,7 +57,7 @@ Chris: I watched it after you went up. It crept uphill, slow as somebody walking
 if sophia_love >= 1 and chris_love = 0
 Sophia: A ghost with a flashlight? Sorry, I only caught the end, because I was looking at you.
 if sophia_love >= 1 and chris_love >= 1
-Sophia: A ghost with a flashlight? That's our first hunt, right after I eat the table.
+Sophia: A ghost with a flashlight? We hunt it tonight, all three of us, right after I eat this whole table.
 if sophia_love = 0
 Sophia: A ghost with a flashlight? That's our first hunt, right after I eat the table.
 
@@ -104,9 +108,9 @@ option B: A board. If Chris can do it, so can I.
 
 @21 reply
 if choice A
-Anna: Smart, same as me. We'll be the ones still walking tomorrow.
+Anna: Smart, same as me. Notice the rental guy calls that red patch "the bad bit", never "the mine"?
 if choice B
-Chris: Welcome to the board crew! Falling is just sitting down with confidence.
+Chris: Welcome to the board crew! Stick close on the way down, the wind's been backing round all morning.
 
 @22
 if choice A
@@ -128,7 +132,10 @@ story: You snap the six of you squinting into the sun, Lily's eyes screwed shut.
 story: Before the next pylon you're up to {followers} followers, and every head leans in but Lily's.
 
 @26
+if sophia_love >= 2
 Sophia: Look at you go, babe! Mine has a comma in it, but look at you go.
+if sophia_love <= 1
+Sophia: Look at you go! Mine has a comma in it, but look at you go.
 
 @27
 Lily: Phones away, I am NOT looking down! Tell me my number when we land.
@@ -146,6 +153,9 @@ player: Chris? You promised Lily pancake talk, and her knuckles are white.
 Chris: Okay, pancake talk. Hot pan, lots of patience, and eyes on me, Lily.
 
 @32
+if choice A
+story: Below, behind a fence, a boarded shaft: DANGER: OLD WORKINGS. Anna catches your eye and mouths "the bad bit."
+if choice B
 story: The chair goes quiet above a boarded shaft, fenced off. Its sign reads DANGER: OLD WORKINGS.
 
 @33
@@ -168,7 +178,10 @@ story: A pale moon hangs low over the peak. You push off, your board floating on
 Adam: Last one down buys the cocoa, legends!
 
 @38
+if choice A
 story: Halfway down, the wind swings round. It comes up the mountain at you, thick with snow.
+if choice B
+story: Halfway down, the wind swings round, just as Chris said. It comes up at you, thick with snow.
 
 @39
 story: In seconds the world goes white. Chris's orange jacket blurs ahead of you, and then it's gone.
@@ -207,9 +220,9 @@ option B: Ease left, slow and careful. Don't panic.
 
 @48 reply
 if choice A
-story: You throw yourself right, past the rock, and tumble into the pines just below it, off the run.
+story: You throw yourself right and tumble into the pines below the rock, into the red patch on the map.
 if choice B
-story: Easing left, you slip past the rock by an inch, and scrape to a stop in the pines below it.
+story: Easing left, you slip past the rock by an inch and stop in the pines. Under you, the snow sounds hollow.
 
 @49
 if choice A
@@ -219,9 +232,9 @@ player: Sophia, Chris? I'm just past the big rock, on the left!
 
 @50
 if choice A
-story: Nobody answers. Under the pines something creaks like a floorboard, then there's only air.
+story: Nobody answers. Somewhere in the red patch, something creaks like a floorboard, then there's only air.
 if choice B
-story: Nobody answers. Edging toward the rock, you hear something creak under you, then only air.
+story: Nobody answers. As you shift your weight, the hollow snow creaks like a floorboard, then there's only air.
 
 @51 close
 

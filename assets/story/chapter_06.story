@@ -55,13 +55,13 @@ Sophia: Straight to voicemail, ten times now. Has anybody seen {name}?
 player_chris: Not since the whiteout. Nobody up there could see their own feet, so let's not panic yet.
 
 @13
-Adam: Okay, so the champ stopped for a selfie. People do that, right?
+Adam: Okay, so they stopped for a selfie. People do that, right?
 
 @14
 Anna: We've been down twenty minutes. That run takes ten, even for Adam.
 
 @15
-Lily: Oh my God. This is exactly how the ghost story STARTS.
+Lily: No, no, no. This is exactly how the ghost story STARTS.
 
 @16
 story: By the empty chair, the sixth plate has stopped steaming.
@@ -86,8 +86,12 @@ story: Chris and Sophia ride the lift up alone. Below their boots, the pines sag
 Sophia: Chris, the grounds keeper said the old workings are closer than they look. What if...
 
 # Option B is the kiss a scared friend gives, on her hair, and it lands wrong. The player
-# never learns of it, and neither of them mentions it again. After the hug, a Chris who
-# has kissed or flirted with the player answers for himself, not with Sophia's pet name.
+# never learns of it, and neither of them mentions it again.
+# Either way the lift is where each says what the player is to them. Sophia by her score:
+# 0 the best friend since kindergarten; 1 (the flirt of the 28th or the hallway kiss, so
+# neither is named) something she keeps almost saying, or a slip of the tongue; 2 the kiss,
+# and the answer she still owes. Chris by his: 0 a friend; 1 more scared than he expected;
+# 2 the fire last night. Sophia's answer comes back at 40, Chris's at 39, to the player.
 @23 choice
 story: Sophia can't finish, and her hand is shaking on the safety bar. What does Chris do?
 option A: Pull her into a hug and hold on.
@@ -100,25 +104,41 @@ if choice B
 story: Chris presses a kiss into her hair, the kind a scared friend gives. Sophia goes very still.
 
 @25
-if choice A
-Sophia: Thank you, I needed that. Now let's go find my goof.
-if choice B
-Sophia: Chris, I know you meant it kindly. But this isn't the moment.
+if choice A and sophia_love = 0
+Sophia: Thanks. Kindergarten to now, I've never gone a day without my goof, and I'm not starting today.
+if choice A and sophia_love = 1
+Sophia: Thanks. There's a thing I keep almost saying to them, Chris, and I'm not losing the chance.
+if choice A and sophia_love >= 2
+Sophia: Thanks. They kissed me last night, Chris, and I never even said anything back.
+if choice B and sophia_love = 0
+Sophia: I know you meant it kindly, Chris. But my best friend is missing, and this isn't the moment.
+if choice B and sophia_love = 1
+Sophia: That was kind, Chris, just the wrong person. I mean moment, the wrong moment.
+if choice B and sophia_love >= 2
+Sophia: Chris, don't. They kissed me last night, and I haven't told them yet what it meant.
 
 @26
 if choice A and chris_love = 0
-player_chris: Hey. Nobody's tougher than your favourite person, and we'll be up there in five minutes.
-if choice A and chris_love >= 1
-player_chris: I'm not losing them either, Sophia. Five minutes, and we're up there.
-if choice B
+player_chris: They were the first one in the dorms who talked to me. Five minutes, and we're up there.
+if choice A and chris_love = 1
+player_chris: I hear you. I'm more scared for them than I ever thought I'd be.
+if choice A and chris_love >= 2
+player_chris: I know. I'm not losing them either, Sophia, not after last night by the fire.
+if choice B and chris_love = 0
 player_chris: You're right, that one's on me. I was scared and reached for the wrong thing.
+if choice B and chris_love = 1
+player_chris: You're right, that's on me. I'm scared too, more than I thought I'd be.
+if choice B and chris_love >= 2
+player_chris: You're right. I haven't thought straight since last night, by the fire with them.
 
 @27
 backdrop 13
 story: At the top the wind has dropped, and the sky is clear and hard. They push off, fast.
 
 @28
-player_chris: One set of tracks leaves the run past that big rock. Stay right in my line, Sophia.
+# The whiteout has passed. The tracks survive where the rock broke the wind: half filled, but
+# still a line off the run.
+player_chris: One set of tracks leaves the run in the lee of that big rock, half filled. Stay in my line, Sophia.
 
 @29
 music bgm_beautiful_mystery
@@ -135,7 +155,8 @@ story: Your phone's light finds two rusted rails behind the snow, running into a
 story: You switch off the light to save the battery. Far down the rails, the dark isn't dark.
 
 # Old miners' lamps in wire cages, like the crew's in the Powder Keg photograph. No wind
-# reaches this deep, so the flames stand still: the player reads that as wrong, and it is.
+# reaches this deep (4), so the flames stand still: the player reads that as wrong. It is
+# paid off later: stillness down there is why; the nightmare's flickering lamp is the lie.
 @33
 story: Three or four old miners' lamps hang in wire cages along the wall. Not one flame flickers.
 
@@ -155,11 +176,22 @@ story: You look up. Two shapes lean out over the gray hole, black against the sk
 @38
 player: Chris! I'm down here, and nothing's broken, I think!
 
+# What each said on the lift comes back to the player, who never heard it.
 @39
+if chris_love = 0
 Chris: Okay. Stay on that snow, and leave the heroics to us.
+if chris_love = 1
+Chris: Okay, okay. Stay right on that snow, and please, leave the heroics to us.
+if chris_love >= 2
+Chris: Okay. Stay on that snow, no heroics, because you and I have a conversation to finish.
 
 @40
-Sophia: You absolute goof! Do you have any idea how scared I was?
+if sophia_love = 0
+Sophia: You absolute goof! Best friends since kindergarten, and this is how you scare me?
+if sophia_love = 1
+Sophia: You absolute goof! I was so scared I almost said... never mind, later.
+if sophia_love >= 2
+Sophia: You absolute goof! I still owe you an answer, so you don't get to vanish on me.
 
 @41
 story: A third shape joins them, gasping. Adam made the very next chair.

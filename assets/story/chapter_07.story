@@ -14,7 +14,11 @@
 # and a kiss each) does it show as a look between them, and never as a talk.
 #
 # The post at 3 is public, and the player's aunt follows the account: chapter 8's call home
-# has the mother already seen it.
+# has the mother already seen it. The joke in its caption is the player's shaking hands talking:
+# the narration shows the shake, and Adam gets one pun in the scene, no more.
+#
+# Chris's word at 26, that the old tunnels run under the ridge and the cabin, is what lets the
+# voice at 48 come "from deep under the cabin" and still be the mine.
 chapter 7
 title "  Help Me Find Them"
 music bgm_calm_night
@@ -34,12 +38,12 @@ if sophia_love = 0 and chris_love = 0
 Sophia: Not one step closer! I only just got you back, and I'm not sharing you with a hole.
 
 @2
-player: One step, one picture. Nobody back home will believe this without proof.
+player: My hands won't stop shaking. One picture, so I know this really happened.
 
 @3
 add popularity 3
 followers
-story: You post the dark gap in the snow: "Fell into a mountain today. Would not recommend."
+story: Your thumb shakes through three tries, then you post it: "Fell into a mountain today. Would not recommend."
 
 # The aunt from chapter 1 follows the account: this like is how the mother sees it by evening.
 @4
@@ -95,13 +99,13 @@ player: I nearly died. I get two escorts and no favorites.
 if sophia_love = 0 and chris_love = 0
 story: Tucked into the sled, you can't even wobble. Behind you, snow sifts into the hole.
 if sophia_love >= 1 and chris_love = 0
-story: Each time the sled slows, Sophia's glove finds yours and squeezes. Behind you, snow sifts into the hole.
+story: Each time the sled slows, Sophia's glove finds yours and squeezes. She never once looks back.
 if sophia_love = 0 and chris_love >= 1
-story: Chris keeps pace with the sled the whole way, eyes on you. Behind you, snow sifts into the hole.
+story: Chris keeps pace with the sled the whole way down, watching you and not the run.
 if sophia_love = 1 and chris_love >= 1
-story: Each time the sled slows, Sophia squeezes one hand and Chris the other. Behind you, snow sifts into the hole.
+story: Each time the sled slows, Sophia squeezes one hand and Chris the other. You let them both.
 if sophia_love >= 2 and chris_love = 1
-story: Each time the sled slows, Sophia squeezes one hand and Chris the other. Behind you, snow sifts into the hole.
+story: Each time the sled slows, Sophia squeezes one hand and Chris the other. Sophia holds on longer.
 if sophia_love >= 2 and chris_love >= 2
 story: Each time the sled slows, Sophia takes one hand and Chris the other. Neither of them looks at the other.
 
@@ -113,7 +117,7 @@ story: A quarter of an hour later, all six of you pack into a diner booth, still
 player: One cocoa, please, with enough marshmallows to hide under.
 
 @17
-Sophia: Make it six cocoas, two baskets of fries and the pancake stack. You missed my brunch, babe!
+Sophia: Make it six cocoas, two baskets of fries and the pancake stack. You missed my brunch!
 
 @18
 Chris: See the crack down my board, from hauling you out? I'm never getting it fixed.
@@ -140,10 +144,10 @@ Lily: Or it was GHOSTS! Ghost miners with their little ghost lamps, and now they
 Adam: Great, so the mine has a night shift. Can somebody else take the seat facing the mountain?
 
 @26
-Chris: Could be a crew checking the old tunnels. You don't want those caving in under the runs.
+Chris: Could be a crew checking the old tunnels. Patrol says they run under this whole ridge, our cabin too.
 
 @27
-Adam: Sure, a crew. Let's hope they keep mining their own business.
+Adam: Sure, a crew. Then why did they go quiet when you shouted?
 
 # Anna notices what Adam doesn't say: he is the one most spooked.
 @28

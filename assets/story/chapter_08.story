@@ -13,7 +13,7 @@ music bgm_calm_night
 # chapter 11 because of this.
 @0
 backdrop 12
-story: In the late sun, ear to the boards, you listen down past the rooms below. Only the pipes answer.
+story: Ear to the boards, you listen down, toward the old tunnels under the ridge. Only the pipes answer.
 
 @1
 player: Sophia, you just said the boy's words from my dream. Then he spoke, from somewhere deep under the cabin.
@@ -86,9 +86,9 @@ story: You call home from the porch. Your aunt showed Mom the picture, so you ca
 @17
 backdrop 9
 if choice A
-story: Ten to six, down the red posts in the dark; far up the mountain, faint, the call. Anna catches up.
+story: Ten to six, on the red posts in the dark. Far up the mountain, faint, comes a whistle.
 if choice B
-story: Ten to six, trailing down the posts in the dark; far up the mountain, faint, the call. Anna drops back.
+story: Ten to six, trailing down the posts. Far up the mountain, faint, comes a whistle.
 
 @18
 if choice A
@@ -119,25 +119,26 @@ player: I don't think anything's going on, Anna. And even if it is, you're not l
 if choice B
 player: You, left over? If we were together, I wouldn't have a thought to spare for anyone else.
 
-# A flirt reads as Anna takes it: dry, pleased, and hiding it.
+# A flirt reads as Anna takes it: dry, pleased, and hiding it in her green scarf. The scarf
+# pulled down an inch, "the face you're not making", is hers to call back at the goodbye.
 @25
 if choice A
 Anna: Thanks. You're annoyingly good at this friend thing.
 if choice B
-Anna: Who knew you had a wicked streak? I'm not smiling, it's the cold.
+Anna: Who knew you had a wicked streak? And no, I'm not smiling under this scarf.
 
 @26
 if choice A
 player: Smile. I need proof you let somebody be nice to you for once.
 if choice B
-player: Smile, then. I want proof of the face you're not making.
+player: Pull it down, then. I want proof of the face you're not making.
 
 @27
 followers
 if choice A
 story: Under the lodge lamp, Anna rolls her eyes at the camera, then smiles anyway. You post it fast.
 if choice B
-story: Under the lodge lamp, Anna stands closer than she needs to. You post it before she objects.
+story: Under the lodge lamp, Anna tugs her green scarf down an inch, almost not smiling. You post it fast.
 
 @28
 if choice A
@@ -161,16 +162,17 @@ player: Chicken pasta and all the garlic bread, please. It works on vampires, so
 if choice B
 player: The steak over rice, please. Surviving a mine shaft counts as cardio.
 if choice C
-player: The vegan garden salad, please. Somebody at this table has to eat a vegetable.
+player: The vegan garden salad, please. My stomach is still somewhere down that shaft.
 
-# Sophia steals from whatever was ordered.
+# Each order gets someone noticing something: Sophia reads the player, then the meal is
+# remembered by a clue (the picture has spread), by Anna, or by the player's own nerves.
 @32
 if choice A
-Sophia: Double cheeseburger for me. Also, half that garlic bread is mine, for ghost reasons.
+Sophia: Double cheeseburger, and half that bread. You only make ghost jokes when you're scared.
 if choice B
-Sophia: Double cheeseburger for me, and one bite of your cardio, babe. For emotional support.
+Sophia: Double cheeseburger for me. And you only order steak when you're pretending you're fine.
 if choice C
-Sophia: Double cheeseburger, and fries on the side of your salad. Don't worry, I'll handle those.
+Sophia: Double cheeseburger, and fries on your salad, which I'll handle. You need something warm.
 
 @33
 Adam: Kids' menu, please. It comes with crayons, and I have a vision.
@@ -184,14 +186,15 @@ Lily: Draw me on a unicorn, in a crown. After today, I deserve to be royalty.
 @36
 Chris: Burger, please. I'm off duty, so I'm trying very hard not to watch their grill.
 
-# The meal remembered, and the wind at the door as the one cold note of dinner.
+# The meal remembered, each with its beat: a clue for A (the picture is all over the valley),
+# Anna's eye for B, the player's nerves for C.
 @37
 if choice A
-story: Your garlic bread lasts four minutes, most of them Sophia's. Once, the wind tries the door.
+story: The server sets down your garlic bread and stares. "You're the one in that hole picture, aren't you?"
 if choice B
-story: Your steak is gone before Adam finishes one unicorn leg. Once, the wind tries the door.
+story: Your steak is gone before Adam finishes one unicorn leg. Anna watches you eat like you're fueling up.
 if choice C
-story: Sophia eats your fries while Lily calls your salad "so brave." Once, the wind tries the door.
+story: Lily calls your salad "so brave" and steals a crouton. Under the table, your knee won't stop bouncing.
 
 @38
 story: Then Adam unveils his masterpiece: Lily crowned on a unicorn, and Sophia as one enormous mouth.

@@ -51,9 +51,10 @@ story: Sophia tows Lily off under the disco ball. You hang the coats under an ol
 if sophia_love >= 1
 story: Sophia grins, but Lily drags her off first. You hang the coats under an old photograph.
 
-# The wide stance is the man at the hole's, in chapter 11.
+# A plain old photograph: a label, a crew, the lamps. Nothing in it points at anyone yet;
+# chapter 15 goes back to it ("Third from the left").
 @8
-story: HOLLISTER CREW, LAST WINTER BEFORE CLOSING. One young miner has turned his head, as if someone called.
+story: A yellowed label: HOLLISTER CREW, LAST WINTER BEFORE CLOSING. Twenty young men squint into a flash.
 
 @9 choice
 player: I fell down their mine this morning, so I owe them a drink. What am I having?
@@ -65,14 +66,15 @@ option C: Just iced water for now, please.
 if choice A
 Adam: Big move. One, though, then water, or Lil carries you home.
 if choice B
-Chris: Good call. The winter ale tastes like somebody brewed it in a gingerbread house.
+Chris: Good call, it tastes of gingerbread. I'm having one too, and only one: somebody walks Lily home.
 if choice C
-player: Iced water for me. I've already fallen into one hole this week.
+player: Iced water for me. I want to remember every minute of tonight, and this morning was enough.
 
 @11
 story: You claim the corner booth as Sophia and Lily tumble in off the floor, out of breath.
 
-# The toast, the photo and the feeling before the dance remember the drink.
+# The toast, the photo and the feeling before the dance remember the drink, and each drink
+# shows a friend: Adam looking out for the player, Chris keeping count, Anna's untouched glass.
 @12
 if choice A
 Chris: Glasses up, even the empty one. To all six of us, still in one piece.
@@ -111,11 +113,11 @@ Adam: Phone down, champ. The lights just went low, and in my professional opinio
 
 @20
 if choice A
-story: The shot has left a small, brave fire in your chest.
+story: The shot has left a small, brave fire in your chest. Adam slides you a water without a word.
 if choice B
-story: The ale sits warm and slow in your cheeks, half gingerbread, half courage.
+story: The ale sits warm in your cheeks, half gingerbread, half courage. Chris's glass is still half full.
 if choice C
-story: Stone sober, you notice everything. The slow lights, the pairs, your own heartbeat.
+story: Stone sober, you notice everything: the slow lights, the pairs, and Anna's drink, untouched.
 
 # The captions look at the scores before the dance: a partner with none is asked as a friend,
 # a partner with one of their own as more. Sophia with a score was promised the slow song.
@@ -185,7 +187,7 @@ story: At the booth, Sophia cheers with Lily. Then she looks into her drink, and
 if choice B and chris_love <= 0
 story: At the booth, Chris is laughing with Lily, and both of them whoop at you.
 if choice B and chris_love = 1
-story: At the booth, Chris cheers with the others, then mimes taking notes on your footwork.
+story: At the booth, Chris cheers with the others. His eyes stay on you a beat longer than the song.
 if choice B and chris_love >= 2 and sophia_love <= 1
 story: At the booth, Chris cheers with the others, then catches your eye and grins.
 if choice B and chris_love >= 2 and sophia_love >= 2
@@ -241,44 +243,44 @@ Sophia: Worth the wait. Kindergarten me would be screaming right now.
 if choice B and sophia_love <= 1
 Sophia: Dip of the century. Same time next song?
 
-# Shared again, in two versions: after a kiss, or after a dance between friends.
+# The booth, told four ways: who danced, and whether it ended in a kiss.
 @31
 if choice A and chris_love >= 2
-story: Back at the booth, Lily is wolf-whistling through two fingers.
+story: Back at the booth, Lily is wolf-whistling through two fingers. Chris has gone red to the ears.
 if choice A and chris_love <= 1
-story: Back at the booth, Lily gives you a standing ovation, on the seat.
+story: Back at the booth, Lily gives you a standing ovation, on the seat. Chris bows to the DJ.
 if choice B and sophia_love >= 2
-story: Back at the booth, Lily is wolf-whistling through two fingers.
+story: Back at the booth, Lily is wolf-whistling through two fingers. Sophia, for once, doesn't take a bow.
 if choice B and sophia_love <= 1
-story: Back at the booth, Lily gives you a standing ovation, on the seat.
+story: Back at the booth, Lily gives you a standing ovation, on the seat. Sophia curtsies with a fry.
 
 @32
 if choice A and chris_love >= 2
-Lily: You two, that was a movie! I'm not crying, it's the disco ball.
+Lily: Chris, who only ever talks about the weather! I'm not crying, it's the disco ball.
 if choice A and chris_love <= 1
-Lily: You two, that was a movie! A comedy, but I still cried a little.
+Lily: Chris nearly took out the DJ, and it was beautiful. I cried a little.
 if choice B and sophia_love >= 2
-Lily: You two, that was a movie! I'm not crying, it's the disco ball.
+Lily: Since kindergarten, and it took a disco ball? I'm not crying, you're crying.
 if choice B and sophia_love <= 1
-Lily: You two, that was a movie! A comedy, but I still cried a little.
+Lily: That dip, Sophia! I've never seen anybody that close to the floor on purpose.
 
 @33
 if choice A and chris_love >= 2
-Anna: Very discreet. Only the entire bar saw.
+Anna: Very discreet. Only the entire bar saw, and he still can't stop smiling.
 if choice A and chris_love <= 1
-Anna: Very graceful. Only the entire bar saw.
+Anna: Very graceful. Chris apologized to the floor twice, I counted.
 if choice B and sophia_love >= 2
-Anna: Very discreet. Only the entire bar saw.
+Anna: Very discreet. And Sophia's gone quiet, which I have never once seen.
 if choice B and sophia_love <= 1
-Anna: Very graceful. Only the entire bar saw.
+Anna: Very graceful. She's already planning the encore, so stretch.
 
 @34
 if choice A and chris_love >= 2
-Adam: A toast to the DJ. One slow song, and look at this table now.
+Adam: A toast to the DJ. One slow song, and Chris said more than four words.
 if choice A and chris_love <= 1
-Adam: A toast to the DJ, who played one slow song and got a stunt show.
+Adam: A toast to Chris's knees, who gave everything out there.
 if choice B and sophia_love >= 2
-Adam: A toast to the DJ. One slow song, and look at this table now.
+Adam: A toast to the DJ. One slow song, and Sophia forgot her fries.
 if choice B and sophia_love <= 1
 Adam: A toast to the DJ, who played one slow song and got a stunt show.
 
@@ -356,7 +358,10 @@ story: At the coats, you look at the photograph again. Every miner holds a lamp 
 player: Those are the lanterns from the tunnel. Whoever lit them used the mine's own lamps.
 
 @45
+if sophia_love >= 2
 Sophia: Then tomorrow we find out who. Right now, babe, Lily is trying to hug the bouncer.
+if sophia_love <= 1
+Sophia: Then tomorrow we find out who. Right now, Lily is trying to hug the bouncer.
 
 @46
 Lily: I'm totally fine, so who's carrying me home? Not past the miners, they're all STARING.

@@ -31,22 +31,24 @@ story: Sophia keeps pace beside you with a paper boat of fries she talked out of
 Adam: Stay with me, Lil. Left foot, right foot, you're a natural.
 
 @6
-Lily: I love you all SO much. Even the posts, especially that one.
+Lily: I love you all so much. Even the posts, especially that one.
 
 @7
 Chris: Ice under the snow here. Twenty more posts, Lily, then a couch and a glass of water.
 
-# The whistle comes from the mountain above the ridge; the lamp is on the posts below it.
-# Both facts are on the page, so the player can clear her later.
+# The whistle comes from the mountain above the ridge, hollow, as if from inside it: the man
+# whistling in the workings before he digs, as he does most nights. Not the supper call, not
+# the anniversary's. The lamp is on the posts below it. Both facts are on the page, so the
+# player can clear her later; for now the light arriving on the stop points at her.
 @8
 sound sfx_whistle
-story: A breeze comes down from high above the ridge with three notes. The third breaks off halfway.
+story: From high above the ridge, hollow, as if from inside the mountain: three notes. The third breaks off.
 
 @9
-player: It stopped in the same place again. And look, a light up the path, right as it stopped.
+player: It stopped in the same place again. And look, a light up the path, the second it stopped.
 
 @10
-Chris: Everybody in close behind me. Whoever that is, at least they're keeping to the posts.
+Chris: Everybody in close behind me. Whoever that is, they're coming down from where that whistle was.
 
 # The grounds keeper walks the red posts on the nights around the anniversary.
 # No line calls her by name: the player learns it later.
@@ -82,10 +84,10 @@ Chris: Not us, ma'am. One of us already got a closer look than anybody wants.
 story: Her lamp stops swinging. Slowly, its light comes round to you.
 
 @21
-player: That was me. I went through the snow off the blue run, into an old air shaft.
+player: That was me. The patrol pulled me out of an old air shaft off the blue run this morning.
 
 @22
-story: She says nothing for a long moment. The flame hisses softly against its glass.
+story: She knows already: half the lodge saw the patrol's sled come down. The flame hisses on its glass.
 
 @23
 player: Down a tunnel there were old miners' lamps burning, in wire cages. Who goes down into that mine?
@@ -203,7 +205,7 @@ Sophia: I know there's Chris too, babe. I'm not asking you to pick, not tonight.
 if temp_love = 0 and chris_love <= 1
 story: Chris lingers at the door, one eye on the dark window. What do you say?
 option A: Stay? Maybe not just as a friend.
-option B: Thanks, friend. Knowing you're down the hall helps.
+option B: Thanks. Knowing you're down the hall helps.
 if temp_love = 0 and chris_love >= 2
 story: Chris steps back to the door, one hand on the frame, and lingers there. What do you say?
 option A: Stay with me tonight?
@@ -211,7 +213,7 @@ option B: Thanks. Knowing you're close helps.
 if temp_love = 1 and sophia_love <= 1
 story: Sophia hovers at the door, one hand on the handle, eyeing the dark window. What do you say?
 option A: Stay? Maybe not just as a friend.
-option B: Thanks, friend. Knowing you're across the hall helps.
+option B: Thanks. Knowing you're across the hall helps.
 if temp_love = 1 and sophia_love >= 2
 story: Sophia hovers at the door, one hand on the handle, and doesn't turn it. What do you say?
 option A: Stay with me tonight?
@@ -229,11 +231,11 @@ player: Would you stay? And maybe not only as a friend.
 if choice A and temp_love = 1 and sophia_love >= 3
 player: Actually... would you stay? Here, tonight, with me.
 if choice B and temp_love = 0 and chris_love <= 1
-player: Thanks, friend. Knowing you're right down the hall really helps.
+player: Thanks. Knowing you're right down the hall really helps.
 if choice B and temp_love = 0 and chris_love >= 2
 player: Thanks, really. Knowing you're close helps more than you'd think.
 if choice B and temp_love = 1 and sophia_love <= 1
-player: Thanks, friend. Knowing you're right across the hall really helps.
+player: Thanks. Knowing you're right across the hall really helps.
 if choice B and temp_love = 1 and sophia_love >= 2
 player: Thanks, really. Knowing you're close helps more than you'd think.
 

@@ -31,10 +31,11 @@ story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but
 @6
 story: When Dad whistles me home, I always whistle the last note back. I've whistled and whistled, but nobody comes.
 
-# Waking. Last night's visitor was Chris wherever chris_love >= sophia_love, Sophia otherwise.
-# A visitor at 1 came as a friend and said good night (the marshmallow, "come get me"); at 2
-# or more the lead is a romance, and the morning remembers the knock and what came after it
-# without saying whether anyone stayed.
+# Waking. Last night's visitor was Chris wherever chris_love >= sophia_love, Sophia otherwise,
+# and the stay kept that order, so the same test names them here. A visitor still at 1 or less
+# came as a friend and said good night (the marshmallow, "come get me"); at 2 or more they may
+# have stayed or not, so the morning names the knock and what came after it, and no more.
+# The scores only run to 4, so the torn cases are written out value by value.
 @7
 music bgm_possible
 backdrop 12
@@ -48,8 +49,18 @@ if sophia_love >= 2 and chris_love <= 1
 story: You wake, heart hammering. Then last night comes back, Sophia's knock and everything after it.
 if sophia_love <= 1 and chris_love >= 2
 story: You wake, heart hammering. Then last night comes back, Chris's knock and everything after it.
-if sophia_love >= 2 and chris_love >= 2
-story: You wake, heart hammering. Last night comes back, the knock and everything after, and all it didn't settle.
+if sophia_love = 2 and chris_love >= 2
+story: You wake, heart hammering. Last night comes back, Chris's knock, and all it didn't settle.
+if sophia_love = 3 and chris_love >= 3
+story: You wake, heart hammering. Last night comes back, Chris's knock, and all it didn't settle.
+if sophia_love >= 4 and chris_love >= 4
+story: You wake, heart hammering. Last night comes back, Chris's knock, and all it didn't settle.
+if sophia_love = 3 and chris_love = 2
+story: You wake, heart hammering. Last night comes back, Sophia's knock, and all it didn't settle.
+if sophia_love >= 4 and chris_love = 2
+story: You wake, heart hammering. Last night comes back, Sophia's knock, and all it didn't settle.
+if sophia_love >= 4 and chris_love = 3
+story: You wake, heart hammering. Last night comes back, Sophia's knock, and all it didn't settle.
 
 @8
 story: Last time he was lost. This time he said trapped, and the word won't let go.
@@ -69,7 +80,7 @@ story: Downstairs, Sophia pats the chair beside hers. Chris raises an eyebrow at
 if sophia_love = 0 and chris_love >= 2
 story: Downstairs, Chris looks up from the stove in his flowery apron, and the smile is just for you.
 if sophia_love = 1 and chris_love >= 2
-story: Downstairs, Chris looks up from the stove and smiles. Sophia sees, and grins into her mug.
+story: Downstairs, Chris looks up from the stove and smiles. Sophia sees it, and her grin comes a beat late.
 if sophia_love >= 2 and chris_love >= 2
 story: Downstairs, Chris at the stove and Sophia at the table both look up. Then both look away.
 
@@ -79,11 +90,11 @@ Sophia: Morning, sleepyhead. I fought Adam for the last of the eggs, and I won t
 if sophia_love >= 2 and chris_love >= 2
 Sophia: Morning, sleepyhead. I saved you eggs, and I'm not asking anything before coffee.
 if sophia_love = 1 and chris_love = 0
-Sophia: Morning, babe. You never came and got me, so I'm calling that a good night.
+Sophia: Morning, you. You never came and got me, so I'm calling that a good night.
 if sophia_love = 1 and chris_love >= 1
-Sophia: Morning, babe. There are eggs, and I've only had two plates, so there's loads left.
+Sophia: Morning. There are eggs, and I've only had two plates, so there's loads left.
 if sophia_love = 0
-Sophia: Morning, babe. There are eggs, and I've only had two plates, so there's loads left.
+Sophia: Morning, sunshine. There are eggs, and I've only had two plates, so there's loads left.
 
 @12
 player: Morning. Is that Lily under the coats on the couch, or do we call the ski patrol?
@@ -108,7 +119,7 @@ player: No slopes for me today, though. I can hear my knees from here.
 story: Sophia slides you her last piece of toast without a word. That scares you more than the dream.
 
 @17
-Adam: Then we take the tram, champ. Glass box, heaters, and a café at the top that does waffles.
+Adam: Then we take the tram. Glass box, heaters, and a café at the top that does waffles.
 
 @18
 Anna: Coffee at the lodge first. Whatever that machine makes, it isn't coffee.
@@ -135,40 +146,30 @@ option C: A spiced tea, nice and warm.
 
 @23 reply
 if choice A
-player: A mocha, please, buried in whipped cream. I've earned it.
+player: A mocha, please, buried in whipped cream. Yesterday I was under a mountain.
 if choice B
-player: A bubble tea, extra pearls. It's medicinal.
+player: A bubble tea, extra pearls. Something today should be silly.
 if choice C
-player: A spiced tea, please. I want something that tastes like sitting by a fire.
+player: A spiced tea, please. Something that tastes like sitting by a fire at home.
 
 # Every tap in the diner does a job: a joke, a character, or the comment that turns it cold.
-# The drink stays in the scene until the tram: Sophia, Lily, Anna, the photo and the ride.
+# The drink is the order, Sophia reading what it says about the player, and the cup on the tram.
 @24
 if choice A
-Sophia: A mocha, good call. I'm getting a cinnamon roll for the table, and by the table I mean me.
+Sophia: Extra cream, your finals-week order. I know how you slept, so I'm getting cinnamon rolls.
 if choice B
-Sophia: Bubble tea in a ski lodge, respect. I'm getting a cinnamon roll for the table, meaning me.
+Sophia: Bubble tea in a ski lodge means you're still you. Cinnamon roll for the table, then.
 if choice C
-Sophia: Spiced tea, so cozy. I'm getting a cinnamon roll for the table, and by the table I mean me.
+Sophia: Spiced tea, like your mom makes. Somebody's homesick, so I'm getting us a cinnamon roll.
 
 @25
 Chris: Black coffee, please. And the biggest water you have, for the one in sunglasses indoors.
 
 @26
-if choice A
-Lily: Could that whipped cream be any quieter? I can hear it from here.
-if choice B
-Lily: Please don't slurp. Every single pearl goes straight through my skull.
-if choice C
-Lily: Your tea smells like Christmas, and Christmas is yelling at me.
+Lily: Why is everything in here so loud? Even the cinnamon roll is loud.
 
 @27
-if choice A
-Anna: That's the blue drinks talking, Lily, not the whipped cream.
-if choice B
-Anna: That's the blue drinks talking, Lily, not the pearls.
-if choice C
-Anna: That's the blue drinks talking, Lily, not the cloves.
+Anna: That's the blue drinks talking, Lily. All four of them.
 
 @28
 Adam: In her defense, Lil was the best dancer in the whole building. The floor just disagreed.
@@ -185,12 +186,7 @@ player: That account has no face and follows only me. It's stopped sounding like
 
 @32
 followers
-if choice A
-story: Sophia squeezes in to bury that comment. You post the two of you in whipped-cream mustaches.
-if choice B
-story: Sophia squeezes in to bury that comment. You post the two of you toasting with bubble tea.
-if choice C
-story: Sophia squeezes in to bury that comment. You post the two of you behind your steaming tea.
+story: Sophia squeezes in beside you to bury that comment under something happier. You post it.
 
 @33
 Sophia: Look, {followers} followers already! I've got 1,204, and that took three years of brunch.
@@ -204,11 +200,11 @@ Sophia: Cups up, the tram's at ten, and we're all going. Yes, Adam, even you.
 @36
 backdrop 8
 if choice A
-story: The tram lurches out over the pines. Your mocha slops a curl of whipped cream onto your glove.
+story: The tram lurches out over the pines, and your mocha leaves a curl of cream on your glove.
 if choice B
-story: The tram lurches out over the pines, and the last pearls rattle in your cup like dice.
+story: The tram lurches out over the pines, the last pearls rattling in your cup like dice.
 if choice C
-story: The tram lurches out over the pines, and the steam off your spiced tea fogs the glass.
+story: The tram lurches out over the pines, and the steam off your tea fogs the glass.
 
 @37
 story: Below, the snow lies smooth and perfect. Under it, the old tunnels climb the mountain with you.
@@ -244,13 +240,14 @@ Adam: Cool, totally normal dream. I'll be guarding the waffles up top, if anyone
 @47
 Anna: The last note. That's the one the whistle never gets to.
 
-# Going back is the player's call; Adam says no and waits in the café.
+# Going back is the player's call; Adam says no and waits in the café. No skis today: the five
+# walk in their boots down the packed edge of the blue run, pole to pole, to the big rock.
 @48
 backdrop 13
-story: At the top, you want one look at the hole by daylight. Adam says no and heads for the waffles.
+story: You want one look at the hole, on foot, down the edge of the blue run. Adam heads for the waffles.
 
 @49
-Sophia: Not without me, you don't. I counted the blue poles yesterday, so follow me to the big rock.
+Sophia: Not without me, you don't. I counted the blue poles yesterday, so walk with me to the big rock.
 
 @50
 Chris: Everyone behind me from here, and well back from the edge. That snow gave way once already.
@@ -264,7 +261,8 @@ story: New rope rings the hole on fresh-cut stakes, and a board hangs from it: P
 @53
 player: The ski patrol would have written DANGER. Who writes PRIVATE LAND on a hole?
 
-# He stands as one young miner stands in the crew photograph at the Powder Keg.
+# Guarded, not a confession: he gives a name, claims the ground, and warns them off. The
+# comment's words are not his to say yet; the player may hear their echo.
 @54
 story: An old man steps out from behind the rock, as if he's been standing there a long time.
 
@@ -272,16 +270,16 @@ story: An old man steps out from behind the rock, as if he's been standing there
 player: Sorry, we didn't see you there. Do you work for the resort?
 
 @56
-withers: The name's Withers, and this is my land. Get back from that rope, all of you.
+withers: The name's Withers. Get back from that rope, all of you.
 
 @57
 story: His eyes pass over the others and stop on you, and stay, as if he already knows your face.
 
 @58
-Anna: Your land has a hole in it, and our friend fell in. Maybe start with an apology.
+Anna: Our friend fell down that hole yesterday. If it's yours, maybe start with an apology.
 
 @59
-withers: Half the valley has seen that picture of yours. You shouldn't have gone down there.
+withers: It's mine, and it kills people. Nobody goes down there again, least of all you.
 
 @60 close
 

@@ -12,7 +12,7 @@ backdrop 13
 story: You walk away in single file, back along your own tracks, and nobody says a word.
 
 @1
-Sophia: He said the comment word for word. Out loud, with his actual mouth.
+Sophia: "Nobody goes down there again." That's the comment, near enough, out loud.
 
 @2
 player: Either he wrote it, or the whole valley talks like that.
@@ -81,7 +81,7 @@ Chris: The paragraph names nobody, and the rest is paywalled. Dated the thirteen
 # Her alibi, from what the six saw: they left the man kneeling at the rope, and twenty minutes
 # later, coming in at noon, they passed her at this desk filling her lamp.
 @21
-story: At the desk, the grounds keeper polishes the brass lamp she was filling as you came in at noon.
+story: At the front desk, the old woman polishes the brass lamp she was filling as you came in at noon.
 
 @22
 groundskeeper: I could hear your friend from here... You found the old newspaper, then.
@@ -90,7 +90,7 @@ groundskeeper: I could hear your friend from here... You found the old newspaper
 player: We did. Did you ever know his family?
 
 @24
-groundskeeper: No... they'd left the valley by the time I came. Folk here only ever call him Danny.
+groundskeeper: Never. The valley blamed his father, who'd worked that mine, and stopped saying their name.
 
 @25
 player: Sorry, two days of you warning us, and I never even asked your name.
@@ -136,9 +136,10 @@ groundskeeper: The owners never answer my letters, six autumns now. It's closed 
 player: Last night you said nobody's been down there in years. Do you still think so?
 
 # The anniversary whistle she has always heard; the supper-time call of the evenings around it
-# is newer, and she has not let herself think about it.
+# is newer, and she has not let herself think about it. She believes the father is dead: word
+# came up the valley years ago (it was the mother who died), so "Nobody living" is honest.
 @34
-groundskeeper: Nobody living... Forty winters I've heard that whistle on his night, and never once seen who makes it.
+groundskeeper: Nobody living. His father's long dead, they say, and still the whistle comes on the boy's night.
 
 @35
 player: We heard it our first evening, just before supper. Two nights early.

@@ -29,7 +29,7 @@ Lily: Who approved our last full day? I want to speak to a MANAGER.
 Anna: Nice picture. You two look like you just robbed the diner.
 
 @5
-Sophia: Only of fries! Now, one last run, a huge dinner and the fire, and today is perfect, babe.
+Sophia: Only of fries! Now one last run, a huge dinner, the fire, and today is perfect.
 
 @6
 Chris: One run, before the snow ices up at dusk. I'll rent a board, since mine retired with honors.
@@ -53,20 +53,21 @@ story: By the rock a dark figure still stands at the rope, head bowed over the h
 
 # The lead holds the player's hand (Chris on a tie). A lead at 1 is a friend, so the hand is
 # a friend's; at 2 or more it is romance. The other lead sees it: a joke where their score is
-# 1 (on a tie, all three scared together), a hurt look only where both are 2 or more.
+# 1 (a look held a beat, true after a kiss or only a dance; on a tie, all three scared
+# together), a hurt look only where both are 2 or more.
 @11
 if temp_love = 0 and chris_love <= 1 and sophia_love <= 0
-story: When the cable creaks over a tower, Chris squeezes your hand, the way a friend does. It helps.
+story: When the cable creaks over a tower, Chris squeezes your hand, and doesn't let go right away.
 if temp_love = 0 and chris_love <= 1 and sophia_love >= 1
 story: When the cable creaks, Chris squeezes your hand and Sophia grabs the other. Nobody admits to being scared.
 if temp_love = 0 and chris_love >= 2 and sophia_love <= 0
 story: Chris finds your hand on the bench and keeps it. When you look up, he's already smiling.
 if temp_love = 0 and chris_love >= 2 and sophia_love = 1
-story: Chris takes your hand and keeps it. Sophia catches your eye and wiggles her eyebrows.
+story: Chris takes your hand and keeps it. Sophia sees, and looks at you a beat before she smiles.
 if temp_love = 0 and chris_love >= 2 and sophia_love >= 2
 story: Chris takes your hand and keeps it. On your other side, Sophia sees and looks hard at the snow.
 if temp_love = 1 and sophia_love <= 1
-story: When the cable creaks, Sophia grabs your hand, like at every scary movie since you were six.
+story: When the cable creaks, Sophia grabs your hand, like at scary movies. She holds on after it stops.
 if temp_love = 1 and sophia_love >= 2 and chris_love <= 0
 story: Sophia finds your hand on the bench and holds on tight. When you look up, she's smiling at you.
 if temp_love = 1 and sophia_love >= 2 and chris_love = 1
@@ -79,7 +80,7 @@ backdrop 13
 story: At the top the sun hangs low, and every ridge is gold on one side, blue on the other.
 
 @13
-Adam: Last run, legends. Bunny slope, the regular, or the black, which is a cliff with a sign.
+Adam: Last run. Bunny slope, the regular, or the black, which is a cliff with a sign.
 
 @14 choice
 story: Three runs drop away below, and your legs still have a climb to do tonight. Which one?
@@ -110,14 +111,21 @@ Sophia: Yes! Like when we were ten, except this time try to keep up!
 # The run is remembered at the cabin, while it is still the latest choice.
 @17
 if choice A
-story: Lily holds your sleeve all the way down. At the bottom she sighs that the scary part is over.
+story: Lily holds your sleeve all the way down. At the bottom she laughs that the scary part is over.
 if choice B
 story: Anna matches you turn for turn. At the bottom she asks why you keep glancing at the blue run.
 if choice C
 story: Sophia drops off the lip first and you follow, mostly upright. "Warm-up," she whispers after.
 
+# The companion is the one who sees the light, each in their own way. It burns where the hole
+# is, by the big rock halfway down the blue run: the light below the peak of the cabin photo.
 @18
-story: You look back up. High above the blue run, near the hole, one small light is already burning.
+if choice A
+story: Then Lily stops laughing and points. By the big rock halfway down the blue run, a small light burns.
+if choice B
+story: Anna follows your eyes and goes still. By the big rock halfway down the blue run, a small light burns.
+if choice C
+story: Sophia's grin drops, and she points a pole. By the big rock halfway down the blue run, a light burns.
 
 @19
 backdrop 15

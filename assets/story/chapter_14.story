@@ -24,27 +24,44 @@ player: Whisper, remember? Martha's walking the posts tonight, and sound carries
 @3
 Sophia: Sorry, sorry, whispering! The thermos is half full, if you round up a lot.
 
+# On Chris's route the player says what they feel for him, here, on the way to the hole.
 @4
+if chris_love <= 1
 player: Whatever's left, I'll take it. Be honest, though, are we completely crazy?
+if chris_love >= 2
+player: If this goes wrong, tell Chris how I feel about him. No, wait, I'd rather tell him myself.
 
+# Sophia's one spoken scene of feeling is 5 to 7 where her score is 2 or more. On Chris's
+# route she answers for him, as his friend's best friend.
 @5
-Sophia: Totally. But a little boy asked you for help, babe, and you're not doing crazy alone.
+if sophia_love <= 1 and chris_love <= 1
+Sophia: Totally. But a little boy asked you for help, and you're not doing crazy alone.
+if sophia_love >= 2 and chris_love <= 1
+Sophia: Totally. I'd follow you down any hole on earth, babe, which says something about me.
+if sophia_love <= 1 and chris_love >= 2
+Sophia: Then come back up and tell him. I want a front-row seat when he goes pink.
+if sophia_love >= 2 and chris_love >= 2
+Sophia: Then you'll tell him. And I'll still be here after, for whatever you say to me.
 
-# A single point is a friend's kiss on the cheek, so a player who only danced with her once
-# reads no romance; two or more is the real one. Where Chris's score is 2 or more too, she
-# knows what she saw on the tram, and says so. Nothing after this assumes any of it.
+# Pat or kiss. A single point may be a kiss or flirt long ago or only a dance, so its kiss
+# is on the cheek and says nothing either way: it only lasts. Two or more is the real one.
 @6
 if sophia_love <= 0
 story: She pats you on the back, twice, like a coach sending you in, and marches on ahead.
-if sophia_love = 1
-story: She smacks a kiss on your cheek, the loud sleepover kind, and marches on ahead.
+if sophia_love = 1 and chris_love <= 1
+story: She kisses your cheek for luck, and it lasts a beat longer than luck needs.
+if sophia_love = 1 and chris_love >= 2
+story: She kisses your cheek for luck, and holds on a moment. Then she nudges you on ahead.
 if sophia_love >= 2 and chris_love <= 1
 story: She takes your hand and kisses you, quick and warm, her nose cold against your cheek.
 if sophia_love >= 2 and chris_love >= 2
 story: She kisses you, quick and warm. "Still tangled, I know," she whispers, and marches on.
 
 @7
+if sophia_love <= 1
 Sophia: There's the rock, and the old man's rope, sign and all. No old man, though.
+if sophia_love >= 2
+Sophia: Feelings later, hole now. There's the old man's rope, and no old man.
 
 # The whistle comes from below this time, not down off the mountain. Let the silence work.
 @8
@@ -184,22 +201,24 @@ story: Sophia bolts first, on along the rails into the dark, and you pound after
 if choice B
 story: You run, away from him and the rope, deeper along the rails. Sophia is right at your shoulder.
 
+# The one place he forbids is the one floor he never dug: the player sees it and says it, and
+# runs there to look. Both mouths of the fork cross that same bare floor.
 @40
 withers: Stop! Not that way!
 
 @41
-story: Behind you his boots pound, and his lamp throws your shadows out ahead of you.
+story: His lamp throws your shadows ahead, past the last pick marks, onto bare dirt nobody ever dug.
 
 @42 choice
-story: The tunnel splits ahead into two black mouths, and the lamp is gaining. Which way do you run?
-option A: Right! Stay with me, Sophia!
-option B: Split up! You go right, I'll go left!
+story: The tunnel forks over that bare floor, and his lamp is gaining. What do you shout?
+option A: He never dug here! Right, Sophia, with me!
+option B: It's where the ground came down! Split up, look!
 
 @43 reply
 if choice A
-story: You grab Sophia's arm and swerve right together, his light only yards behind you.
+story: "It's where the ground came down!" You swerve right with Sophia, his light only yards behind.
 if choice B
-story: You peel off left as Sophia darts right. At the fork the lamp stops, torn, then follows you.
+story: Shouting that he never dug here, you peel off left as Sophia darts right. Torn, the lamp follows you.
 
 # Told two ways: how the two of them end up in the same hole. Either way it is a floor of
 # old planks under the dirt, giving way over a working below, with its broken timbers left

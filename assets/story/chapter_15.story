@@ -1,8 +1,9 @@
 # Chapter 15: after three in the morning on 4 January, in the pit under the rotten floor where the
 # chase ended. The old man's truth comes out in pieces, between the things he does to get the
 # two out: the radio, the ankle, a rope, his lamp, his hands, Sophia first. He answers less than
-# he is asked. The player finds the boy by working it out, not by luck: the boy said the ground
-# came down, and the two of them have just fallen through the one floor he never dug.
+# he is asked. The player says whose boy he is before he does, and finds the boy where they
+# chose to look in the chase: the one floor he never dug, where the ground came down. The
+# numbers of his story (the years, the winters) wait for the news in chapter 16.
 # Frames 2, 3, 7 to 10, 12, 22, 33, 34, 36 and 37 come back word for word in the bonus nightmare
 # (chapter 17): each must read true here and turn cold there, so they carry no versions.
 # Change them in both or neither.
@@ -56,14 +57,15 @@ Sophia: All those lanterns in the tunnel. You lit them, didn't you?
 @8
 withers: Every one of them. A man can't dig in the dark.
 
+# The player's own inference, from the lamps, the digging and the dream's "Dad's lamp".
 @9
-player: Dig for what? What are you looking for down here?
+player: You're digging for Danny. You're his father.
 
 @10
 withers: My boy.
 
 @11
-withers: Danny Withers, ten years old. I'm his father.
+withers: Nobody has said that out loud to me in a lifetime.
 
 # Repeated in chapter 17.
 @12
@@ -74,7 +76,7 @@ Sophia: Wait, the boy from the story? Danny was your son?
 withers: Is. Now wiggle the toes on that foot for me, and keep your weight off it.
 
 @14
-withers: His mother, Ellen, kept his room thirty-four years. She died seven winters ago, still waiting.
+withers: His mother kept his room ready till the day she died. Catch this loop, miss.
 
 @15
 Sophia: Oh, Mr. Withers. So this land is yours, and all this time you've been looking for him?
@@ -89,33 +91,35 @@ player: You're in the old crew photo at the Powder Keg. One of the young miners 
 @18
 withers: Third from the left. There was a gap in the shaft's boards, and I'd shown it to Danny.
 
-# The lamp he climbs with is the light seen from the cabin; the lanterns burn for Danny.
+# The lamp he climbs with is the light seen from the cabin; the lanterns burn for Danny, and
+# the flames that never flickered in chapter 6 stand still because no wind gets that deep.
 @19
-withers: Six winters I've dug, most nights and many days. The lanterns stay lit so he finds his way.
+withers: The lanterns stay lit so he can find his way. No wind gets this deep, so they never flicker.
 
 # Chris's light of the first night: it crept uphill, then went out as the lamp went inside.
 @20
 player: So that was your light, creeping up the mountain. And the whistle?
 
-# The family's call at its own hour, ten to six, the hour the first dream's clock stopped at.
-# Not every evening of the winter: only the evenings around the anniversary, from the ridge,
-# and below before he digs. That is why the friends hear it two nights early.
+# The family's call for supper, on the evenings around the anniversary, from the mountain
+# above the run (the cabin is the only thing on the ridge). That is why the friends hear it
+# two nights early; the hour, ten to six, is the player's to remember.
 @21
-withers: Supper was at six; I whistled him in at ten to. Evenings round the third, I still do, from the ridge.
+withers: I whistled him in for supper every night. Round his night, I still do, from up above the run.
 
 # Repeated in chapter 17. {name} opens the second sentence.
 @22
 Sophia: Oh, no. {name}, his son is still down here.
 
-# Before he owned the land he came only on the anniversary: that whistle past midnight is the
-# one the valley and Martha heard, and gave to a ghost. Midnight, because the night Danny went
-# his father was at the boards by then, whistling for him.
+# Before he owned the land he whistled at the boards each anniversary night: the whistle the
+# valley and Martha gave to a ghost. Since then, below, before every night's digging: the one at
+# two in the morning on the path (chapter 10) too.
 @23
-withers: Somewhere. The night he went I was at the boards by midnight, whistling; thirty-four winters I came back then.
+withers: Somewhere. For years I whistled at the boards on his night; now I whistle down here, before I dig.
 
-# The clue the player needs, said in passing: the one floor he never dug.
+# He confirms what the player saw in the chase. The workings run back under the ridge, which is
+# how the boy's voice came from under the cabin (chapter 7).
 @24
-withers: I've dug out every fallen gallery I know, but one. I never trusted that floor you came through.
+withers: I've dug every gallery, back under your cabin on the ridge. All but the floor you came through.
 
 # The second dream, in the boy's own words: the lamp, too far, the ground coming down.
 @25
@@ -135,17 +139,16 @@ withers: The last thing I ever said to him, I shouted over that lamp. Up you com
 story: He takes Sophia by the wrists and hauls, and she scrambles over the rim in a shower of dirt.
 
 @30
-Sophia: I'm up! Grab his hands, babe, and I've got your sleeve.
+Sophia: I'm up! Now you, give him your hands.
 
-# The player works it out aloud from what holds: the boy said the ground came down, this is
-# the floor Walter never dug, and it just gave way under them as it must have under him.
+# The player stays to dig where they chose to look: the old timbers in the wall are the floor
+# that came down once before, on the boy.
 @31
-player: He said the ground came down. We fell through the floor you never dug, the way he must have.
+player: Not yet. Hold the lamp here, by the old timbers, where the ground came down.
 
-# The old timbers in the wall are that floor, fallen once before. The player chooses to dig,
-# kneeling, off the bad ankle, held by the rope Walter has tied off above, and he lights it.
+# Still roped from frame 16, the rope tied off to his beam; kneeling, off the bad ankle.
 @32
-story: Roped to his beam up top, you kneel by the old timbers. He holds the lamp where you point.
+story: He ties the rope off to his beam and lowers the lamp. Kneeling, off the bad ankle, you dig.
 
 # Repeated in chapter 17: 33 and 34 (there 28 and 29), 36 and 37 (there 31 and 32).
 @33
@@ -174,16 +177,16 @@ story: He whistles two notes and half a third, and his breath fails. You whistle
 @40
 backdrop 9
 sound sfx_sirens
-story: By the last of the dark you ride down on a rescue sled, the lodge lights rising to meet you.
+story: He hauls you up at last. By the last of the dark you ride a rescue sled down toward the lodge lights.
 
 @41
-story: Two rescuers stayed below with Danny, as his father asked. The lodge knows whose boy he is.
+story: Two rescuers stayed below with Danny, as his father asked. Nobody at the lodge says whose boy he is.
 
-# Martha and the owner she has written to for six autumns meet at last. She has heard his
-# whistle since her first winter, but she has never seen his face.
+# Martha and the owner meet at last. She has heard his whistle since her first winter, and so
+# did the guest who left the cabin its one-star review (chapters 1 and 3).
 @42
 backdrop 15
-groundskeeper: So it was you up there, forty winters of it. I wrote your company every autumn, never knowing.
+groundskeeper: Forty winters I heard you and called it a ghost. So did the guest who wrote "Don't walk out after dark."
 
 @43
 story: She sets cocoa in front of him, and his hands close around the mug. For a while they just sit.
@@ -209,9 +212,9 @@ Adam: Lily saw "Round two" at four and woke the whole cabin screaming. Champ, I'
 if chris_love <= 1
 Chris: Next time you go down a hole at night, take me along. I'm good with a rope, remember?
 if sophia_love <= 1 and chris_love >= 2
-Chris: I ran the posts in the dark and beat the sled down here. Don't ever do that to me again.
+Chris: I ran the posts in the dark, sure I'd lost you. I've never been that scared in my life.
 if sophia_love >= 2 and chris_love >= 2
-Chris: I ran the posts in the dark to beat the sled. Sophia has one hand, so this one's mine.
+Chris: I ran the posts, sure I'd lost you both. Sophia has one hand, so this one's mine.
 
 @47
 if sophia_love <= 1 and chris_love >= 2
@@ -244,11 +247,12 @@ story: At seven you call home, as promised, before the news can. At "I'm safe," 
 @51
 story: The manager brings waffles and a key. The cabin is yours one more night, no charge.
 
+# Sophia's echo of the boy (chapter 7): he asked through whoever stood nearest the one listener.
 @52
-player: You said "let's go look." You always say that, and this time you were right.
+player: The day you asked me to help you find your gloves, you used his words. Did you know?
 
 @53
-Sophia: I'm always right, babe. I just never wanted to be right about this.
+Sophia: No. I think he borrowed my voice, because you were the one listening.
 
 @54
 story: By nine, a news van from the valley is in the lot. Mr. Withers stands, turning his cap in his hands.
@@ -262,8 +266,9 @@ withers: The morning you fell, I whistled below and a voice came back. I didn't 
 @56
 withers: That night I saw your picture. I wrote that comment, and I roped the hole so nobody else would fall.
 
+# Why only the player heard him (chapter 11): the player's shout in the shaft answered the call.
 @57
-player: He told me he was the one who was lost, Mr. Withers. He isn't anymore.
+player: He said I'm the only one who ever heard him. I'm the only one who ever answered you.
 
 # "Awful" is his word, once: the boy talked like his father.
 @58

@@ -18,9 +18,11 @@ title "  Going Home"
 music bgm_possible
 
 # The extra night is said here, once. The boy stays quiet until the last line.
+# The dream's cold of chapter 7, Sophia's hands with snow that wouldn't melt, was his: he lay
+# under the snow of that first night. Now he is out of it.
 @0
 backdrop 12
-story: You wake late after the resort's extra night. For once, nobody called to you in your sleep.
+story: You wake late after the extra night, warm. No snow that won't melt in your dreams: he isn't cold now.
 
 @1
 backdrop 11
@@ -33,13 +35,14 @@ Chris: Roads are clear, so I'm off first. Adam rides with Anna and Lily, and the
 @3
 player: Chris, thank you. For the board, the rope and every single pancake.
 
-# A hug for a friend; a single point is a friend's kiss; two or more is the real goodbye.
+# A hug for a friend; a single point is a kiss on the cheek, true after a fireside kiss or only
+# a dance: it lasts a beat, and says nothing more. Two or more is the real goodbye.
 # Only where Sophia's score is two or more too does the kiss know she is at the door.
 @4
 if chris_love <= 0
 story: You pull Chris into one last hug. He squeezes back hard enough to rattle every bruise.
 if chris_love = 1
-story: You kiss Chris's cheek, the quick kind friends give. He ruffles your hair like you're ten.
+story: You kiss Chris's cheek goodbye. He holds still a beat longer than he needs to, then grins.
 if chris_love >= 2 and sophia_love <= 1
 story: You kiss Chris goodbye, soft and unhurried. He grins like he just landed a jump.
 if chris_love >= 2 and sophia_love >= 2
@@ -54,16 +57,14 @@ player: Text me when you're home. From home, Chris, not from the road.
 if sophia_love >= 2 and chris_love >= 2
 player: Text me when you're home? And Chris, about Sophia, I owe you the truth.
 
-# Chris knows about Sophia only where both are raised, and says so kindly. Where Sophia's
-# score is 1 she is his friend's best friend, good for a joke. The text from home he
-# promises comes in at the porch light.
+# Chris knows about Sophia only where both are raised, and says so kindly. On his own route
+# his goodbye is his line of feeling, and says nothing of Sophia: at 1 she may once have
+# kissed the player. The text from home he promises comes in at the porch light.
 @6
 if sophia_love <= 1 and chris_love <= 1
 Chris: Promise. And the board's going up on my wall, crack and all.
-if sophia_love = 0 and chris_love >= 2
-Chris: Promise. Then I'm calling you, and we're picking a weekend before the snow melts.
-if sophia_love = 1 and chris_love >= 2
-Chris: Promise. Then I'm calling, and Sophia can quit pretending she isn't rooting for us.
+if sophia_love <= 1 and chris_love >= 2
+Chris: Promise. I thought I'd lost you down there, so expect me to call every night this week.
 if sophia_love >= 2 and chris_love <= 1
 Chris: Promise. Tell Sophia to drive slow, she's carrying precious cargo.
 if sophia_love >= 2 and chris_love >= 2
@@ -112,18 +113,19 @@ Lily: You KNEW? Anna, we had a whole announcement planned, with signs!
 @18
 Adam: You're stuck with both of us forever, Anna. That's not a pun, it's a threat.
 
-# The flirt of the path pays off dry: a number on a napkin. "Torn" wherever both are raised.
+# The flirt of the path pays off dry: a number on a napkin, and the photo under the lodge
+# lamp ("proof of the face you're not making"). "Torn" wherever both are raised.
 @19
 if anna_love = 0
 Anna: Good. Now walk, before I say something nice.
 if anna_love >= 1 and sophia_love <= 1 and chris_love <= 1
-Anna: Good. My number, on a napkin, for spring, and don't make it weird.
+Anna: Good. My number, on a napkin, for spring, and yes, that's the face I'm not making.
 if anna_love >= 1 and sophia_love >= 2 and chris_love <= 1
-Anna: Good. I saw the hand in the lodge, and lucky Sophia, so don't make it weird.
+Anna: Good. I saw the hand in the lodge, lucky Sophia, so this is the face I'm not making.
 if anna_love >= 1 and sophia_love <= 1 and chris_love >= 2
-Anna: Good. I saw who ran down the posts first, and lucky Chris, so don't make it weird.
+Anna: Good. I saw who ran the posts first, lucky Chris, so this is the face I'm not making.
 if anna_love >= 1 and sophia_love >= 2 and chris_love >= 2
-Anna: Good. My number, on a napkin, for when you're done being torn, and don't make it weird.
+Anna: Good. My number, for when you're done being torn, and that's the face I'm not making.
 
 @20
 if anna_love = 0
@@ -150,10 +152,14 @@ if anna_love >= 1 and sophia_love <= 1 and chris_love >= 2
 story: Down the red posts they go, Adam and Lily hand in hand, Anna ahead with the keys.
 
 @22
+if sophia_love <= 1
+Sophia: Just us, and a sink of dishes I've dodged all trip. Grab your bag before anyone checks!
+if sophia_love >= 2
 Sophia: Just us, babe, and a sink of dishes I've dodged all trip. Grab your bag before anyone checks!
 
+# The cracked lips of chapter 11: the player had been answering the call in their sleep.
 @23
-player: No whistle last night, not once. I'm glad it was you down there with me.
+player: No whistling in my sleep last night, so no cracked lips. I'm glad it was you down there with me.
 
 # A nod for a best friend; a single point is a friend's kiss on the forehead; two or more is
 # real. Only where Chris's score is two or more too has she just watched a kiss at the door;
@@ -175,7 +181,7 @@ story: Sophia kisses you, warm and certain. When she pulls back, she takes a bre
 if chris_love <= 1
 Sophia: Danny asked for help, and you went. I'm bragging about you for the rest of my life.
 if sophia_love <= 1 and chris_love >= 2
-Sophia: That was a real goodbye kiss. I've been cheering for you two for days, so tell me everything.
+Sophia: That was a real goodbye kiss. I'm happy for you, I promise, so tell me everything.
 if sophia_love >= 2 and chris_love >= 2
 Sophia: I saw you kiss Chris goodbye, and I kissed you anyway. That's a lot of kissing.
 
@@ -183,7 +189,7 @@ Sophia: I saw you kiss Chris goodbye, and I kissed you anyway. That's a lot of k
 if chris_love <= 1
 player: I'd never have gone without you. Come on, it's seven hours, and you're driving.
 if sophia_love <= 1 and chris_love >= 2
-player: It's not nothing, with Chris. You saw it before I did, so you get it first.
+player: It's real with Chris. I've known for a while, and you're the first one I'm telling.
 if sophia_love >= 2 and chris_love >= 2
 player: I won't lie to you. I care about you both, and I don't know yet.
 
@@ -202,7 +208,7 @@ backdrop 8
 story: Martha waves from the lodge steps. Behind her, the mountain is only a mountain.
 
 @29
-Sophia: It's on the news: MISSING BOY FOUND. He'll be buried beside his mom, Ellen, in spring.
+Sophia: It's on the news: Danny Withers, ten, lost forty-one years. He'll rest beside his mom, Ellen, in spring.
 
 @30
 player: That man in the old newspaper, turned away from the camera. He was listening for him.
@@ -230,7 +236,7 @@ Sophia: Same cabin next year, all six of us? Whatever you decide, I'm booking it
 if sophia_love <= 1 and chris_love <= 1
 story: You don't say no. After dark the porch light is on, and Chris has texted: "Home."
 if sophia_love >= 2 and chris_love <= 1
-story: You don't say no. She kisses you good night under your porch light; Chris texts "Home."
+story: After supper at hers, she kisses you good night under your porch light. Chris texts: "Home."
 if sophia_love <= 1 and chris_love >= 2
 story: You don't say no. After dark, under your porch light, Chris texts "Home," like he promised.
 if sophia_love >= 2 and chris_love >= 2

@@ -6,7 +6,9 @@
 # dream bends a waking fact (the warning, the answer in the shaft), it bends it, never denies it.
 # Frames 2, 3, 7 to 10, 12 and 22 are chapter 15's lines word for word, and frames 28, 29,
 # 31 and 32 are chapter 15's frames 33, 34, 36 and 37: change them in both or neither.
-# Frightening, never gory: earth falling, the light going away. Then home, the news, and the whistle.
+# Frightening, never gory: earth falling, the light going away. Then the boy's own voice breaks
+# in and tells the dream it is wrong, the way he told it in the second dream: the ground came
+# down. The canon stands; the player wakes to a world that agrees with chapter 16.
 chapter 17
 title "   The Other Story"
 music bgm_beautiful_mystery
@@ -45,13 +47,13 @@ Sophia: All those lanterns in the tunnel. You lit them, didn't you?
 withers: Every one of them. A man can't dig in the dark.
 
 @9
-player: Dig for what? What are you looking for down here?
+player: You're digging for Danny. You're his father.
 
 @10
 withers: My boy.
 
 @11
-withers: Danny Withers, ten years old. I'm his father, and every winter I dig him a little deeper.
+withers: Danny Withers, ten years old. Every winter I dig him a little deeper.
 
 # Repeated from chapter 15.
 @12
@@ -108,7 +110,7 @@ player: He kept asking me to find his mom and dad. He was asking me to find you.
 story: He doesn't answer. Half buried in the dirt lies the clock from your old room, stopped at ten to six.
 
 @27
-story: He picks up a shovel. You scrabble at the pit wall for any hold at all, while he watches.
+story: His first shovelful of earth patters over your legs. You scrabble at the pit wall for any hold at all.
 
 # Repeated from chapter 15 (its frames 33 and 34).
 @28
@@ -118,6 +120,9 @@ story: You pull at the earth by the old timbers, and a tuft of red wool comes aw
 player: Red wool. Sophia, it's red wool.
 
 @30
+if sophia_love <= 1
+Sophia: Leave it! Just climb, please, keep climbing!
+if sophia_love >= 2
 Sophia: Leave it, babe! Just climb, please, keep climbing!
 
 # Repeated from chapter 15 (its frames 36 and 37).
@@ -130,22 +135,31 @@ player: It's him. It's Danny.
 @33
 withers: Say hello, then. He's waited a long time for company.
 
+# The boy's voice, unquoted as in all his dreams, breaks the nightmare with his own words.
 @34
-story: Cold earth thumps down over your legs, and Sophia's voice stops.
+story: That's not what happened. The ground came down, and my dad never stopped looking for me.
 
 @35
-player: Please, stop! I'll finish the note for him, I'll answer, please!
+player: Danny? Then none of this is true, only what I was afraid of down there.
 
-# "One night, to teach him": the promise he never kept.
+# The dream gives way to what happened: the shovel down, the hands reaching in (chapter 15).
 @36
-withers: Hush, now. I'll be back for you in the morning.
+withers: The shovel's down now, for good. Give me your hands, and up you come.
 
-# Awake, the waking world answers the dream: the boy found, and laid to rest beside his mother.
+# The waking world agrees with chapter 16: the news is a week old, and the route's good night
+# is on the phone beside it.
 @37
 backdrop 0
-story: You wake at home, cold with sweat. On your phone, MISSING BOY FOUND, to rest beside his mother.
+if sophia_love <= 1 and chris_love <= 1
+story: You wake at home, cold with sweat. On your phone glows last week's headline: MISSING BOY FOUND.
+if sophia_love >= 2 and chris_love <= 1
+story: You wake at home, cold with sweat. Under last week's headline, Sophia's good-night text: "He's home."
+if sophia_love <= 1 and chris_love >= 2
+story: You wake at home, cold with sweat. Under last week's headline, Chris's good-night text: "Sleep well."
+if sophia_love >= 2 and chris_love >= 2
+story: You wake at home, cold with sweat. Under last week's headline wait two good-night texts.
 
-# The last chill: the call once more, here at home, after the news.
+# The call once more, here at home: the same finished call that closed chapter 15.
 @38 close
 sound sfx_whistle
 
