@@ -107,8 +107,11 @@ function(js_list out)
 endfunction()
 # The worker's list, in the order a player first needs the files: its background download
 # follows it.
+# The tab's icon is fetched by the browser itself, past the worker: it is not kept.
+set(kept ${served})
+list(REMOVE_ITEM kept icons/icon-32.png)
 execute_process(COMMAND ${NODE} ${SOURCE}/tools/playing_order.mjs ${SOURCE}/assets/story
-                        ./ ${served} ${ogg_files} ${m4a_files}
+                        ./ ${kept} ${ogg_files} ${m4a_files}
                 OUTPUT_VARIABLE in_order RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "tools/playing_order.mjs could not order the page's files")

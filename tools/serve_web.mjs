@@ -46,10 +46,12 @@ function acceptedEncodings(header = "") {
 }
 
 // Serves `root`, and each folder of `mounts` ({"/prefix/": dir}) under its prefix. Resolves to
-// { url, close() } once listening; port 0 takes a free one.
-export function serve({ root, host = "127.0.0.1", port = 0, mounts = {} }) {
+// { url, close() } once listening; port 0 takes a free one. `heard`, if given, is told the
+// path of every request as it comes.
+export function serve({ root, host = "127.0.0.1", port = 0, mounts = {}, heard = null }) {
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, "http://localhost");
+    if (heard) heard(url.pathname);
     let base = root;
     let name;
     try {

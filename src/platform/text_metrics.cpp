@@ -28,13 +28,16 @@ int kerning(const FontTable& t, std::uint32_t first, std::uint32_t second) {
     return it != t.kerning.end() && it->pair == pair ? it->adjust : 0;
 }
 
-// The glyphs of a text: one a character, but for the ligatures the font joins.
-std::vector<std::uint32_t> glyphs_of(const FontTable& t, std::string_view text) {
-    std::vector<char32_t> chars;
+// The glyphs of a text: one a character, but for the ligatures the font joins. Into `out`,
+// whose room is kept from call to call: checking a story measures hundreds of thousands of
+// texts, and a new vector for each was most of its cost.
+void glyphs_of(const FontTable& t, std::string_view text, std::vector<std::uint32_t>& out) {
+    thread_local std::vector<char32_t> chars;
+    chars.clear();
+    out.clear();
     for (std::size_t i = 0; i < text.size(); i += utf8_length(text, i)) {
         chars.push_back(utf8_codepoint(text, i));
     }
-    std::vector<std::uint32_t> out;
     for (std::size_t i = 0; i < chars.size();) {
         std::size_t joined = 0;
         for (const glyphs::Ligature& l : t.ligatures) {
@@ -53,7 +56,6 @@ std::vector<std::uint32_t> glyphs_of(const FontTable& t, std::string_view text) 
         }
         i += joined;
     }
-    return out;
 }
 
 // Whole pixels below a position in 1/64 pixels.
@@ -65,7 +67,8 @@ int pixels_below(long position) {
 
 float text_width(FontId font, std::string_view line) {
     const FontTable& t = glyphs::table(font);
-    const std::vector<std::uint32_t> glyphs = glyphs_of(t, line);
+    thread_local std::vector<std::uint32_t> glyphs;
+    glyphs_of(t, line, glyphs);
     long pen = 0;  // 1/64 pixels
     int left = 0, right = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {

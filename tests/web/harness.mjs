@@ -46,11 +46,14 @@ export const phone = {
 // A browser, a server of the page and a way to open it on a fresh phone, for one test file.
 export async function setUp({ root = siteDir, mounts } = {}) {
   const browser = await launch();
-  const server = await serve({ root, mounts });
+  // Every path the server was asked for, in order.
+  const requests = [];
+  const server = await serve({ root, mounts, heard: (where) => requests.push(where) });
   const contexts = [];
   return {
     browser,
     server,
+    requests,
     async phonePage(options = {}) {
       const context = await browser.newContext({ ...phone, ...options });
       contexts.push(context);

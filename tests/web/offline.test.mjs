@@ -40,9 +40,16 @@ async function installed(page) {
 
 test("the page installs, and after the first visit plays offline, every chapter's pictures and music with it", async () => {
   const page = await env.phonePage();
+  const asked = env.requests.length;
   await h.openGame(page, env.server.url);
+  await h.tapCanvas(page, 400, 640);
   const first = await installed(page);
   assert.equal(first.names.length, 1);
+  // The worker downloads nothing the page has already had, and nothing twice (but what the
+  // browser fetches on its own: the worker's script, to see whether a new version is out, and
+  // the tab's icon).
+  const downloads = env.requests.slice(asked).filter((f) => f !== "/sw.js" && f !== "/icons/icon-32.png");
+  assert.deepEqual(downloads.filter((f, i) => downloads.indexOf(f) !== i), []);
   // Installable: the browser finds nothing against it but the test's private browsing context.
   const cdp = await page.context().newCDPSession(page);
   const { errors } = await cdp.send("Page.getAppManifest");
@@ -95,11 +102,14 @@ test("a new version replaces the cached one on the next visit", async () => {
   }
   await page.reload();
   await h.firstFrame(page);
+  // The player taps on: the page then asks whether a new version is out, and the new worker
+  // downloads it in the background before the old cache goes.
+  await h.tapCanvas(page, 400, 640);
   const wanted = [`midnight-whistle-${next}`];
   for (let tries = 0; ; tries++) {
     const names = await page.evaluate(() => caches.keys());
     if (JSON.stringify(names) === JSON.stringify(wanted)) break;
-    assert.ok(tries < 200, `the caches are still ${names}`);
+    assert.ok(tries < 600, `the caches are still ${names}`);
     await new Promise((done) => setTimeout(done, 100));
   }
   await page.context().setOffline(true);

@@ -738,28 +738,46 @@ MW.audio = {
     element.loop = true;
     element.preload = "auto";
     const formats = this.format === "ogg" ? ["ogg", "m4a"] : ["m4a"];
+    const current = () => this.musicSource && this.musicSource.element === element;
+    // The file is fetched whole, as every other file is (so the browser's cache and the offline
+    // worker each hold it once), and the element plays it from memory, still compressed.
     const next = () => {
       const format = formats.shift();
       if (!format) return MW.log(`cannot load audio/${id}`);
-      element.src = `audio/${id}.${format}`;
-      element.play().catch(() => {}); // refused before a tap: the next tap starts it again
+      fetch(`audio/${id}.${format}`)
+        .then((response) => {
+          if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+          return response.blob();
+        })
+        .then((blob) => {
+          if (!current()) return;
+          if (this.musicSource.url) URL.revokeObjectURL(this.musicSource.url);
+          this.musicSource.url = URL.createObjectURL(blob);
+          element.src = this.musicSource.url;
+          element.play().catch(() => {}); // refused before a tap: the next tap starts it again
+        })
+        .catch((error) => {
+          MW.log(`cannot load audio/${id}.${format}: ${error}`);
+          if (current()) next();
+        });
     };
-    element.addEventListener("error", () => this.musicSource && this.musicSource.element === element && next());
+    element.addEventListener("error", () => current() && element.src && next());
     const node = this.context.createMediaElementSource(element);
     node.connect(this.gains.music);
-    this.musicSource = { element, node, sounding: false };
+    this.musicSource = { element, node, sounding: false, url: null };
     element.addEventListener("playing", () => this.musicSource && (this.musicSource.sounding = true));
     next();
   },
 
   stopMusic() {
     if (this.musicSource) {
-      const { element, node } = this.musicSource;
+      const { element, node, url } = this.musicSource;
       this.musicSource = null;
       element.pause();
       element.removeAttribute("src");
       element.load(); // lets go of what it holds
       node.disconnect();
+      if (url) URL.revokeObjectURL(url);
     }
   },
 
@@ -1182,8 +1200,12 @@ MW.page = {
         if (worker.controller) worker.controller.postMessage({ fill: true, underWay });
       };
       worker.addEventListener("controllerchange", fill);
+      // A page a worker served asks at once whether a new version is out (a first visit's
+      // registration has just fetched the worker).
+      const returning = worker.controller !== null;
       worker
         .register("sw.js?audio=" + MW.audio.format)
+        .then((registration) => returning && registration.update())
         .then(() => worker.ready)
         .then(fill)
         .catch((error) => MW.log("offline play or its update failed: " + error));

@@ -138,6 +138,14 @@ async function fill(pageUnderWay) {
   };
   await Promise.all(Array.from({ length: AT_ONCE }, worker));
   if (failed) return false;
+  // Only the newest version lets the others go: a page an older worker still controls may ask
+  // it to fill while a newer one installs, and its cache must not take the newer one with it.
+  const registration = self.registration;
+  const newest =
+    !registration.installing &&
+    !registration.waiting &&
+    (!self.serviceWorker || registration.active === self.serviceWorker);
+  if (!newest) return true;
   const names = await caches.keys();
   await Promise.all(
     names.filter((n) => n.startsWith("midnight-whistle-") && n !== CACHE).map((n) => caches.delete(n)),
