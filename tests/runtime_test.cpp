@@ -238,6 +238,7 @@ TEST(Runtime, AFrameIsDueOnlyWhenSomethingDrawnHasChanged) {
         {"text opacity", [](Drawn& d) { d.style.alpha = 0.5f; }},
         {"wrap", [](Drawn& d) { d.style.wrap_width = 300; }},
         {"line spacing", [](Drawn& d) { d.style.line_spacing = 30; }},
+        {"text edge", [](Drawn& d) { d.style.edge = TextEdge::soft; }},
         {"box size", [](Drawn& d) { d.x2 += 1; }},
         {"box height", [](Drawn& d) { d.y2 += 1; }},
         {"corner radius", [](Drawn& d) { d.radius = 9; }},

@@ -26,7 +26,10 @@ public:
         put_text(sprite);
     }
     void draw_text(float x, float y, std::string_view text, const TextStyle& style) override {
-        put('t', x, y, style.font, style.colors, style.alpha, style.wrap_width, style.line_spacing);
+        // Every field of the style: the binding stops compiling when a field is added, so a
+        // new one cannot be left out of the record (and a change to it alone go undrawn).
+        const auto& [font, colors, alpha, wrap_width, line_spacing, edge] = style;
+        put('t', x, y, font, colors, alpha, wrap_width, line_spacing, edge);
         put_text(text);
     }
     void fill_round_rect(float x1, float y1, float x2, float y2, float radius, Color color,

@@ -1,6 +1,7 @@
 #include "state/store.hpp"
 
 #include <limits>
+#include <utility>
 
 namespace mw {
 
@@ -9,17 +10,18 @@ void set_game_start_values(Store& store) {
 }
 
 void store_reset(Store& store) {
-    store.sophia_friend = 0;
-    store.sophia_love = 0;
-    store.chris_friend = 0;
-    store.chris_love = 0;
-    store.anna_friend = 0;
-    store.anna_love = 0;
-    store.player_name = "Player";
-    store.player_look = 0;
-    store.followers = 37;
-    store.popularity = 1;
-    store.current_chapter = 1;
+    // The game-start record, but for what a new game carries over (where the last screen
+    // stood, its last choice, captions and notification) and the followers a new player's
+    // account starts with.
+    Store fresh;
+    fresh.current_frame = store.current_frame;
+    fresh.choice_a = std::move(store.choice_a);
+    fresh.choice_b = std::move(store.choice_b);
+    fresh.choice_c = std::move(store.choice_c);
+    fresh.notification_message = std::move(store.notification_message);
+    fresh.temp_choice = store.temp_choice;
+    fresh.followers = new_game_followers;
+    store = std::move(fresh);
 }
 
 void add_to(int& field, int amount) {

@@ -32,8 +32,12 @@ struct Store {
 // Every field to its game-start value. (Initialising the ad service comes first; see Game.)
 void set_game_start_values(Store& store);
 
-// The new-game reset: scores, name, look, followers, popularity and chapter. It leaves the
-// frame, the last choice, the captions and the notification text as they are.
+// The followers a new game starts with (a game that has only just started has none).
+inline constexpr int new_game_followers = 37;
+
+// The new-game reset: scores, name, look, followers, popularity and chapter to the game-start
+// values, but the followers to `new_game_followers`. It leaves the frame, the last choice, the
+// captions and the notification text as they are.
 void store_reset(Store& store);
 
 // Adds to a score without passing the largest whole number a field can hold.
