@@ -367,6 +367,17 @@ test("a lone surrogate typed into the name field becomes U+FFFD, as on the deskt
   await h.ticks(page, 2);
   const input = page.locator("#dialog-input");
   await input.waitFor({ state: "visible" });
+  // Text of 16 CSS pixels at least, or a phone zooms the page into the field; inside its box.
+  const field = await page.evaluate(() => {
+    const i = document.getElementById("dialog-input").getBoundingClientRect();
+    const f = document.getElementById("dialog").getBoundingClientRect();
+    return {
+      size: parseFloat(getComputedStyle(document.getElementById("dialog-input")).fontSize),
+      inside: i.left >= f.left && i.right <= f.right && i.top >= f.top && i.bottom <= f.bottom,
+    };
+  });
+  assert.ok(field.size >= 16, `the name field's text is ${field.size}px`);
+  assert.ok(field.inside, "the field lies inside the dialog");
   await input.fill("Ab\uD800cd\uDC00");
   await page.locator("#dialog-ok").tap();
   await h.ticks(page, 2);

@@ -1046,12 +1046,25 @@ MW.dialog = {
     if (!form || form.hidden || !this.box) return;
     const b = this.box;
     const r = MW.canvas.toPage(b.x, b.y, b.w, b.h);
+    const em = (20 * MW.canvas.view.scale) / MW.canvas.view.dpr;
     Object.assign(form.style, {
       left: r.left + "px",
       top: r.top + "px",
       width: r.width + "px",
       height: r.height + "px",
-      fontSize: (20 * MW.canvas.view.scale) / MW.canvas.view.dpr + "px",
+      fontSize: em + "px",
+    });
+    // The field where the player types is placed in the dialog's own measure, but its text is
+    // never under 16 CSS pixels: a phone's browser zooms the whole page into a field of smaller
+    // text, and a name typed small is hard to read back.
+    Object.assign(document.getElementById("dialog-input").style, {
+      left: 1.5 * em + "px",
+      top: 5 * em + "px",
+      width: 31 * em + "px",
+      height: 3.2 * em + "px",
+      padding: `0 ${0.8 * em}px`,
+      borderRadius: 0.5 * em + "px",
+      fontSize: Math.max(16, em) + "px",
     });
   },
 };
