@@ -12,12 +12,12 @@ constexpr std::string_view sizes[] = {"standard", "large"};
 constexpr std::string_view speeds[] = {"slow", "normal", "fast"};
 
 constexpr SettingInfo rows[] = {
-    {"music_volume", &PlayerSettings::music_volume, 0, 100, {}},
-    {"sound_volume", &PlayerSettings::sound_volume, 0, 100, {}},
-    {"mute", &PlayerSettings::mute, 0, 1, off_on},
-    {"text_size", &PlayerSettings::text_size, 0, 1, sizes},
-    {"auto_advance", &PlayerSettings::auto_advance, 0, 1, off_on},
-    {"auto_speed", &PlayerSettings::auto_speed, 0, 2, speeds},
+    {"music_volume", &PlayerSettings::music_volume, 0, 100, {}, "Music"},
+    {"sound_volume", &PlayerSettings::sound_volume, 0, 100, {}, "Sounds"},
+    {"mute", &PlayerSettings::mute, 0, 1, off_on, "Mute all"},
+    {"text_size", &PlayerSettings::text_size, 0, 1, sizes, "Text size"},
+    {"auto_advance", &PlayerSettings::auto_advance, 0, 1, off_on, "Auto-advance"},
+    {"auto_speed", &PlayerSettings::auto_speed, 0, 2, speeds, "Auto-advance speed"},
 };
 
 // The value a setting's text names, if the row takes it.

@@ -40,6 +40,9 @@ struct PlayerSettings {
 
 inline constexpr PlayerSettings default_settings{};
 
+// One row of the settings table: the file's key, the field, its range, its values' names and
+// what the settings panel calls it. The panel shows the rows in this order, each word with a
+// capital first letter.
 struct SettingInfo {
     std::string_view name;
     int PlayerSettings::*field;
@@ -47,6 +50,7 @@ struct SettingInfo {
     int maximum;
     // The values' names, by value; empty for a plain number.
     std::span<const std::string_view> words;
+    std::string_view heading;
 };
 
 inline constexpr std::string_view settings_file_name = "settings.ini";

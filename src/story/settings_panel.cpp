@@ -24,18 +24,24 @@ constexpr Color chip_fill{40, 60, 120};
 struct Row {
     std::string_view setting;
     std::string_view heading;
-    std::vector<std::string_view> words;  // what the chips show; empty for a volume
+    std::vector<std::string> words;  // what the chips show; empty for a volume
 };
 
+// The settings table's rows, in its order, its words as the chips show them.
 const std::vector<Row>& rows() {
-    static const std::vector<Row> all = {
-        {"music_volume", "Music", {}},
-        {"sound_volume", "Sounds", {}},
-        {"mute", "Mute all", {"Off", "On"}},
-        {"text_size", "Text size", {"Standard", "Large"}},
-        {"auto_advance", "Auto-advance", {"Off", "On"}},
-        {"auto_speed", "Auto-advance speed", {"Slow", "Normal", "Fast"}},
-    };
+    static const std::vector<Row> all = [] {
+        std::vector<Row> out;
+        for (const SettingInfo& info : setting_rows()) {
+            Row row{info.name, info.heading, {}};
+            for (std::string_view word : info.words) {
+                std::string shown(word);
+                if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') shown[0] -= 'a' - 'A';
+                row.words.push_back(std::move(shown));
+            }
+            out.push_back(std::move(row));
+        }
+        return out;
+    }();
     return all;
 }
 
