@@ -62,8 +62,7 @@ export async function firstVisit(env, { upstream = env.server.url, root = h.site
     const gameTitle = await until(page, () => MW.canvas.firstFrameAt);
     await h.tapCanvas(page, 400, 640);
     const menu = await until(page, () => {
-      const s = MW.test.state();
-      if (s.screen !== "myroom_mainmenu") return false;
+      if (MW.test.screen() !== "myroom_mainmenu") return false;
       if (MW.bench === undefined) MW.bench = { frames: MW.canvas.framesDrawn };
       return MW.canvas.framesDrawn > MW.bench.frames && performance.now();
     });
@@ -73,7 +72,7 @@ export async function firstVisit(env, { upstream = env.server.url, root = h.site
     await h.tapElement(page, "button_newgame");
     // The chapter's title card, then a tap for its first line.
     const card = await until(page, () => {
-      if (MW.test.state().screen !== "myroom_chapter_01") return false;
+      if (MW.test.screen() !== "myroom_chapter_01") return false;
       if (MW.bench.card === undefined) MW.bench.card = MW.canvas.framesDrawn;
       return MW.canvas.framesDrawn > MW.bench.card && performance.now();
     });

@@ -17,10 +17,13 @@ declare -A routes=(
   [sophia]="B BA A ABA AA A AAA BB A B B C AA"
   # Chris at every turn, friendly to Sophia.
   [chris]="A AB B BAB BB A BAB AA A C A B BB"
-  # Both raised, Sophia ahead (she leads on the night of chapter 10).
-  [both-sophia-ahead]="B CB A ABA AB B BAC AB A A B A BA"
-  # Both raised, Chris ahead.
-  [both-chris-ahead]="B AB B BAB BA A AAA BA A B A B AB"
+  # Both raised, Sophia ahead (both kissed in chapter 4; she leads on the night of chapter 10
+  # and stays): 4 to 2.
+  [both-sophia-ahead]="B CB A ABB AB B BAC AB A A B A BA"
+  # Both raised, Chris ahead: 2 to 4.
+  [both-chris-ahead]="B AB B ABB BA A AAA AA A B A B AB"
+  # Both raised and level, 2 to 2: both kissed, the dance with Chris, good night at the door.
+  [torn]="B CA A ABB AB A BAA AA B B C A AB"
   # One point each: a flirt with Chris, the dance with Sophia, good night to the visitor.
   [tie]="A CB A AAA AB A AAB CB B C B C AA"
   # Friends with Sophia and Chris; a flirt with Anna.

@@ -94,6 +94,14 @@ EMSCRIPTEN_KEEPALIVE const char* mw_test_state() {
     return program->answer.c_str();
 }
 
+// The screen's name alone: cheap enough for a benchmark to ask every few milliseconds on a
+// slowed phone without slowing what it measures, as the whole state would.
+EMSCRIPTEN_KEEPALIVE const char* mw_test_screen() {
+    if (!program) return "";
+    program->answer = program->game.runtime.screen();
+    return program->answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* mw_test_command(const char* line) {
     if (!program) return "";
     std::ostringstream out;

@@ -1248,6 +1248,7 @@ MW.page = {
 // What the browser tests read and drive (see src/web_main.cpp).
 MW.test = {
   state: () => JSON.parse(Module.UTF8ToString(Module._mw_test_state())),
+  screen: () => Module.UTF8ToString(Module._mw_test_screen()),
   command: (line) => MW.withString(line, (p) => Module.UTF8ToString(Module._mw_test_command(p))),
   hold: (held) => Module._mw_test_hold(held ? 1 : 0),
 };
