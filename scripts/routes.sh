@@ -23,7 +23,7 @@ declare -A routes=(
   # Both raised, Chris ahead: 2 to 4.
   [both-chris-ahead]="B AB B ABB BA A AAA AA A B A B AB"
   # Both raised and level, 2 to 2: both kissed, the dance with Chris, good night at the door.
-  [torn]="B CA A ABB AB A BAA AA B B C A AB"
+  [torn]="B CA A ABB AB A BAA AA B B A C AB"
   # One point each: a flirt with Chris, the dance with Sophia, good night to the visitor.
   [tie]="A CB A AAA AB A AAB CB B C B C AA"
   # Friends with Sophia and Chris; a flirt with Anna.

@@ -7,6 +7,8 @@
 # wants (all six together); one "goof" and no "babe" in this scene. The answer at 12 (checkers,
 # or a flirt about her laugh) comes back at 15 and at 36. The promise to call home every day
 # is made at 37: the player forgets it on 1 January and keeps it from 2 January on.
+# The setup before the booking is kept to quick taps, and Sophia's news is promised at 8
+# and held back at 11, so the player is waiting for something from the first minute.
 chapter 1
 title " Back Home for Winter"
 music bgm_possible
@@ -25,65 +27,65 @@ player: Okay, looking good. Now, what was my name again, after a semester like t
 story: Hey, {name}!
 
 @4
-story: Your first semester of college is over. Your mom still writes your name on your leftovers.
+story: First semester of college, done. Your mom still writes your name on the leftovers.
 
 @5
-story: Your old room hasn't changed. The same clock still ticks too loud on the shelf.
+story: Your old room hasn't changed. The clock on the shelf still ticks too loud.
 
 @6
-story: Every night since you got home, right after dinner, your uncle beats you at checkers.
+story: Every night after dinner, your uncle beats you at checkers.
 
 @7
-story: By the fourth day of turkey sandwiches, you would sell your soul for a basket of fries.
+story: Day four of turkey sandwiches. You'd trade your soul for fries.
 
 @8
 backdrop 1
-story: On the twenty-eighth you call Sophia. By eight you're both under Rusty's pink neon.
+story: On the twenty-eighth you call Sophia. By eight you're under Rusty's pink neon, and she has news.
 
 @9
-Sophia: There you are, you absolute goof! I ordered two baskets of fries, and neither is yours.
+Sophia: There you are, you absolute goof! Two baskets of fries, and neither is yours.
 
 @10
-player: I'll get a root beer, I'm driving. And I'm stealing fries the second you look away.
+player: Root beer for me, I'm driving. And I steal fries the second you look away.
 
 @11
-Sophia: Rusty saves me the crispy ones, so hands off. Now sit, and tell me everything about the family.
+Sophia: Hands off, Rusty saves me the crispy ones. My news can wait: how was the family?
 
 @12 choice
-player: Everything? Where do I even start?
+player: The family? Where do I even start?
 option A: Fine. My uncle's a checkers shark, though.
 option B: Crowded, and still lonely. I missed that laugh of yours.
 
 @13 reply
 if choice A
-player: Fine, but my uncle has beaten me at checkers eleven times. I need out before it's twelve.
+player: Fine, but my uncle has beaten me at checkers eleven times. Get me out before it's twelve.
 if choice B
 player: Crowded, and somehow still lonely. I missed your laugh, the one with the little snort.
 
 # Option A: she is as snowed in as the player is, which sets up the trip as the way out.
 @14
 if choice A
-Sophia: At least you get checkers. I've shoveled our drive four times, and it's still snowing!
+Sophia: You get checkers. I've shoveled our drive four times, and it's still snowing!
 if choice B
 Sophia: I have never snorted in my life. Say that again, slower, and you can have one fry.
 
 @15
 if choice A
-Sophia: Then I have the cure for checkers. A genius idea, and you're not allowed to say no.
+Sophia: Then my news is the cure. A genius idea, and you're not allowed to say no.
 if choice B
-Sophia: Okay, now I'm blushing, so quick, change of subject. I have a genius idea!
+Sophia: Okay, now I'm blushing, so quick, my news. I have a genius idea!
 
 @16
 player: Your last one got us banned from a trampoline park. Go on.
 
 @17
-Sophia: A ski trip, four days on a mountain from New Year's Day! Chris, Anna, Lily and Adam said yes.
+Sophia: A ski trip, four days on a mountain from New Year's Day! Chris, Anna, Lily and Adam are in.
 
 @18
 player: All six of us, on student budgets? Where, a tent?
 
 @19
-Sophia: A cabin on a ridge, miles from anything, so it's dirt cheap. It's in my cart, waiting for you.
+Sophia: A cabin on a ridge, miles from anything, so it's cheap. It's in my cart, waiting for you.
 
 # The light is Walter's lamp going up to the old workings. Sophia calls it a star; the
 # player zooms in at 22 and sees it sits below the peak. Chapter 2 finds it in other winters.

@@ -46,16 +46,16 @@ player: No stops. It's dark by five up there, so here, have a granola bar.
 
 @8
 if choice A
-story: You pull in at a little country diner with a hand-painted sign and a bell over the door.
+story: You pull in at a country diner with a bell over the door. In five minutes Sophia knows every name in it.
 if choice B
 Sophia: Fine. But your snacks are mine now, starting with the good ones.
 
 @9
 if choice A
 followers
-player: Checkered tablecloths and pie in a glass case! Quick, a picture before you eat the menu.
+player: Pie in a glass case, and Bud the trucker wants in on our picture. Squeeze in, Bud!
 if choice B
-story: She sulks, but she doesn't want those curves in the dark either. Ten miles on, she's asleep.
+story: She sulks, but she doesn't want those curves in the dark either. Ten miles on, she's asleep, snacks and all.
 
 @10
 backdrop 8
@@ -65,23 +65,30 @@ story: Hours later the road climbs out of the trees. The mountain stands white a
 player: I take back every complaint. That view is worth seven hours of your playlist.
 
 @12
-Sophia: Told you, genius idea! The trampoline park is officially forgiven.
+Sophia: Told you this trip was worth it! The trampoline park is officially forgiven.
 
+# The lunch had its price in daylight; the road without it arrives with sun to spare.
 @13
+if choice A
 story: The sun is already touching the peak as you take the last switchbacks down to the lodge.
+if choice B
+story: You take the last switchbacks with daylight to spare, Sophia's stomach growling all the way.
 
 @14
 backdrop 9
 story: You park beside Chris's car. Your boots crunch across the packed snow to the lodge.
 
 @15
+if choice A
 Chris: There you are. Another half hour and I'd have come looking.
+if choice B
+Chris: You made good time. I had money on a pie stop.
 
 # The lunch choice is still the chapter's latest choice here, so the lodge remembers it:
 # the diner's people and its pie, or a co-pilot who slept and is still hungry.
 @16
 if choice A
-player: Blame the diner. Sophia made friends with the cook, the waitress and a trucker called Bud.
+player: Blame the diner. Sophia adopted the cook, the waitress and a trucker called Bud.
 if choice B
 player: We didn't even stop. She sang every song she was awake for, and most of the ads.
 
@@ -141,50 +148,53 @@ groundskeeper: The boys in the rental shop laugh. Not one of them has stood on t
 Sophia: You can't say "midnight" in that voice and then just stop!
 
 @33
-player: Sophia, she doesn't have to... Actually, no, I want to know too.
+player: Sophia, she doesn't have to... Actually, what did happen out there?
 
+# Told as a scene, not a speech: she answers Sophia (37), reads the listeners as she goes
+# (the player trying the call at 38, Sophia's grip at 42), the player asks at 43, and
+# Sophia reports Chris's face at 46, the joker of 30 gone quiet.
 @34
-groundskeeper: It was forty-one winters ago. I came the winter after, so I only know what the valley told me.
+groundskeeper: Forty-one winters ago. I came the winter after, so I only know what the valley told me.
 
 @35
-groundskeeper: A boy, Danny, ten years old. His mother knitted him a red wool hat, to spot him in the snow.
+groundskeeper: A boy called Danny, ten. His mother knitted him a red wool hat, to spot him in the snow.
 
 @36
-Sophia: Oh no. Please tell me this one ends with everybody eating pie.
+Sophia: A hat so his mom could always find him? Oh no, tell me this one ends with pie.
 
 @37
 # The call is planted fairly as the family's; nothing here ties the father to the mine.
-groundskeeper: Evenings, his father whistled him home for supper. Two notes, and half of a third.
+groundskeeper: No pie, dear. Evenings, his father whistled him home for supper: two notes, and half of a third.
 
 @38
-groundskeeper: Danny always whistled the last note back. On the third of January, he didn't come home.
+groundskeeper: I can see you trying it. Danny always whistled the last note back, until the third of January.
 
 @39
 groundskeeper: His tracks led to the mine's boarded shaft. Nine days they searched, and it snowed all nine.
 
 @40
-Sophia: Wait, the third? Today's the first!
+Sophia: The third of January? Wait, today's the first!
 
 @41
 groundskeeper: Not tomorrow night, the one after. Every year, past midnight, a whistle comes down off the mountain.
 
 @42
-groundskeeper: I heard it myself my first winter, carrying in wood. It stopped me where I stood.
+groundskeeper: Hold on to your friend, dear. I heard it myself my first winter, carrying in wood.
 
 # The player places the one-star review of chapter 1: a guest out for logs past midnight,
 # posted on a January 4th, the morning after the anniversary night.
 @43
-player: That one-star review, from a January 4th: out for logs past midnight. What did it sound like?
+player: Like that one-star review, out for logs past midnight on a January 4th. What did it sound like?
 
 # As a legend would tell it: any supper call from any porch, not one father's.
 @44
-groundskeeper: Like a supper call, the kind you'd hear from any porch in the valley at dusk.
+groundskeeper: Like a supper call. The kind you'd hear from any porch in the valley, at dusk.
 
 @45
 groundskeeper: Then it stopped. Not faded... stopped dead, in the middle of a note.
 
 @46
-Sophia: So was it him? Was it really Danny?
+Sophia: Even Chris has stopped smiling. So was it really Danny?
 
 @47
 groundskeeper: I don't say it was, and I don't say it wasn't. Keep to the red posts.

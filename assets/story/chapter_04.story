@@ -35,8 +35,10 @@ Adam: The legends have arrived! Shoes off, and say hi to Kevin, our fireplace.
 @6
 Anna: Lily has checked that window every two minutes since dark. She'll tell you she didn't.
 
+# Lily greets the player by name first, with an exclamation mark: "{name}! Sophia..." stays
+# that shape, which the tests of the name in a line rely on.
 @7
-Lily: {name}! Sophia! I had you both in a ditch, and I was already picking funeral songs.
+Lily: {name}! Sophia, finally! I had you both in a ditch and was already picking funeral songs.
 
 @8
 story: Lily hugs you both at once, then Chris, who holds the eggs up out of harm's way.
@@ -137,7 +139,7 @@ option B: It's all right. I keep thinking about that story.
 if choice A
 player: I love it, all six of us under one roof. Don't tell anyone I said so.
 if choice B
-player: It's all right. I just can't stop thinking about the grounds keeper's story.
+player: It's all right. I just can't stop thinking about the groundskeeper's story.
 
 # "Come back next year" is planted by option A only; chapter 16 asks again in a line
 # that reads true after either answer.
@@ -186,12 +188,14 @@ player: Night. I'm way too wired to sleep now.
 # kissed Sophia meets a Chris who has heard her humming through the ceiling; one who
 # gossiped gets the cocoa and the wind. Chris's score can be 1 at most here (New Year's
 # Eve), so a Chris who was flirted with minds only as far as a joke.
+# At 50 the player who kissed Sophia has her kiss named before choosing, so a second kiss
+# within the same hour is one the player picks knowingly.
 @45
 backdrop 11
 if choice A
 story: Downstairs, the fire is burning low when Chris drops onto the couch with two mugs of cocoa.
 if choice B
-story: Downstairs, Chris is banking the fire. He hands you a cocoa, and looks a second too long.
+story: Downstairs, Chris is banking the fire. He hands you a cocoa with a look that says he knows something.
 
 @46
 if choice A
@@ -225,7 +229,7 @@ option B: Lean in. Some things are easier said up close.
 if choice A
 story: The fire's down to embers, and Chris is smiling at you over his mug. What do you do?
 if choice B
-story: The fire's down to embers, and Chris lets the quiet sit between you. What do you do?
+story: Sophia's kiss is still on your lips, and by the embers Chris lets the quiet sit. What do you do?
 
 @51 reply
 if choice A
@@ -234,22 +238,24 @@ if choice B
 player: Chris? Can I tell you something, up close?
 
 # The hallway is no longer the latest choice here, so Sophia's score stands in for it. At 1
-# it was the flirt of the 28th or tonight's kiss: Chris's glance at the ceiling reads true
-# after either, and the player thinks of her. With Chris at 2 he knows of one or the other
-# (New Year's Eve, or the humming), so both look up. At 2 it was both, so both think of her.
+# it was the flirt of the 28th or tonight's kiss, and nothing in the scores tells which: no
+# ceiling, no humming, only a Chris who checks that the player means it (the player who
+# kissed Sophia was reminded of it before choosing, at 50). At 2 the hallway kiss surely
+# happened, so the humming did too: the player hesitates, names it, and leans in knowingly.
+# Chris at 2 is New Year's Eve plus tonight, so he has waited since Rusty's.
 @52
 if choice A
 story: Chris snorts. Adam behaved, apart from twenty minutes locked in a gas-station restroom.
 if choice B and sophia_love = 0
 story: You lean in before the words come. He meets you halfway, and the cocoa goes cold between you.
 if choice B and sophia_love = 1 and chris_love <= 1
-story: Chris hesitates, with one glance at the ceiling. Then he meets you halfway, and you think of Sophia too.
+story: Chris searches your face for a second, as if to be sure you mean it. Then he meets you halfway.
 if choice B and sophia_love = 1 and chris_love >= 2
-story: He meets you halfway, warm as the cocoa. After, you both glance up toward Sophia's room, and neither says why.
+story: He meets you halfway, warm as the cocoa, like someone who's been waiting since Rusty's.
 if choice B and sophia_love >= 2 and chris_love <= 1
-story: Chris hesitates, Sophia still humming overhead. He meets you halfway, and you both think of her.
+story: You stop an inch short, thinking of the hallway. Chris glances at the ceiling, and then you kiss him anyway.
 if choice B and sophia_love >= 2 and chris_love >= 2
-story: He meets you halfway. It's lovely, right up until you both think of Sophia upstairs.
+story: You hesitate, Sophia's kiss an hour old. Chris looks at the ceiling, then at you, and meets you halfway.
 
 # The light is Walter's lamp going up to the workings. Chris watches it after the player
 # goes to bed, and tells them at breakfast how it moved.

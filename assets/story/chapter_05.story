@@ -10,7 +10,9 @@
 # catches the rental man calling the red patch "the bad bit" (remembered over the shaft at
 # 32); Chris, who reads the weather, warns the wind is backing round (remembered at 38).
 # From 48 on, "choice" is the dodge: the bold throw lands in the red patch of the map, the
-# careful one hears the snow ring hollow; 50 remembers which.
+# careful one hears the snow ring hollow; 50 remembers which, and each side gets its own
+# last thing: the bold throw lands by an old plank (something built lies under that snow),
+# the careful stop leaves breath for one last shout (the shout Sophia heard, 6).
 chapter 5
 title "First Tracks"
 music bgm_possible
@@ -54,7 +56,9 @@ player: Still dark out, except that moon. Chris, did you see where the light by 
 Chris: I watched it after you went up. It crept uphill, slow as somebody walking, then went out.
 
 @6
-if sophia_love >= 1 and chris_love = 0
+if sophia_love = 1 and chris_love = 0
+Sophia: A ghost with a flashlight? Sorry, I only caught the end, I was busy stealing your pancake.
+if sophia_love >= 2 and chris_love = 0
 Sophia: A ghost with a flashlight? Sorry, I only caught the end, because I was looking at you.
 if sophia_love >= 1 and chris_love >= 1
 Sophia: A ghost with a flashlight? We hunt it tonight, all three of us, right after I eat this whole table.
@@ -131,10 +135,8 @@ story: You snap the six of you squinting into the sun, Lily's eyes screwed shut.
 @25
 story: Before the next pylon you're up to {followers} followers, and every head leans in but Lily's.
 
+# No pet name in front of everyone: on her route she still owes the player an answer (6).
 @26
-if sophia_love >= 2
-Sophia: Look at you go, babe! Mine has a comma in it, but look at you go.
-if sophia_love <= 1
 Sophia: Look at you go! Mine has a comma in it, but look at you go.
 
 @27
@@ -179,62 +181,62 @@ Adam: Last one down buys the cocoa, legends!
 
 @38
 if choice A
-story: Halfway down, the wind swings round. It comes up the mountain at you, thick with snow.
+story: Halfway down, the wind swings round. It comes up at you, thick with snow.
 if choice B
 story: Halfway down, the wind swings round, just as Chris said. It comes up at you, thick with snow.
 
 @39
-story: In seconds the world goes white. Chris's orange jacket blurs ahead of you, and then it's gone.
+story: The world goes white. Chris's orange jacket blurs ahead, and is gone.
 
 @40
 if choice A
-story: You can't see your own ski tips. The snow stings your face like thrown sand.
+story: You can't see your ski tips. Snow stings like thrown sand.
 if choice B
-story: You can't see the nose of your board. The snow stings your face like thrown sand.
+story: You can't see your board. Snow stings like thrown sand.
 
 @41
-Chris: Everybody stop! Stay right where you are till it passes!
+Chris: Everybody stop! Stay where you are!
 
 @42
 if choice A
-story: You force your tips together in a wedge, but the slope steepens here, and you keep sliding.
+story: You force your tips into a wedge. The slope steepens, and you keep sliding.
 if choice B
-story: You sit back hard on your heel edge, but the slope steepens here, and you keep sliding.
+story: You sit back hard on your heel edge. The slope steepens, and you keep sliding.
 
 @43
 Sophia: {name}, where are you? Shout if you can hear me!
 
 @44
-story: You shout back. The wind tears the words out of your mouth.
+story: You shout back. The wind tears the words away.
 
 @45
-story: Her voice comes again, fainter, and from the wrong side.
+story: Her voice again, fainter. From the wrong side.
 
 @46
-story: A blue marker pole flicks past, close. You wait for the next one, and it doesn't come.
+story: A blue pole flicks past, close. The next one never comes.
 
 @47 choice
-story: A rock as big as a car rises out of the white, dead ahead. Which way do you dodge?
+story: A rock as big as a car, dead ahead. Which way do you dodge?
 option A: Hard right! Throw everything into it!
 option B: Ease left, slow and careful. Don't panic.
 
 @48 reply
 if choice A
-story: You throw yourself right and tumble into the pines below the rock, into the red patch on the map.
+story: You throw yourself right and tumble into the pines below the rock: the red patch on the map.
 if choice B
-story: Easing left, you slip past the rock by an inch and stop in the pines. Under you, the snow sounds hollow.
+story: You ease left, past the rock by an inch, and stop in the pines. Under you, the snow sounds hollow.
 
 @49
 if choice A
-player: Sophia, Chris? I'm in the trees, right of the big rock!
+player: Sophia, Chris! I'm in the trees, right of the big rock!
 if choice B
-player: Sophia, Chris? I'm just past the big rock, on the left!
+player: Sophia, Chris! Just past the big rock, on the left!
 
 @50
 if choice A
-story: Nobody answers. Somewhere in the red patch, something creaks like a floorboard, then there's only air.
+story: By your glove, an old gray plank juts from the snow. It creaks like a floorboard, then there's only air.
 if choice B
-story: Nobody answers. As you shift your weight, the hollow snow creaks like a floorboard, then there's only air.
+story: The snow creaks like a floorboard. You get out one last shout, then there's only air.
 
 @51 close
 

@@ -10,38 +10,39 @@ music bgm_haunting
 
 @0
 backdrop 14
-story: You wake on your back in the dark, and the pain arrives a second later.
+story: You wake on your back in the dark. The pain arrives a second later.
 
 @1
-story: Under you is a heap of old snow, packed firm as a gym mat. It's why you're still breathing.
+story: Under you, a heap of old snow, packed firm. It's why you're still breathing.
 
 # The depth is fixed: the anniversary night's rope has to cover the same three body-lengths.
 @2
-story: Three body-lengths overhead, a ragged hole lets in a little gray light, and a little snow.
+story: Three body-lengths up, a ragged hole lets in gray light, and a little snow.
 
 @3
-story: You move your fingers, then your feet. Stiff and sore, but every one of them answers.
+story: Fingers, then feet. Stiff and sore, but every one answers.
 
 @4
-story: No wind reaches you down here, and no voices. Somewhere in the dark, water drips.
+story: No wind reaches you down here, and no voices. Somewhere, water drips.
 
-# Walter is below this morning and whistles his call before he digs. The gust gives the
-# player an easy answer; the notes seem to come up out of the mine as much as down the hole.
+# Walter is below this morning and whistles his call before he digs. The narration says only
+# what the player hears, and where it seems to come from; "the wind" is the player's own easy
+# answer, one line after the narration said no wind reaches down here.
 @5
 sound sfx_whistle
-story: A gust crosses the hole. Three notes, the third cut off, from behind you as much as above.
+story: A whistle. Three notes, the third cut off, from behind you as much as above.
 
 @6
 player: That's the wind. Wind over a hole in the snow, that's all it is.
 
 @7
-story: You try the wall, rock under a skin of ice. A few feet up, your gloves slip and you drop back.
+story: You try the wall: rock under ice. A few feet up, your gloves slip, and you drop back.
 
 @8
-story: You shout up at the hole until your throat is raw. Only a little snow sifts down.
+story: You shout at the hole until your throat is raw. Only snow sifts down.
 
 @9
-story: Your phone has a new crack across one corner, and no signal. Not one bar.
+story: Your phone has a new crack across one corner. No signal, not one bar.
 
 @10
 music bgm_calm_night
@@ -83,15 +84,16 @@ backdrop 8
 story: Chris and Sophia ride the lift up alone. Below their boots, the pines sag under new snow.
 
 @22
-Sophia: Chris, the grounds keeper said the old workings are closer than they look. What if...
+Sophia: Chris, the groundskeeper said the old workings are closer than they look. What if...
 
 # Option B is the kiss a scared friend gives, on her hair, and it lands wrong. The player
 # never learns of it, and neither of them mentions it again.
 # Either way the lift is where each says what the player is to them. Sophia by her score:
 # 0 the best friend since kindergarten; 1 (the flirt of the 28th or the hallway kiss, so
-# neither is named) something she keeps almost saying, or a slip of the tongue; 2 the kiss,
-# and the answer she still owes. Chris by his: 0 a friend; 1 more scared than he expected;
-# 2 the fire last night. Sophia's answer comes back at 40, Chris's at 39, to the player.
+# neither is named, in words true of both) something they told her this week that she never
+# answered, or a slip of the tongue; 2 the kiss, and the answer she still owes. Chris by
+# his: 0 a friend; 1 they've got under his skin this week; 2 the fire last night. Sophia's
+# answer comes back at 40, Chris's at 39, to the player, at 1 as warmth and nothing more.
 @23 choice
 story: Sophia can't finish, and her hand is shaking on the safety bar. What does Chris do?
 option A: Pull her into a hug and hold on.
@@ -105,9 +107,9 @@ story: Chris presses a kiss into her hair, the kind a scared friend gives. Sophi
 
 @25
 if choice A and sophia_love = 0
-Sophia: Thanks. Kindergarten to now, I've never gone a day without my goof, and I'm not starting today.
+Sophia: Thanks. Kindergarten to now, I've never gone a day without them, and I'm not starting today.
 if choice A and sophia_love = 1
-Sophia: Thanks. There's a thing I keep almost saying to them, Chris, and I'm not losing the chance.
+Sophia: Thanks, Chris. They told me something this week, and I never answered it.
 if choice A and sophia_love >= 2
 Sophia: Thanks. They kissed me last night, Chris, and I never even said anything back.
 if choice B and sophia_love = 0
@@ -118,21 +120,29 @@ if choice B and sophia_love >= 2
 Sophia: Chris, don't. They kissed me last night, and I haven't told them yet what it meant.
 
 @26
-if choice A and chris_love = 0
+if choice A and chris_love = 0 and sophia_love <= 1
 player_chris: They were the first one in the dorms who talked to me. Five minutes, and we're up there.
+if choice A and chris_love = 0 and sophia_love >= 2
+player_chris: Then you tell them, the second we find them. Five minutes, and we're up there.
 if choice A and chris_love = 1
-player_chris: I hear you. I'm more scared for them than I ever thought I'd be.
+player_chris: I hear you. They've gotten under my skin this week, more than I've let on.
 if choice A and chris_love >= 2
 player_chris: I know. I'm not losing them either, Sophia, not after last night by the fire.
 if choice B and chris_love = 0
 player_chris: You're right, that one's on me. I was scared and reached for the wrong thing.
 if choice B and chris_love = 1
-player_chris: You're right, that's on me. I'm scared too, more than I thought I'd be.
+player_chris: You're right, that's on me. They've gotten under my skin this week, and I'm scared.
 if choice B and chris_love >= 2
 player_chris: You're right. I haven't thought straight since last night, by the fire with them.
 
+# Both at 2: each has just heard the other's night. Sophia takes it in, and puts it off.
 @27
 backdrop 13
+if sophia_love >= 2 and chris_love >= 2
+story: At the top, Sophia looks at Chris a long moment. "Later," she says, and pushes off fast.
+if sophia_love <= 1
+story: At the top the wind has dropped, and the sky is clear and hard. They push off, fast.
+if sophia_love >= 2 and chris_love <= 1
 story: At the top the wind has dropped, and the sky is clear and hard. They push off, fast.
 
 @28
@@ -143,16 +153,16 @@ player_chris: One set of tracks leaves the run in the lee of that big rock, half
 @29
 music bgm_beautiful_mystery
 backdrop 14
-story: Down in the shaft, you're curled up on the snow, and your teeth won't stop chattering.
+story: In the shaft, you're curled on the snow. Your teeth won't stop chattering.
 
 @30
-player: Move or freeze, genius. Let's at least see where I am.
+player: Move or freeze. Let's at least see where I am.
 
 @31
-story: Your phone's light finds two rusted rails behind the snow, running into a low, black passage.
+story: Your phone's light finds two rusted rails, running into a low, black passage.
 
 @32
-story: You switch off the light to save the battery. Far down the rails, the dark isn't dark.
+story: You switch the light off to save battery. Far down the rails, the dark isn't dark.
 
 # Old miners' lamps in wire cages, like the crew's in the Powder Keg photograph. No wind
 # reaches this deep (4), so the flames stand still: the player reads that as wrong. It is
@@ -162,7 +172,7 @@ story: Three or four old miners' lamps hang in wire cages along the wall. Not on
 
 # A fair clue to a living man: Walter is digging down there, and he hears the shout.
 @34
-story: Past the last of them, so faint you hold your breath, something taps. Metal on rock.
+story: Past the last one, so faint you hold your breath: tapping. Metal on rock.
 
 @35
 story: You shout "Hello?" down the rails. The tapping stops, and no footsteps come.
@@ -181,7 +191,7 @@ player: Chris! I'm down here, and nothing's broken, I think!
 if chris_love = 0
 Chris: Okay. Stay on that snow, and leave the heroics to us.
 if chris_love = 1
-Chris: Okay, okay. Stay right on that snow, and please, leave the heroics to us.
+Chris: Okay, stay on that snow and no heroics. I'm not done getting to know you.
 if chris_love >= 2
 Chris: Okay. Stay on that snow, no heroics, because you and I have a conversation to finish.
 
@@ -189,7 +199,7 @@ Chris: Okay. Stay on that snow, no heroics, because you and I have a conversatio
 if sophia_love = 0
 Sophia: You absolute goof! Best friends since kindergarten, and this is how you scare me?
 if sophia_love = 1
-Sophia: You absolute goof! I was so scared I almost said... never mind, later.
+Sophia: You absolute goof! Whatever you meant this week, you don't get to vanish before I find out.
 if sophia_love >= 2
 Sophia: You absolute goof! I still owe you an answer, so you don't get to vanish on me.
 

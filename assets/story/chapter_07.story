@@ -125,14 +125,16 @@ Chris: See the crack down my board, from hauling you out? I'm never getting it f
 @19
 story: Your marshmallow sinks. Say what you saw, and they'll look at you like Lily looked at the hole.
 
+# The reader saw the lamps and the tapping in the shaft, so the telling takes one line; what
+# is new is the smell of fresh oil: somebody tends them. The second dream smells of it too.
 @20
-player: Nobody laugh. Far down the old rails, miners' lamps were burning, in wire cages on hooks.
+player: Nobody laugh. Down the rails there were lamps burning, and a tapping that stopped when I shouted.
 
 @21
 Sophia: Lit lamps, down there? I know what I said, but before we leave this mountain, we're going to look.
 
 @22
-player: Past the last one, something was tapping, metal on rock. I shouted, and it stopped.
+player: And the air smelled of lamp oil. Fresh, like somebody had just filled them.
 
 @23
 Anna: Nobody lights lamps in a dead mine. You hit your head, and heads see things.
@@ -238,9 +240,10 @@ Sophia: Speaking of freezing, I can't find my gloves anywhere. Will you help me 
 music bgm_beautiful_mystery
 player: Sophia. What did you just say?
 
+# Sophia hears nothing: the voice is the player's alone, as every later chapter keeps it.
 @48
 backdrop 14
-story: Sophia doesn't look up. From deep under the cabin, small and close: "Please, I think I'm the one who's lost."
+story: Sophia hears nothing. From deep under the cabin, small and close: "Please, I think I'm the one who's lost."
 
 @49 close
 

@@ -23,7 +23,7 @@ player: Sophia, you just said the boy's words from my dream. Then he spoke, from
 story: Sophia kneels and listens down with you, no joke. On one bar, her search for "lost boy, mine" just spins.
 
 @3
-Sophia: I only said "gloves," I swear. But your hands are ice, so how are you feeling, honestly?
+Sophia: I didn't hear a thing, and I only said "gloves," I swear. How are you feeling, honestly?
 
 @4 choice
 player: How am I feeling? I'd like to know that myself.
@@ -83,24 +83,26 @@ Lily: Your mom texts Sophia when you forget to call? I might cry, that's so cute
 @16
 story: You call home from the porch. Your aunt showed Mom the picture, so you call it "a little slip."
 
+# The supper call, faint, far up. The player stops for it and says the hour aloud: the first
+# time the dream's stopped clock and the whistle meet. Nobody explains it; Anna parks it.
 @17
 backdrop 9
 if choice A
-story: Ten to six, on the red posts in the dark. Far up the mountain, faint, comes a whistle.
+story: On the red posts in the dark, far up the mountain: a whistle. Three notes, the third broken off.
 if choice B
-story: Ten to six, trailing down the posts. Far up the mountain, faint, comes a whistle.
+story: Trailing down the posts, you hear it far up the mountain. Three notes, the third broken off.
 
 @18
 if choice A
-Anna: {name}. Slow down a second?
+Anna: {name}, you just stopped dead. What is it?
 if choice B
-Anna: {name}. Since you're already slow, can I have a word?
+Anna: {name}, you were slow before, and now you've stopped. What?
 
 @19
-player: Uh oh. That's your serious face.
+player: It's ten to six, like the clock in my dream. Never mind, what's up?
 
 @20
-Anna: It's my only face. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
+Anna: Dreams later. Lily laughs at Adam's puns now, and nobody laughs at Adam's puns.
 
 @21
 player: The "fall-owers" laugh, by the hole. Oh no.
@@ -160,19 +162,19 @@ option C: The vegan garden salad. Somebody has to.
 if choice A
 player: Chicken pasta and all the garlic bread, please. It works on vampires, so why not ghosts?
 if choice B
-player: The steak over rice, please. Surviving a mine shaft counts as cardio.
+player: Steak over rice, please. Surviving a mine counts as cardio.
 if choice C
-player: The vegan garden salad, please. My stomach is still somewhere down that shaft.
+player: The garden salad, please. My stomach's still somewhere down that shaft.
 
 # Each order gets someone noticing something: Sophia reads the player, then the meal is
-# remembered by a clue (the picture has spread), by Anna, or by the player's own nerves.
+# remembered by a clue (the picture has spread), by Chris, or by the player's own nerves.
 @32
 if choice A
 Sophia: Double cheeseburger, and half that bread. You only make ghost jokes when you're scared.
 if choice B
-Sophia: Double cheeseburger for me. And you only order steak when you're pretending you're fine.
+Sophia: Double cheeseburger. You only order steak when you're pretending you're fine.
 if choice C
-Sophia: Double cheeseburger, and fries on your salad, which I'll handle. You need something warm.
+Sophia: Double cheeseburger, and fries on your salad. You need something warm.
 
 @33
 Adam: Kids' menu, please. It comes with crayons, and I have a vision.
@@ -187,12 +189,12 @@ Lily: Draw me on a unicorn, in a crown. After today, I deserve to be royalty.
 Chris: Burger, please. I'm off duty, so I'm trying very hard not to watch their grill.
 
 # The meal remembered, each with its beat: a clue for A (the picture is all over the valley),
-# Anna's eye for B, the player's nerves for C.
+# Chris looking after the player for B, the player's nerves for C.
 @37
 if choice A
 story: The server sets down your garlic bread and stares. "You're the one in that hole picture, aren't you?"
 if choice B
-story: Your steak is gone before Adam finishes one unicorn leg. Anna watches you eat like you're fueling up.
+story: Your steak is gone before Adam finishes one unicorn leg. Chris slides his fries over, saying nothing.
 if choice C
 story: Lily calls your salad "so brave" and steals a crouton. Under the table, your knee won't stop bouncing.
 
@@ -215,7 +217,7 @@ Anna: I liked the other picture better. No reason.
 
 # The cold note: the first comment on the picture of the hole.
 @42
-story: For a whole hour you haven't once thought about the voice under the cabin. Then your phone buzzes.
+story: For a whole hour you haven't thought about the voice, or ten to six. Then your phone buzzes.
 
 @43
 story: A faceless account comments on your picture of the hole: "You shouldn't have gone down there."

@@ -51,8 +51,9 @@ story: Sophia tows Lily off under the disco ball. You hang the coats under an ol
 if sophia_love >= 1
 story: Sophia grins, but Lily drags her off first. You hang the coats under an old photograph.
 
-# A plain old photograph: a label, a crew, the lamps. Nothing in it points at anyone yet;
-# chapter 15 goes back to it ("Third from the left").
+# A plain old photograph: a label, a crew. At the coats (43) the player notices the lamps,
+# and one face: third from the left, a scar through one eyebrow. No name; the player sees the
+# same scar on the man at the hole (chapter 11) and says "Third from the left" in the pit.
 @8
 story: A yellowed label: HOLLISTER CREW, LAST WINTER BEFORE CLOSING. Twenty young men squint into a flash.
 
@@ -66,9 +67,9 @@ option C: Just iced water for now, please.
 if choice A
 Adam: Big move. One, though, then water, or Lil carries you home.
 if choice B
-Chris: Good call, it tastes of gingerbread. I'm having one too, and only one: somebody walks Lily home.
+Chris: Good call, it tastes like gingerbread. Just the one for me: somebody has to walk Lily home.
 if choice C
-player: Iced water for me. I want to remember every minute of tonight, and this morning was enough.
+player: Iced water, please. This morning was enough excitement for one day.
 
 @11
 story: You claim the corner booth as Sophia and Lily tumble in off the floor, out of breath.
@@ -84,7 +85,7 @@ if choice C
 Chris: Glasses up, and water counts. To all six of us, still in one piece.
 
 @13
-Lily: To no more holes! I was so scared this morning, I'm crying into my blue drink.
+Lily: To no more holes! I was so scared this morning, I need a second blue drink already.
 
 @14
 Sophia: Photo! Everybody squeeze in, and whoever blinks buys the fries.
@@ -109,15 +110,15 @@ Anna: I'm mid-sip, with Adam's bunny ears behind my head. Delete it.
 story: You check the account with no face again. It follows exactly one person, and it's you.
 
 @19
-Adam: Phone down, champ. The lights just went low, and in my professional opinion, that's a sign.
+Adam: Phone down, champ. The lights just went low, and that's a sign.
 
 @20
 if choice A
-story: The shot has left a small, brave fire in your chest. Adam slides you a water without a word.
+story: The shot leaves a small, brave fire in your chest. Adam slides you a water, saying nothing.
 if choice B
-story: The ale sits warm in your cheeks, half gingerbread, half courage. Chris's glass is still half full.
+story: The ale sits warm in your cheeks: half gingerbread, half courage. Chris is still on his first.
 if choice C
-story: Stone sober, you notice everything: the slow lights, the pairs, and Anna's drink, untouched.
+story: Stone sober, you notice everything: the low lights, the pairs, Anna's untouched drink.
 
 # The captions look at the scores before the dance: a partner with none is asked as a friend,
 # a partner with one of their own as more. Sophia with a score was promised the slow song.
@@ -187,7 +188,7 @@ story: At the booth, Sophia cheers with Lily. Then she looks into her drink, and
 if choice B and chris_love <= 0
 story: At the booth, Chris is laughing with Lily, and both of them whoop at you.
 if choice B and chris_love = 1
-story: At the booth, Chris cheers with the others. His eyes stay on you a beat longer than the song.
+story: At the booth, Chris cheers with the others, and salutes you with his glass.
 if choice B and chris_love >= 2 and sophia_love <= 1
 story: At the booth, Chris cheers with the others, then catches your eye and grins.
 if choice B and chris_love >= 2 and sophia_love >= 2
@@ -246,17 +247,17 @@ Sophia: Dip of the century. Same time next song?
 # The booth, told four ways: who danced, and whether it ended in a kiss.
 @31
 if choice A and chris_love >= 2
-story: Back at the booth, Lily is wolf-whistling through two fingers. Chris has gone red to the ears.
+story: Back at the booth, Lily wolf-whistles through two fingers. Chris has gone red to the ears.
 if choice A and chris_love <= 1
 story: Back at the booth, Lily gives you a standing ovation, on the seat. Chris bows to the DJ.
 if choice B and sophia_love >= 2
-story: Back at the booth, Lily is wolf-whistling through two fingers. Sophia, for once, doesn't take a bow.
+story: Back at the booth, Lily wolf-whistles through two fingers. Sophia, for once, skips the bow.
 if choice B and sophia_love <= 1
-story: Back at the booth, Lily gives you a standing ovation, on the seat. Sophia curtsies with a fry.
+story: Back at the booth, Lily gives you a standing ovation on the seat. Sophia curtsies with a fry.
 
 @32
 if choice A and chris_love >= 2
-Lily: Chris, who only ever talks about the weather! I'm not crying, it's the disco ball.
+Lily: Chris, Mister Safety Briefing himself! Somebody hand me a napkin.
 if choice A and chris_love <= 1
 Lily: Chris nearly took out the DJ, and it was beautiful. I cried a little.
 if choice B and sophia_love >= 2
@@ -276,7 +277,7 @@ Anna: Very graceful. She's already planning the encore, so stretch.
 
 @34
 if choice A and chris_love >= 2
-Adam: A toast to the DJ. One slow song, and Chris said more than four words.
+Adam: A toast to the DJ. One slow song, and Chris forgot to check the fire exits.
 if choice A and chris_love <= 1
 Adam: A toast to Chris's knees, who gave everything out there.
 if choice B and sophia_love >= 2
@@ -288,13 +289,13 @@ Adam: A toast to the DJ, who played one slow song and got a stunt show.
 # Chris's score is 2 or more as well does the joke have a bruise in it.
 @35
 if choice A and sophia_love = 1
-Sophia: Genius idea: spring, all six of us. And I'm collecting that slow song you promised me.
+Sophia: New plan: spring, all six of us. And I'm collecting that slow song you promised me.
 if choice A and sophia_love >= 2 and chris_love <= 1
-Sophia: Genius idea: spring, all six of us. And I'm collecting that slow song you promised me.
+Sophia: New plan: spring, all six of us. And I'm collecting that slow song you promised me.
 if choice A and sophia_love >= 2 and chris_love >= 2
-Sophia: Genius idea: spring, all six of us. And next time I won't ask first, I'll just take the dance.
+Sophia: New plan: spring, all six of us. Next time I won't ask first, I'll just take the dance.
 if choice A and sophia_love <= 0
-Sophia: Genius idea: spring, all six of us! More sun, more fries, nobody falls into anything.
+Sophia: New plan: spring, all six of us! More sun, more fries, nobody falls into anything.
 if choice B
 Sophia: Genius idea: spring, all six of us! More sun, more fries, nobody falls into anything.
 
@@ -319,22 +320,42 @@ Chris: Count me in. I'll cook on the boat, as long as somebody else steers it.
 @38
 Adam: Lil, dance with me? No puns, I swear, just this one song.
 
+# After a kiss on the last chorus, Anna saw it and asks only for company, and the player is
+# warm and plain about it: a friend's walk to the bar, no flirting back.
 @39
 if anna_love <= 0
 Anna: Their song. They've had it eleven seconds, and I already know the words.
-if anna_love >= 1
+if anna_love >= 1 and choice A and chris_love >= 2
+Anna: Walk me to the bar for a refill? Just walking, I saw the last chorus.
+if anna_love >= 1 and choice B and sophia_love >= 2
+Anna: Walk me to the bar for a refill? Just walking, I saw the last chorus.
+if anna_love >= 1 and choice A and chris_love <= 1
+Anna: Their song's eleven seconds old, and I need a refill. Coming, movie star?
+if anna_love >= 1 and choice B and sophia_love <= 1
 Anna: Their song's eleven seconds old, and I need a refill. Coming, movie star?
 
 @40
 if anna_love <= 0
 player: Come on, Anna, group dance. Nobody gets left at the booth tonight.
-if anna_love >= 1
+if anna_love >= 1 and choice A and chris_love >= 2
+player: Happily, Anna, just the walk. My heart's had a big enough night.
+if anna_love >= 1 and choice B and sophia_love >= 2
+player: Happily, Anna, just the walk. My heart's had a big enough night.
+if anna_love >= 1 and choice A and chris_love <= 1
+player: Just us at the bar? Careful, Anna, or people will think my line worked.
+if anna_love >= 1 and choice B and sophia_love <= 1
 player: Just us at the bar? Careful, Anna, or people will think my line worked.
 
 @41
 if anna_love <= 0
 Lily: Anna's dancing! Somebody film this, she'll deny it tomorrow!
-if anna_love >= 1
+if anna_love >= 1 and choice A and chris_love >= 2
+Lily: Anna's being nice to somebody, out loud, at the bar? Somebody film this!
+if anna_love >= 1 and choice B and sophia_love >= 2
+Lily: Anna's being nice to somebody, out loud, at the bar? Somebody film this!
+if anna_love >= 1 and choice A and chris_love <= 1
+Lily: Wait, is Anna flirting with you, at the bar? Somebody film this, she'll deny it!
+if anna_love >= 1 and choice B and sophia_love <= 1
 Lily: Wait, is Anna flirting with you, at the bar? Somebody film this, she'll deny it!
 
 @42
@@ -343,16 +364,16 @@ Adam: Two o'clock, legends, and that's last call. Lil had hers about three calls
 if anna_love >= 1 and choice A and chris_love >= 2
 Adam: Two o'clock, last call. And Chris is watching that bar like it's avalanche terrain.
 if anna_love >= 1 and choice A and chris_love <= 1
-Adam: Two o'clock, legends, and that's last call. Lil had hers about three calls ago.
+Adam: Two o'clock, and that's last call. Lil had hers about three calls ago.
 if anna_love >= 1 and choice B and sophia_love >= 2
 Adam: Two o'clock, last call. And Sophia's stopped eating her fries, which is never good.
 if anna_love >= 1 and choice B and sophia_love <= 1
-Adam: Two o'clock, legends, and that's last call. Lil had hers about three calls ago.
+Adam: Two o'clock, and that's last call. Lil had hers about three calls ago.
 
 # The turn: the lamps in the photograph are the lanterns the player saw in the mine.
 # An observation about the lamps only: nobody guesses who lit them.
 @43
-story: At the coats, you look at the photograph again. Every miner holds a lamp in a wire cage.
+story: At the coats you look again. A caged lamp in every hand; third from the left, a scar through one eyebrow.
 
 @44
 player: Those are the lanterns from the tunnel. Whoever lit them used the mine's own lamps.

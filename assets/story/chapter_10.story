@@ -84,7 +84,7 @@ Chris: Not us, ma'am. One of us already got a closer look than anybody wants.
 story: Her lamp stops swinging. Slowly, its light comes round to you.
 
 @21
-player: That was me. The patrol pulled me out of an old air shaft off the blue run this morning.
+player: That was me, yesterday morning. Chris, Sophia and Adam pulled me out of an old air shaft on the blue run.
 
 @22
 story: She knows already: half the lodge saw the patrol's sled come down. The flame hisses on its glass.
@@ -129,8 +129,12 @@ Adam: Cabin, sweet cabin! You made it, Lil, and you only used your legs twice.
 backdrop 11
 story: Lily refuses the stairs, so the couch becomes her bed, with a blanket, water and a bucket.
 
+# A player who flirted with Anna gets a word of her own at the armchair, then the look.
 @34
+if anna_love <= 0
 Anna: Go to bed, all of you. I'll take the armchair and make sure she drinks that.
+if anna_love >= 1
+Anna: Go to bed, all of you, I've got the armchair. And you: no falling down anything before breakfast.
 
 # A player who flirted with Anna on the path gets her look, and nothing said.
 @35
@@ -190,20 +194,26 @@ if temp_love = 0 and chris_love >= 2 and sophia_love <= 0
 Chris: If you need anything, ice, cocoa, or just me, I'm right down the hall.
 if temp_love = 0 and chris_love >= 2 and sophia_love = 1
 Chris: If you need anything, ice, cocoa, or just me, I'm down the hall. Sophia's across it, so you're covered.
-if temp_love = 0 and chris_love >= 2 and sophia_love >= 2
+if temp_love = 0 and chris_love >= 3 and sophia_love = 2
+Chris: I know it isn't only me who cares. But I'm glad it's me at your door.
+if temp_love = 0 and chris_love = 2 and sophia_love >= 2
+Chris: I know it isn't only me, it's Sophia too. I'm not asking you to choose tonight.
+if temp_love = 0 and chris_love >= 3 and sophia_love >= 3
 Chris: I know it isn't only me, it's Sophia too. I'm not asking you to choose tonight.
 if temp_love = 1 and sophia_love <= 1
 Sophia: If anything hurts, you come get me. I don't care if it's four in the morning.
 if temp_love = 1 and sophia_love >= 2 and chris_love <= 1
 Sophia: If anything hurts, you come get me. Four in the morning, five, I don't care.
 if temp_love = 1 and sophia_love >= 2 and chris_love >= 2
-Sophia: I know there's Chris too, babe. I'm not asking you to pick, not tonight.
+Sophia: I know Chris cares about you too. But I'm the one who couldn't stay away.
 
+# Where both scores are 2 or more the visitor is the one ahead (Chris or Sophia) or, on a
+# true tie, Chris: the one ahead speaks as the one chosen, a tie as the one still waiting.
 # Option A raises the lead's score, so "stay" is always a step towards romance. From a
 # friend it is a first, shy step; a player who wants a friend's good night says B.
 @44 choice
 if temp_love = 0 and chris_love <= 1
-story: Chris lingers at the door, one eye on the dark window. What do you say?
+story: Chris waits by the door, one eye on the dark window. What do you say?
 option A: Stay? Maybe not just as a friend.
 option B: Thanks. Knowing you're down the hall helps.
 if temp_love = 0 and chris_love >= 2
@@ -244,7 +254,11 @@ if temp_love = 0 and choice A and chris_love <= 2
 Chris: I was hoping you'd ask. Yeah, I'd like that.
 if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 1
 Chris: I'd like that a lot, honestly. You're sure, though?
-if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 2
+if temp_love = 0 and choice A and chris_love >= 4 and sophia_love = 2
+Chris: I'd like that. You're sure, though, with Sophia across the hall?
+if temp_love = 0 and choice A and chris_love = 3 and sophia_love >= 2
+Chris: I'd like that. You're sure, though, with everything still tangled?
+if temp_love = 0 and choice A and chris_love >= 4 and sophia_love >= 3
 Chris: I'd like that. You're sure, though, with everything still tangled?
 if temp_love = 0 and choice B and chris_love <= 1
 Chris: Then get some sleep. Doctor's orders, and the doctor makes a mean pancake.
@@ -255,7 +269,7 @@ Sophia: Oh, yes, scoot over. I've never been nervous about a sleepover before.
 if temp_love = 1 and choice A and sophia_love >= 3 and chris_love <= 1
 Sophia: Try and stop me! But you're really sure?
 if temp_love = 1 and choice A and sophia_love >= 3 and chris_love >= 2
-Sophia: Yes. But you're sure, with everything still tangled?
+Sophia: Yes. You're sure, though, with Chris just down the hall?
 if temp_love = 1 and choice B and sophia_love <= 1
 Sophia: Anytime. Now sleep, or I'm coming back to sing you a lullaby.
 if temp_love = 1 and choice B and sophia_love >= 2
@@ -266,7 +280,11 @@ if temp_love = 0 and choice A and chris_love <= 2
 player: Me too. I don't know what this is yet, only that I don't want you to go.
 if temp_love = 0 and choice A and chris_love >= 3 and sophia_love <= 1
 player: I'm sure. The dark's a lot smaller with you in it.
-if temp_love = 0 and choice A and chris_love >= 3 and sophia_love >= 2
+if temp_love = 0 and choice A and chris_love >= 4 and sophia_love = 2
+player: I'm sure. It was you I hoped would knock.
+if temp_love = 0 and choice A and chris_love = 3 and sophia_love >= 2
+player: Sure about tonight. The rest I'm still working out, and I won't pretend otherwise.
+if temp_love = 0 and choice A and chris_love >= 4 and sophia_love >= 3
 player: Sure about tonight. The rest I'm still working out, and I won't pretend otherwise.
 if temp_love = 0 and choice B and chris_love <= 1
 player: Deal. Our last full day's already started, and I want to be awake for it.
@@ -277,7 +295,7 @@ player: Me neither. Take the good pillow, and we can be nervous together.
 if temp_love = 1 and choice A and sophia_love >= 3 and chris_love <= 1
 player: Really sure. There's nobody I'd rather have here tonight.
 if temp_love = 1 and choice A and sophia_love >= 3 and chris_love >= 2
-player: Sure about tonight. The rest I'm still working out, and I won't lie to you about it.
+player: I'm sure. You're the one I want here, Sophia.
 if temp_love = 1 and choice B and sophia_love <= 1
 player: Please, not the singing! Look, I'm asleep already, snoring even.
 if temp_love = 1 and choice B and sophia_love >= 2

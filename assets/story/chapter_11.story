@@ -5,6 +5,9 @@
 # cannot tell which: the morning looks back at the route (friends, Sophia, Chris, both)
 # in words that hold either way, so a romance reads as one relationship going on.
 # The boy's lines (0 to 2, 4 to 6) are his own words, unquoted, with no narration around them.
+# He does not know where he is: he gives what he felt (his dad's lamp and its hot oil, boards
+# creaking, a crack, dirt falling, the cold), and the player draws the mine from it aloud on
+# the tram (43). That the ground came down is the player's reading, made in the chase.
 chapter 11
 title " Private Land"
 music bgm_beautiful_mystery
@@ -23,10 +26,10 @@ story: Will you help me, please? You're the only one who ever hears me.
 player: I'll help you, I promise. Just tell me where you are.
 
 @4
-story: I'm in the mine. I took Dad's lamp and went farther than I was allowed, and the ground came down.
+story: I had Dad's lamp, and it smelled of hot oil. I went farther than I was allowed, and the boards creaked.
 
 @5
-story: It's too dark to see my hands. I'm trapped, and I've tried and tried, but I can't get out.
+story: Then a crack, and the dirt kept falling on my back. It's so cold, and I'm trapped.
 
 @6
 story: When Dad whistles me home, I always whistle the last note back. I've whistled and whistled, but nobody comes.
@@ -34,7 +37,9 @@ story: When Dad whistles me home, I always whistle the last note back. I've whis
 # Waking. Last night's visitor was Chris wherever chris_love >= sophia_love, Sophia otherwise,
 # and the stay kept that order, so the same test names them here. A visitor still at 1 or less
 # came as a friend and said good night (the marshmallow, "come get me"); at 2 or more they may
-# have stayed or not, so the morning names the knock and what came after it, and no more.
+# have stayed or not, so the morning remembers only the knock and the face at the door.
+# Both at 2 or more: the one ahead was the visitor, and the morning leans to them; a true tie
+# is Chris's knock and a good night, which settled nothing.
 # The scores only run to 4, so the torn cases are written out value by value.
 @7
 music bgm_possible
@@ -46,21 +51,25 @@ story: You wake, heart hammering. Chris's emergency marshmallow still sits on th
 if sophia_love = 1 and chris_love = 0
 story: You wake, heart hammering. You nearly go and get Sophia, like she made you promise.
 if sophia_love >= 2 and chris_love <= 1
-story: You wake, heart hammering. Then last night comes back, Sophia's knock and everything after it.
+story: You wake, heart hammering. Then you remember Sophia's soft knock, and her face in the doorway.
 if sophia_love <= 1 and chris_love >= 2
-story: You wake, heart hammering. Then last night comes back, Chris's knock and everything after it.
-if sophia_love = 2 and chris_love >= 2
+story: You wake, heart hammering. Then you remember Chris's soft knock, and his face in the doorway.
+if sophia_love = 2 and chris_love = 2
 story: You wake, heart hammering. Last night comes back, Chris's knock, and all it didn't settle.
-if sophia_love = 3 and chris_love >= 3
+if sophia_love = 2 and chris_love >= 3
+story: You wake, heart hammering. Then you remember Chris's knock, and how glad you were it was him.
+if sophia_love = 3 and chris_love = 3
 story: You wake, heart hammering. Last night comes back, Chris's knock, and all it didn't settle.
+if sophia_love = 3 and chris_love >= 4
+story: You wake, heart hammering. Then you remember Chris's knock, and how glad you were it was him.
 if sophia_love >= 4 and chris_love >= 4
 story: You wake, heart hammering. Last night comes back, Chris's knock, and all it didn't settle.
 if sophia_love = 3 and chris_love = 2
-story: You wake, heart hammering. Last night comes back, Sophia's knock, and all it didn't settle.
+story: You wake, heart hammering. Then you remember Sophia's knock, and how glad you were it was her.
 if sophia_love >= 4 and chris_love = 2
-story: You wake, heart hammering. Last night comes back, Sophia's knock, and all it didn't settle.
+story: You wake, heart hammering. Then you remember Sophia's knock, and how glad you were it was her.
 if sophia_love >= 4 and chris_love = 3
-story: You wake, heart hammering. Last night comes back, Sophia's knock, and all it didn't settle.
+story: You wake, heart hammering. Then you remember Sophia's knock, and how glad you were it was her.
 
 @8
 story: Last time he was lost. This time he said trapped, and the word won't let go.
@@ -80,14 +89,34 @@ story: Downstairs, Sophia pats the chair beside hers. Chris raises an eyebrow at
 if sophia_love = 0 and chris_love >= 2
 story: Downstairs, Chris looks up from the stove in his flowery apron, and the smile is just for you.
 if sophia_love = 1 and chris_love >= 2
-story: Downstairs, Chris looks up from the stove and smiles. Sophia sees it, and her grin comes a beat late.
-if sophia_love >= 2 and chris_love >= 2
+story: Downstairs, Chris looks up from the stove and smiles. Sophia sees it, and wiggles her eyebrows at you.
+if sophia_love = 2 and chris_love = 2
 story: Downstairs, Chris at the stove and Sophia at the table both look up. Then both look away.
+if sophia_love = 3 and chris_love = 3
+story: Downstairs, Chris at the stove and Sophia at the table both look up. Then both look away.
+if sophia_love >= 4 and chris_love >= 4
+story: Downstairs, Chris at the stove and Sophia at the table both look up. Then both look away.
+if sophia_love = 3 and chris_love = 2
+story: Downstairs, Sophia pats the chair beside hers. At the stove, Chris gives you a small, honest smile.
+if sophia_love >= 4 and chris_love <= 3 and chris_love >= 2
+story: Downstairs, Sophia pats the chair beside hers. At the stove, Chris gives you a small, honest smile.
+if sophia_love = 2 and chris_love >= 3
+story: Downstairs, Chris looks up from the stove, and the smile is for you. Sophia smiles too, over her coffee.
+if sophia_love = 3 and chris_love >= 4
+story: Downstairs, Chris looks up from the stove, and the smile is for you. Sophia smiles too, over her coffee.
 
 @11
 if sophia_love >= 2 and chris_love <= 1
 Sophia: Morning, sleepyhead. I fought Adam for the last of the eggs, and I won them for you.
-if sophia_love >= 2 and chris_love >= 2
+if sophia_love >= 3 and chris_love = 2
+Sophia: Morning, you. I saved you eggs, and the chair next to mine.
+if sophia_love >= 4 and chris_love = 3
+Sophia: Morning, you. I saved you eggs, and the chair next to mine.
+if sophia_love = 2 and chris_love >= 2
+Sophia: Morning, sleepyhead. I saved you eggs, and I'm not asking anything before coffee.
+if sophia_love = 3 and chris_love >= 3
+Sophia: Morning, sleepyhead. I saved you eggs, and I'm not asking anything before coffee.
+if sophia_love >= 4 and chris_love >= 4
 Sophia: Morning, sleepyhead. I saved you eggs, and I'm not asking anything before coffee.
 if sophia_love = 1 and chris_love = 0
 Sophia: Morning, you. You never came and got me, so I'm calling that a good night.
@@ -97,17 +126,25 @@ if sophia_love = 0
 Sophia: Morning, sunshine. There are eggs, and I've only had two plates, so there's loads left.
 
 @12
-player: Morning. Is that Lily under the coats on the couch, or do we call the ski patrol?
+player: Morning. Is that Lily under the blanket, or do we call the ski patrol?
 
 @13
-story: A hand rises out of the coats, gives a feeble thumbs-up and flops back down.
+story: A hand rises out of the blanket, gives a feeble thumbs-up and flops back down.
 
 @14
 if sophia_love = 0 and chris_love >= 2
 Chris: She'll live on water and dry toast. Yours is the plate I kept warm, no burnt edges.
 if sophia_love = 1 and chris_love >= 2
 Chris: She'll live. Yours is the plate I kept warm, and nobody asks anybody anything before noon.
-if sophia_love >= 2 and chris_love >= 2
+if sophia_love >= 3 and chris_love = 2
+Chris: She'll live. I kept your plate warm, same as always, no burnt edges.
+if sophia_love >= 4 and chris_love = 3
+Chris: She'll live. I kept your plate warm, same as always, no burnt edges.
+if sophia_love = 2 and chris_love >= 2
+Chris: She'll live. Yours is the plate I kept warm, no burnt edges, and no questions yet.
+if sophia_love = 3 and chris_love >= 3
+Chris: She'll live. Yours is the plate I kept warm, no burnt edges, and no questions yet.
+if sophia_love >= 4 and chris_love >= 4
 Chris: She'll live. Yours is the plate I kept warm, no burnt edges, and no questions yet.
 if chris_love <= 1
 Chris: She'll live. I'm on water and dry toast duty, and nobody says "Powder Keg" before noon.
@@ -119,16 +156,16 @@ player: No slopes for me today, though. I can hear my knees from here.
 story: Sophia slides you her last piece of toast without a word. That scares you more than the dream.
 
 @17
-Adam: Then we take the tram. Glass box, heaters, and a café at the top that does waffles.
+Adam: Then it's the tram. A heated glass box, and waffles at the top.
 
 @18
-Anna: Coffee at the lodge first. Whatever that machine makes, it isn't coffee.
+Anna: Lodge coffee first. Whatever that machine makes, it isn't coffee.
 
 @19
 Lily: Fine, but nobody says "tonight." The lamp lady said it like the ghost had a reservation.
 
 @20
-story: Half an hour later you trudge down between the red posts, Lily in sunglasses under a gray sky.
+story: Down the red posts, Lily in sunglasses under a gray sky.
 
 # A player who flirted with Anna gets her dry, private thread here.
 @21
@@ -155,8 +192,24 @@ player: A spiced tea, please. Something that tastes like sitting by a fire at ho
 # Every tap in the diner does a job: a joke, a character, or the comment that turns it cold.
 # The drink is the order, Sophia reading what it says about the player, and the cup on the tram.
 @24
-if choice A
+if choice A and sophia_love = 1 and chris_love = 0
 Sophia: Extra cream, your finals-week order. I know how you slept, so I'm getting cinnamon rolls.
+if choice A and sophia_love = 2 and chris_love <= 1
+Sophia: Extra cream, your finals-week order. I know how you slept, so I'm getting cinnamon rolls.
+if choice A and sophia_love = 3 and chris_love <= 2
+Sophia: Extra cream, your finals-week order. I know how you slept, so I'm getting cinnamon rolls.
+if choice A and sophia_love >= 4 and chris_love <= 3
+Sophia: Extra cream, your finals-week order. I know how you slept, so I'm getting cinnamon rolls.
+if choice A and sophia_love = 0
+Sophia: Extra cream, your finals-week order, so bad dreams again. I'm getting cinnamon rolls.
+if choice A and sophia_love = 1 and chris_love >= 1
+Sophia: Extra cream, your finals-week order, so bad dreams again. I'm getting cinnamon rolls.
+if choice A and sophia_love = 2 and chris_love >= 2
+Sophia: Extra cream, your finals-week order, so bad dreams again. I'm getting cinnamon rolls.
+if choice A and sophia_love = 3 and chris_love >= 3
+Sophia: Extra cream, your finals-week order, so bad dreams again. I'm getting cinnamon rolls.
+if choice A and sophia_love >= 4 and chris_love >= 4
+Sophia: Extra cream, your finals-week order, so bad dreams again. I'm getting cinnamon rolls.
 if choice B
 Sophia: Bubble tea in a ski lodge means you're still you. Cinnamon roll for the table, then.
 if choice C
@@ -220,13 +273,13 @@ player: Sort of. The boy from the legend was in my dream again, talking like som
 Lily: AGAIN? Wait, there was a first time?
 
 @41
-Sophia: Tell them all of it, the floor too. I knelt there with you, and I still get chills.
+Sophia: Tell them all of it, the floor too. I heard nothing, and I still get chills.
 
 @42
 player: Yesterday he was lost, looking for his mom and dad. Then I heard him awake, under the cabin.
 
 @43
-player: Last night he told me where he is. In the mine, trapped.
+player: Last night he said trapped. Creaking boards, falling dirt, lamp oil: he's somewhere in that mine.
 
 @44
 player: And when his dad whistles him home, he always whistles the last note back.
@@ -273,7 +326,7 @@ player: Sorry, we didn't see you there. Do you work for the resort?
 withers: The name's Withers. Get back from that rope, all of you.
 
 @57
-story: His eyes pass over the others and stop on you, and stay, as if he already knows your face.
+story: A scar runs through one of his eyebrows. His eyes pass the others and stop on you, as if he knows your face.
 
 @58
 Anna: Our friend fell down that hole yesterday. If it's yours, maybe start with an apology.

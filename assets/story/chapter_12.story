@@ -32,7 +32,7 @@ Anna: An old man with a rope and a sign ran us off the mountain. Apparently he o
 Lily: Did anybody check he had a shadow? That's how you tell, I read it somewhere!
 
 @7
-Chris: He had a shadow, Lily. If a hole on my land swallowed a tourist, I'd rope it off too.
+Chris: He had a shadow, Lily. PRIVATE LAND is a lawyer's sign: a tourist fell in his hole, and he's scared we'll sue.
 
 # The first reading: a landowner hiding something.
 @8
@@ -81,7 +81,7 @@ Chris: The paragraph names nobody, and the rest is paywalled. Dated the thirteen
 # Her alibi, from what the six saw: they left the man kneeling at the rope, and twenty minutes
 # later, coming in at noon, they passed her at this desk filling her lamp.
 @21
-story: At the front desk, the old woman polishes the brass lamp she was filling as you came in at noon.
+story: At the front desk, the old woman polishes the brass lamp she filled at noon. It smells of lamp oil.
 
 @22
 groundskeeper: I could hear your friend from here... You found the old newspaper, then.
@@ -113,11 +113,13 @@ if choice B
 player: Why isn't that mine shaft closed off? Anybody could fall in, and trust me, I checked.
 
 # She has written to the owner every autumn for six years: never an answer, never his face.
+# Each question earns its own clue: A the company's name and its lawyer, and a reason for the
+# man at the rope that points nowhere near the boy; B when the boards went up, and the gap.
 @30
 if choice A
-groundskeeper: I know no Withers. The land went to a company in the city, and I write to them every autumn.
+groundskeeper: I know no Withers. The land went to Ridgeline Holdings, in care of a lawyer in the city.
 if choice B
-groundskeeper: It should be sealed in concrete. Boards were cheaper when the mine shut... and boards rot.
+groundskeeper: It should be sealed in concrete; it kills people. Boards were cheaper when it shut... and boards rot.
 
 @31
 if choice A
@@ -127,22 +129,23 @@ player: Concrete would keep people out for good. So why hasn't anybody poured it
 
 @32
 if choice A
-groundskeeper: Up there himself, after six years of letters and no answer? I'd dearly like to see his face.
+groundskeeper: The owner, up there himself? Minding his liability, I expect, and I'd dearly like to meet him.
 if choice B
-groundskeeper: The owners never answer my letters, six autumns now. It's closed for a reason, and it kills.
+groundskeeper: Nobody answers my letters. Those boards went up the autumn it shut, and by the boy's winter there was a gap.
 
 # Shared by both answers from here on.
 @33
 player: Last night you said nobody's been down there in years. Do you still think so?
 
 # The anniversary whistle she has always heard; the supper-time call of the evenings around it
-# is newer, and she has not let herself think about it. She believes the father is dead: word
-# came up the valley years ago (it was the mother who died), so "Nobody living" is honest.
+# is newer, and she has not let herself think about it. She says nothing of the father, alive
+# or dead: the man at the rope must not be guessable from her. "Nobody living" is what she
+# believes of the mine.
 @34
-groundskeeper: Nobody living. His father's long dead, they say, and still the whistle comes on the boy's night.
+groundskeeper: Nobody living. And still, every year, the whistle comes on the boy's night.
 
 @35
-player: We heard it our first evening, just before supper. Two nights early.
+player: We've heard it three times. Our first evening, yesterday at ten to six, and last night at two.
 
 @36
 story: Martha turns the wick down. "These last winters it comes at supper too, and I tell myself it's the wind."
@@ -154,7 +157,7 @@ Sophia: There you are, I ate a whole pretzel waiting! What did the lady at the d
 player: Her name's Martha. Twenty minutes after we left him at the rope, she was here filling her lamp.
 
 @39
-Sophia: So she wasn't up there with him. But somebody lights those lanterns, and tonight I'll see who.
+Sophia: So she wasn't at the rope. But she fills lamps, she's out tonight, and I want to see where she goes.
 
 @40
 player: In my dream the boy said nobody comes. So I'm in, and you're not going up there alone.

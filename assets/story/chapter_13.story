@@ -1,11 +1,12 @@
 # Chapter 13: the afternoon of 3 January to late at night, the last full day. A group selfie at the
 # lodge diner, where the secret shows; the tram up, where the player traces tonight's climb and
-# alone sees the old man still at the rope; one last run, where the friend beside the player
-# brushes against the night ahead; dinner; the last evening by the fire, where Chris misses the
-# woodshed rope and Sophia lies their way past it; packing, where the player works out who
-# lights the lanterns; the player and Sophia slip out, leave the red posts to get past Martha's
-# lamp, and climb under a full moon. The others never learn of the plan, though Anna half
-# guesses it.
+# alone sees the old man still at the rope; one last run at sunset, where the friend beside the
+# player brushes against the night ahead; straight back, a thermos on the way, and the call at
+# ten to six at the cabin door; Chris's chili and the last evening by the fire, where Chris
+# misses the woodshed rope and Sophia lies their way past it; packing, where the player reasons
+# about who lights the lanterns and Sophia still suspects Martha; the two slip out, leave the
+# red posts to get past Martha's lamp going up the mountain, and climb under a full moon. The
+# others never learn of the plan, though Anna half guesses it.
 chapter 13
 title "  Under a Full Moon"
 music bgm_possible
@@ -29,7 +30,7 @@ Lily: Who approved our last full day? I want to speak to a MANAGER.
 Anna: Nice picture. You two look like you just robbed the diner.
 
 @5
-Sophia: Only of fries! Now one last run, a huge dinner, the fire, and today is perfect.
+Sophia: Only of fries! One last run, a huge dinner by the fire, and today is perfect.
 
 @6
 Chris: One run, before the snow ices up at dusk. I'll rent a board, since mine retired with honors.
@@ -52,22 +53,36 @@ story: Squeezed between Chris and Sophia, you count the poles. Sophia's lips mov
 story: By the rock a dark figure still stands at the rope, head bowed over the hole, as if listening.
 
 # The lead holds the player's hand (Chris on a tie). A lead at 1 is a friend, so the hand is
-# a friend's; at 2 or more it is romance. The other lead sees it: a joke where their score is
-# 1 (a look held a beat, true after a kiss or only a dance; on a tie, all three scared
-# together), a hurt look only where both are 2 or more.
+# a friend's: one squeeze, let go, nothing that lingers. At 2 or more it is romance. The other
+# sees it: a joke where their score is 1, a graceful look away where both are 2 or more and
+# the other leads, and on a true tie a hand each, because the player is still torn. (Chris
+# leads only where his score is at least Sophia's, so the last two versions never play; the
+# checker asks for every case.)
 @11
 if temp_love = 0 and chris_love <= 1 and sophia_love <= 0
-story: When the cable creaks over a tower, Chris squeezes your hand, and doesn't let go right away.
+story: When the cable creaks over a tower, Chris squeezes your hand once. "Just the tower," he says.
 if temp_love = 0 and chris_love <= 1 and sophia_love >= 1
 story: When the cable creaks, Chris squeezes your hand and Sophia grabs the other. Nobody admits to being scared.
 if temp_love = 0 and chris_love >= 2 and sophia_love <= 0
 story: Chris finds your hand on the bench and keeps it. When you look up, he's already smiling.
 if temp_love = 0 and chris_love >= 2 and sophia_love = 1
-story: Chris takes your hand and keeps it. Sophia sees, and looks at you a beat before she smiles.
-if temp_love = 0 and chris_love >= 2 and sophia_love >= 2
-story: Chris takes your hand and keeps it. On your other side, Sophia sees and looks hard at the snow.
+story: Chris takes your hand and keeps it. Sophia sees, and elbows you, delighted.
+if temp_love = 0 and chris_love >= 3 and sophia_love = 2
+story: Chris takes your hand and keeps it. Sophia sees, smiles at the snow, and lets it be.
+if temp_love = 0 and chris_love >= 4 and sophia_love = 3
+story: Chris takes your hand and keeps it. Sophia sees, smiles at the snow, and lets it be.
+if temp_love = 0 and chris_love = 2 and sophia_love = 2
+story: Chris takes one of your hands, Sophia the other. Nobody lets go, and nobody looks at anybody.
+if temp_love = 0 and chris_love = 3 and sophia_love = 3
+story: Chris takes one of your hands, Sophia the other. Nobody lets go, and nobody looks at anybody.
+if temp_love = 0 and chris_love >= 4 and sophia_love >= 4
+story: Chris takes one of your hands, Sophia the other. Nobody lets go, and nobody looks at anybody.
+if temp_love = 0 and chris_love = 2 and sophia_love >= 3
+story: Chris takes one of your hands, Sophia the other. Nobody lets go, and nobody looks at anybody.
+if temp_love = 0 and chris_love = 3 and sophia_love >= 4
+story: Chris takes one of your hands, Sophia the other. Nobody lets go, and nobody looks at anybody.
 if temp_love = 1 and sophia_love <= 1
-story: When the cable creaks, Sophia grabs your hand, like at scary movies. She holds on after it stops.
+story: When the cable creaks, Sophia grabs your hand, like at scary movies, then lets go, laughing at herself.
 if temp_love = 1 and sophia_love >= 2 and chris_love <= 0
 story: Sophia finds your hand on the bench and holds on tight. When you look up, she's smiling at you.
 if temp_love = 1 and sophia_love >= 2 and chris_love = 1
@@ -127,36 +142,41 @@ story: Anna follows your eyes and goes still. By the big rock halfway down the b
 if choice C
 story: Sophia's grin drops, and she points a pole. By the big rock halfway down the blue run, a light burns.
 
+# Straight back from the last run: the diner is only passed through, for the thermos, and
+# the huge dinner is Chris's chili at the cabin, after the call. Sunset, the run, the posts:
+# the cabin door at ten to six.
 @19
 backdrop 15
-Sophia: Double cheeseburger, please! Oh, and a big thermos of cocoa to go, for... cabin reasons.
+Sophia: Just a thermos of cocoa to go, please, the biggest you have. It's for... cabin reasons.
 
 @20
-Chris: Cocoa's smart. It'll be the coldest night yet, so it's the fire, and nobody goes anywhere.
+Chris: Good call. Chili at the cabin, then the fire, and on the coldest night yet nobody goes out.
 
+# The call at ten to six, and this time somebody hears it with the player: the friend of the
+# last run, who still stands beside them. The hour is the player's own to notice: the clock in
+# the first dream stopped at it.
 @21
 backdrop 11
 if choice A
-story: Back at the cabin at ten to six, the call comes faintly down the mountain. Chris goes out for wood.
+story: At the cabin door the call drifts down, and Lily grabs your sleeve. Ten to six, like your dream's clock.
 if choice B
-story: Back at the cabin, legs dead, the call comes faintly at ten to six. Chris goes out for wood.
+story: At the cabin door the call drifts down. Anna checks her watch: ten to six, like your dream's clock.
 if choice C
-story: Back at the cabin, legs shaking from the black run, the call comes at ten to six. Chris goes for wood.
+story: At the cabin door the call drifts down, and Sophia stops on the step. Ten to six, like your dream's clock.
 
 # The near miss: the rope the two took for tonight is already missed.
 @22
-Chris: The rope's gone from the woodshed. I wanted it to tie my old board onto the roof tomorrow.
+Chris: I went for wood, and the rope's gone from the woodshed. I wanted it to tie my board on the roof.
 
 @23
 Anna: Sophia just went quiet. Sophia never goes quiet.
 
 @24
-Adam: Obviously the ghost took it. Change the subject before he comes back for the marshmallows.
+Adam: First a whistle, now a missing rope. Obviously the ghost took it, so change the subject.
 
 @25
 Lily: Yes, please change it! No ghosts, no ropes, no holes, just the six of us and a fire.
 
-# The lie is Sophia's; the player only lets it stand. Anna's "sock line" later quotes it.
 @26
 story: Then Sophia finds her voice. She strung it up in your room, she says, to dry her socks.
 
@@ -184,12 +204,15 @@ Anna: I like you more than I let on. So dry those socks carefully, okay?
 @32
 Chris: Pancakes at eight, checkout at ten. It ices up overnight, so don't stay up late, you two.
 
-# On Chris's route the player keeps him out of it on purpose, and the note left unwritten
-# three frames on is his.
+# Where Chris leads (his route, or ahead of Sophia, or a true tie) the player keeps him out of it
+# on purpose, and the note left unwritten three frames on is his. Where Sophia leads, he is a
+# friend left asleep like the others.
 @33
 if chris_love <= 1
 story: Doors click shut upstairs. Outside, the full moon clears the ridge without a breath of wind.
-if chris_love >= 2
+if chris_love >= 2 and temp_love = 1
+story: Doors click shut upstairs. Outside, the full moon clears the ridge without a breath of wind.
+if chris_love >= 2 and temp_love = 0
 story: Doors click shut, and the full moon clears the ridge. If Chris knew, he'd stop you, so he can't know.
 
 @34
@@ -203,12 +226,14 @@ story: On the quilt lie the woodshed rope, two kitchen headlamps, Sophia's therm
 @36
 if chris_love <= 1
 story: You leave the others no note, not one word, and you hate it.
-if chris_love >= 2
+if chris_love >= 2 and temp_love = 1
+story: You leave the others no note, not one word, and you hate it.
+if chris_love >= 2 and temp_love = 0
 story: You don't leave the others a note, not even Chris, and that's the part you hate most.
 
 # Sophia still backs the lamp lady: her alibi only proved she wasn't the man at the rope.
 @37
-Sophia: Three sweaters, two hats, ready. I half wish it were Martha, since a lamp I could handle.
+Sophia: Three sweaters, two hats. My money's still on Martha: a key, a lamp, out every night.
 
 # The player's own reasoning answers her: the lamps of the crew photograph, and who worked
 # the mine. The father is not named, nor guessed at.
@@ -218,9 +243,10 @@ player: Her lamp has a glass chimney. The ones down there hang in cages, like in
 @39
 player: And she came after the mine shut. Whoever lights them worked down there once.
 
-# She gives way, and sees what it means for tonight.
+# She half gives way, and keeps her doubt: the player's reasoning is good, not proof. Martha
+# stays a suspect until a lamp in the mine shows who carries it.
 @40
-Sophia: Fine, not Martha. So whoever it is knows every tunnel down there, and we don't.
+Sophia: Unless she owns two lamps. Either way, whoever it is knows those tunnels, and we don't.
 
 @41
 backdrop 10
@@ -229,13 +255,14 @@ Sophia: Anna's window is still lit, so not a word. Step where I step.
 @42
 player: Sophia, wait. There's a lamp down the path, coming up between the posts.
 
+# She walks the posts up toward the ridge, the way the whistle came from: the suspicion lives.
 @43
-Sophia: That's Martha, walking her posts like she told you she would. So tonight we don't keep to them.
+Sophia: Martha, right on time, and heading up the mountain. So tonight we don't keep to the posts.
 
 # The red posts are left for the first time: the guardian of the path passes them by.
 @44
 backdrop 9
-story: At the third red post you step off the path, your first time. You crouch as her lamp goes by.
+story: At the third red post you step off the path and crouch. Her lamp goes by, on up toward the ridge.
 
 @45
 backdrop 3

@@ -24,43 +24,99 @@ player: Whisper, remember? Martha's walking the posts tonight, and sound carries
 @3
 Sophia: Sorry, sorry, whispering! The thermos is half full, if you round up a lot.
 
-# On Chris's route the player says what they feel for him, here, on the way to the hole.
+# The lean follows the lead. Where Chris leads (his route, or ahead of Sophia) the player
+# promises to tell him in person: paid at the door in chapter 16. Where Sophia leads, the
+# player has something to say to her, and she puts it off ("Feelings later", paid in the car
+# park in chapter 16). On a true tie, the player owes both of them words they don't have yet.
 @4
-if chris_love <= 1
+if sophia_love <= 1 and chris_love <= 1
 player: Whatever's left, I'll take it. Be honest, though, are we completely crazy?
-if chris_love >= 2
+if sophia_love >= 2 and chris_love <= 1
+player: Whatever's left, I'll take it. And if this goes wrong, there's something I need to tell you first.
+if sophia_love <= 1 and chris_love >= 2
 player: If this goes wrong, tell Chris how I feel about him. No, wait, I'd rather tell him myself.
+if sophia_love >= 3 and chris_love = 2
+player: Whatever's left, I'll take it. And if this goes wrong, there's something I need to tell you first.
+if sophia_love >= 4 and chris_love = 3
+player: Whatever's left, I'll take it. And if this goes wrong, there's something I need to tell you first.
+if sophia_love = 2 and chris_love >= 3
+player: If this goes wrong, tell Chris how I feel about him. No, wait, I'd rather tell him myself.
+if sophia_love = 3 and chris_love >= 4
+player: If this goes wrong, tell Chris how I feel about him. No, wait, I'd rather tell him myself.
+if sophia_love = 2 and chris_love = 2
+player: If this goes wrong, tell Chris... no. I owe you both the words myself, once I have them.
+if sophia_love = 3 and chris_love = 3
+player: If this goes wrong, tell Chris... no. I owe you both the words myself, once I have them.
+if sophia_love >= 4 and chris_love >= 4
+player: If this goes wrong, tell Chris... no. I owe you both the words myself, once I have them.
 
-# Sophia's one spoken scene of feeling is 5 to 7 where her score is 2 or more. On Chris's
-# route she answers for him, as his friend's best friend.
+# Where Sophia leads, 5 to 7 are her scene of feeling, put off till after the hole. Where Chris
+# leads she answers for him, as the best friend; ahead of her own score, gracefully.
 @5
 if sophia_love <= 1 and chris_love <= 1
 Sophia: Totally. But a little boy asked you for help, and you're not doing crazy alone.
 if sophia_love >= 2 and chris_love <= 1
-Sophia: Totally. I'd follow you down any hole on earth, babe, which says something about me.
+Sophia: Then don't let it go wrong. I'd follow you down any hole on earth, babe, which says something.
 if sophia_love <= 1 and chris_love >= 2
 Sophia: Then come back up and tell him. I want a front-row seat when he goes pink.
-if sophia_love >= 2 and chris_love >= 2
+if sophia_love >= 3 and chris_love = 2
+Sophia: Then don't let it go wrong. I'd follow you down any hole on earth, which says something.
+if sophia_love >= 4 and chris_love = 3
+Sophia: Then don't let it go wrong. I'd follow you down any hole on earth, which says something.
+if sophia_love = 2 and chris_love >= 3
+Sophia: Then come back up and tell him yourself. I'll hold the rope for you either way.
+if sophia_love = 3 and chris_love >= 4
+Sophia: Then come back up and tell him yourself. I'll hold the rope for you either way.
+if sophia_love = 2 and chris_love = 2
+Sophia: Then you'll tell him. And I'll still be here after, for whatever you say to me.
+if sophia_love = 3 and chris_love = 3
+Sophia: Then you'll tell him. And I'll still be here after, for whatever you say to me.
+if sophia_love >= 4 and chris_love >= 4
 Sophia: Then you'll tell him. And I'll still be here after, for whatever you say to me.
 
-# Pat or kiss. A single point may be a kiss or flirt long ago or only a dance, so its kiss
-# is on the cheek and says nothing either way: it only lasts. Two or more is the real one.
+# Pat or kiss. A single point is friendship: the friends' cheek kiss for luck, plain, nothing
+# lingering. Two or more is the real one, except where Chris leads: then a cheek kiss that
+# lets go.
 @6
 if sophia_love <= 0
 story: She pats you on the back, twice, like a coach sending you in, and marches on ahead.
-if sophia_love = 1 and chris_love <= 1
-story: She kisses your cheek for luck, and it lasts a beat longer than luck needs.
-if sophia_love = 1 and chris_love >= 2
-story: She kisses your cheek for luck, and holds on a moment. Then she nudges you on ahead.
+if sophia_love = 1
+story: She kisses your cheek for luck, quick and loud, and marches on ahead.
 if sophia_love >= 2 and chris_love <= 1
 story: She takes your hand and kisses you, quick and warm, her nose cold against your cheek.
-if sophia_love >= 2 and chris_love >= 2
+if sophia_love >= 3 and chris_love = 2
+story: She takes your hand and kisses you, quick and warm, her nose cold against your cheek.
+if sophia_love >= 4 and chris_love = 3
+story: She takes your hand and kisses you, quick and warm, her nose cold against your cheek.
+if sophia_love = 2 and chris_love >= 3
+story: She kisses your cheek for luck. "He's lucky," she whispers, and marches on ahead.
+if sophia_love = 3 and chris_love >= 4
+story: She kisses your cheek for luck. "He's lucky," she whispers, and marches on ahead.
+if sophia_love = 2 and chris_love = 2
+story: She kisses you, quick and warm. "Still tangled, I know," she whispers, and marches on.
+if sophia_love = 3 and chris_love = 3
+story: She kisses you, quick and warm. "Still tangled, I know," she whispers, and marches on.
+if sophia_love >= 4 and chris_love >= 4
 story: She kisses you, quick and warm. "Still tangled, I know," she whispers, and marches on.
 
 @7
 if sophia_love <= 1
 Sophia: There's the rock, and the old man's rope, sign and all. No old man, though.
-if sophia_love >= 2
+if sophia_love >= 2 and chris_love <= 1
+Sophia: Feelings later, hole now. There's the old man's rope, and no old man.
+if sophia_love >= 3 and chris_love = 2
+Sophia: Feelings later, hole now. There's the old man's rope, and no old man.
+if sophia_love >= 4 and chris_love = 3
+Sophia: Feelings later, hole now. There's the old man's rope, and no old man.
+if sophia_love = 2 and chris_love >= 3
+Sophia: There's the rock, and the old man's rope, sign and all. No old man, though.
+if sophia_love = 3 and chris_love >= 4
+Sophia: There's the rock, and the old man's rope, sign and all. No old man, though.
+if sophia_love = 2 and chris_love = 2
+Sophia: Feelings later, hole now. There's the old man's rope, and no old man.
+if sophia_love = 3 and chris_love = 3
+Sophia: Feelings later, hole now. There's the old man's rope, and no old man.
+if sophia_love >= 4 and chris_love >= 4
 Sophia: Feelings later, hole now. There's the old man's rope, and no old man.
 
 # The whistle comes from below this time, not down off the mountain. Let the silence work.
@@ -80,8 +136,9 @@ story: Nothing. The pines stand still, and cold air breathes up out of the hole 
 @12
 story: You count twenty heartbeats, waiting for the rest of that third note. It never comes.
 
+# Martha went up the mountain with her lamp an hour ago: she stays a suspect.
 @13
-Sophia: That wasn't the wind, and ghosts don't whistle from a basement. Somebody's down there.
+Sophia: That wasn't the wind. Somebody's down there, and Martha's out on this mountain with her lamp.
 
 @14
 player: The boy said he whistles and whistles, and nobody ever comes. Tonight, somebody's coming.
@@ -166,34 +223,36 @@ story: A shovel leans by earth sifted fine as flour, near a folding stool and a 
 @30
 story: On a beam hangs a January calendar page. The third is circled so hard the pencil tore through.
 
-# Sophia reads it the dark way first; the sifted earth answers her.
+# Sophia reads it the dark way first; the sifted earth answers her. Nobody knows yet whose
+# stool it is: the man at the rope, or the lady with the lamp.
 @31
-Sophia: Night after night, with a shovel. Whatever he's hiding down here, he buries it.
+Sophia: Night after night, with a shovel. Whoever it is, they're burying something down here.
 
 @32
 story: The stool's canvas is worn pale. When Sophia touches the thermos, it's still warm.
 
 @33
-player: You don't sift dirt like flour to bury something. He's looking for someone.
+player: You don't sift dirt like flour to bury something. They're looking for someone.
 
-# Whoever is at the back sees his lamp first.
+# Whoever is at the back sees the lamp first, and thinks of Martha. His voice, then his cage
+# of a lamp, end it: a miner's lamp, not her glass chimney.
 @34
 if choice A
-story: A lamp swings out of a side tunnel behind you. You pull Sophia down behind the old timbers.
+story: A lamp swings out of a side tunnel behind you. Martha's, you think, and pull Sophia down.
 if choice B
-story: Sophia yanks you down behind the old timbers. A lamp has swung out of a tunnel behind her.
+story: Sophia yanks you down behind the old timbers. Behind her, a lamp: Martha's, you think.
 
 @35
 withers: Stand still, whoever you are. I can hear you breathing.
 
 @36
-Sophia: He came out behind us. He's between us and the rope.
+Sophia: That's not Martha. It's the man from the hole, and he's between us and the rope.
 
 @37
 Sophia: Next step he takes, we run.
 
 @38
-story: He takes the step. His lamp swings into your faces, and a knotted hand reaches for you.
+story: He takes the step. His lamp swings into your faces, caged like the rest, and a knotted hand reaches for you.
 
 @39
 if choice A
@@ -201,44 +260,46 @@ story: Sophia bolts first, on along the rails into the dark, and you pound after
 if choice B
 story: You run, away from him and the rope, deeper along the rails. Sophia is right at your shoulder.
 
-# The one place he forbids is the one floor he never dug: the player sees it and says it, and
-# runs there to look. Both mouths of the fork cross that same bare floor.
+# The clue is his shout: the one way he forbids. His lamp shows what that way is, the one
+# floor he never dug. Then the player's feet add the dream's planks and falling earth, and the
+# player puts them together at the fork. Both mouths of the fork cross that same bare floor.
 @40
 withers: Stop! Not that way!
 
 @41
-story: His lamp throws your shadows ahead, past the last pick marks, onto bare dirt nobody ever dug.
+story: His lamp throws your shadows past the last pick marks. The one way he forbids is the one floor he never dug.
 
+# Each reply shouts its own caption's words.
 @42 choice
-story: The tunnel forks over that bare floor, and his lamp is gaining. What do you shout?
+story: Under the dirt, planks ring hollow, like in your dream before the earth fell. What do you shout?
 option A: He never dug here! Right, Sophia, with me!
 option B: It's where the ground came down! Split up, look!
 
 @43 reply
 if choice A
-story: "It's where the ground came down!" You swerve right with Sophia, his light only yards behind.
+story: "He never dug here!" You swerve right with Sophia, onto the bare floor, his light yards behind.
 if choice B
-story: Shouting that he never dug here, you peel off left as Sophia darts right. Torn, the lamp follows you.
+story: "It's where the ground came down!" You peel off left, Sophia right, and the lamp follows you.
 
 # Told two ways: how the two of them end up in the same hole. Either way it is a floor of
 # old planks under the dirt, giving way over a working below, with its broken timbers left
-# in the walls: chapter 15 works out from this how the boy fell. Split up, Sophia comes back
-# for the player past the old man, and the rim gives under her as she pulls.
+# in the walls: chapter 15 works out from this how the boy fell. Split up, Sophia runs back
+# round the corner for the player, and the rim gives under her. The fall in short lines.
 @44
 if choice A
-story: Under the dirt, the floor is old planks. They crack like branches and give way under you both.
+story: The planks crack like branches. Then there's no floor at all.
 if choice B
-story: Running blind, you feel the floor go hollow. Old planks snap, and your ankle folds as you land.
+story: Old planks snap under you. You drop, and land hard.
 
 @45
 if choice A
-story: You land in the old working below, timbers jutting from its walls. One ankle folds under you.
+story: You land in a pit, old timbers in its walls. One ankle folds under you.
 if choice B
-story: Sophia races back past his lamp for you. She grabs your hand, and the rim gives under her too.
+story: Your ankle folds. Sophia pounds back around the corner, and the rim gives under her too.
 
 # Shared by both paths: both of them in the hole, and the old man above. End on him.
 @46
-story: Lamplight spills over the snapped planks. Above you the old man stands, saying nothing.
+story: Lamplight spills over the broken planks. The old man stands above you, saying nothing.
 
 @47 close
 

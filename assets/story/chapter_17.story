@@ -8,7 +8,9 @@
 # 31 and 32 are chapter 15's frames 33, 34, 36 and 37: change them in both or neither.
 # Frightening, never gory: earth falling, the light going away. Then the boy's own voice breaks
 # in and tells the dream it is wrong, the way he told it in the second dream: the ground came
-# down. The canon stands; the player wakes to a world that agrees with chapter 16.
+# down. The canon stands; the player wakes to a world that agrees with chapter 16, and the
+# last word is his: he's home. The dream knows only what the player knows (no years for his
+# mother), and its lines go short where the fear is.
 chapter 17
 title "   The Other Story"
 music bgm_beautiful_mystery
@@ -71,11 +73,12 @@ Sophia: Mr. Withers... what did you do to him?
 # The dream's lie: the real boy slipped in through a gap in rotten boards and fell under a
 # floor, far from the main shaft.
 @16
-withers: I walked him up to the old shaft and shut him in behind the boards. Then I snapped the padlock.
+withers: I walked him to the old shaft and shut him in behind the boards. Then I snapped the padlock.
 
-# The player doesn't argue with the lie: the dream shows it wrong, a lock with no boards.
+# The player doesn't argue with the lie: the dream makes the sound, and gives itself away,
+# a padlock clicking where there is no door.
 @17
-player: I hear it snap shut, somewhere behind me. You locked a boy in the dark over a lamp?
+player: A padlock clicks shut behind me, and there's no door down here. You locked your own boy in?
 
 @18
 withers: One night, to teach him. I meant to come back for him in the morning.
@@ -96,7 +99,7 @@ withers: I was telling him I'm still up here. In forty-one years, only you ever 
 Sophia: Oh, no. {name}, his son is still down here.
 
 @23
-withers: He is. Ellen kept his things thirty-four years, and I never once told her.
+withers: He is. His mother kept his room ready, and I never once told her where he was.
 
 @24
 withers: The mountain keeps what I give it. Nobody will know, after tonight.
@@ -107,27 +110,24 @@ player: He kept asking me to find his mom and dad. He was asking me to find you.
 # The clock from the first dream, stopped at ten to six, the hour of the supper call, turns up
 # where no clock can be.
 @26
-story: He doesn't answer. Half buried in the dirt lies the clock from your old room, stopped at ten to six.
+story: He doesn't answer. In the dirt lies the clock from your old room, stopped at ten to six.
 
 @27
-story: His first shovelful of earth patters over your legs. You scrabble at the pit wall for any hold at all.
+story: His first shovelful patters over your legs. You claw at the pit wall.
 
 # Repeated from chapter 15 (its frames 33 and 34).
 @28
-story: You pull at the earth by the old timbers, and a tuft of red wool comes away in your fingers.
+story: You pull at the earth by the old timbers. A tuft of red wool comes away in your fingers.
 
 @29
 player: Red wool. Sophia, it's red wool.
 
 @30
-if sophia_love <= 1
 Sophia: Leave it! Just climb, please, keep climbing!
-if sophia_love >= 2
-Sophia: Leave it, babe! Just climb, please, keep climbing!
 
 # Repeated from chapter 15 (its frames 36 and 37).
 @31
-story: More earth falls away in the lamplight. Behind the wool, small and pale, is a child's skull.
+story: More earth falls away. Behind the wool, small and pale, is a child's skull.
 
 @32
 player: It's him. It's Danny.
@@ -147,17 +147,30 @@ player: Danny? Then none of this is true, only what I was afraid of down there.
 withers: The shovel's down now, for good. Give me your hands, and up you come.
 
 # The waking world agrees with chapter 16: the news is a week old, and the route's good night
-# is on the phone beside it.
+# is on the phone beside it, the one ahead first. It ends on Danny's farewell, not on the fear:
+# he's home.
 @37
 backdrop 0
 if sophia_love <= 1 and chris_love <= 1
-story: You wake at home, cold with sweat. On your phone glows last week's headline: MISSING BOY FOUND.
+story: You wake at home, the dark only your room. Last week's headline glows, MISSING BOY FOUND: he's home.
 if sophia_love >= 2 and chris_love <= 1
-story: You wake at home, cold with sweat. Under last week's headline, Sophia's good-night text: "He's home."
+story: You wake at home. Under last week's headline, Sophia's good-night text: "He's home, and so are you."
 if sophia_love <= 1 and chris_love >= 2
-story: You wake at home, cold with sweat. Under last week's headline, Chris's good-night text: "Sleep well."
-if sophia_love >= 2 and chris_love >= 2
-story: You wake at home, cold with sweat. Under last week's headline wait two good-night texts.
+story: You wake at home. Under last week's headline, Chris's good-night text: "Sleep well, he's home."
+if sophia_love >= 3 and chris_love = 2
+story: You wake at home to last week's headline and Sophia's text, "He's home." Chris's says "Sleep well."
+if sophia_love >= 4 and chris_love = 3
+story: You wake at home to last week's headline and Sophia's text, "He's home." Chris's says "Sleep well."
+if sophia_love = 2 and chris_love >= 3
+story: You wake at home to last week's headline and Chris's text, "Sleep well." Sophia's says "He's home."
+if sophia_love = 3 and chris_love >= 4
+story: You wake at home to last week's headline and Chris's text, "Sleep well." Sophia's says "He's home."
+if sophia_love = 2 and chris_love = 2
+story: You wake at home. Under last week's headline wait two good-night texts, and both say he's home.
+if sophia_love = 3 and chris_love = 3
+story: You wake at home. Under last week's headline wait two good-night texts, and both say he's home.
+if sophia_love >= 4 and chris_love >= 4
+story: You wake at home. Under last week's headline wait two good-night texts, and both say he's home.
 
 # The call once more, here at home: the same finished call that closed chapter 15.
 @38 close
