@@ -67,12 +67,22 @@ foreach(track ${tracks})
   list(APPEND ogg_files audio/${name}.ogg)
   list(APPEND m4a_files audio/${name}.m4a)
 endforeach()
-# 32 for the tab: the browser fetches a page's icon while the code is still arriving.
-foreach(size 32 180 192 512)
+foreach(size 180 192 512)
   make_from(${assets}/pictures/spr_backdrop_4.webp ${SITE}/icons/icon-${size}.png
             -vf crop=560:560:120:170,scale=${size}:${size}:flags=lanczos -frames:v 1)
   list(APPEND served icons/icon-${size}.png)
 endforeach()
+# The tab's icon, 32 pixels, written into index.html itself: as a file of its own the browser
+# asks for it while the code is still arriving, and again later.
+make_from(${assets}/pictures/spr_backdrop_4.webp ${STAMP}.tab-icon.png
+          -vf crop=560:560:120:170,scale=32:32:flags=lanczos -frames:v 1)
+execute_process(
+  COMMAND ${PYTHON} -c "import base64,sys; print(base64.b64encode(open(sys.argv[1],'rb').read()).decode(), end='')"
+          ${STAMP}.tab-icon.png
+  OUTPUT_VARIABLE MW_WEB_TAB_ICON RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cannot write the tab's icon into the page")
+endif()
 foreach(file ${pictures})
   get_filename_component(name ${file} NAME)
   list(APPEND served pictures/${name})
@@ -107,11 +117,8 @@ function(js_list out)
 endfunction()
 # The worker's list, in the order a player first needs the files: its background download
 # follows it.
-# The tab's icon is fetched by the browser itself, past the worker: it is not kept.
-set(kept ${served})
-list(REMOVE_ITEM kept icons/icon-32.png)
 execute_process(COMMAND ${NODE} ${SOURCE}/tools/playing_order.mjs ${SOURCE}/assets/story
-                        ./ ${kept} ${ogg_files} ${m4a_files}
+                        ./ ${served} ${ogg_files} ${m4a_files}
                 OUTPUT_VARIABLE in_order RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "tools/playing_order.mjs could not order the page's files")

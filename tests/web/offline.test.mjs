@@ -45,10 +45,9 @@ test("the page installs, and after the first visit plays offline, every chapter'
   await h.tapCanvas(page, 400, 640);
   const first = await installed(page);
   assert.equal(first.names.length, 1);
-  // The worker downloads nothing the page has already had, and nothing twice (but what the
-  // browser fetches on its own: the worker's script, to see whether a new version is out, and
-  // the tab's icon).
-  const downloads = env.requests.slice(asked).filter((f) => f !== "/sw.js" && f !== "/icons/icon-32.png");
+  // The worker downloads nothing the page has already had, and nothing twice (but the worker's
+  // own script, which the browser fetches again to see whether a new version is out).
+  const downloads = env.requests.slice(asked).filter((f) => f !== "/sw.js");
   assert.deepEqual(downloads.filter((f, i) => downloads.indexOf(f) !== i), []);
   // Installable: the browser finds nothing against it but the test's private browsing context.
   const cdp = await page.context().newCDPSession(page);
@@ -109,7 +108,10 @@ test("a new version replaces the cached one on the next visit", async () => {
   for (let tries = 0; ; tries++) {
     const names = await page.evaluate(() => caches.keys());
     if (JSON.stringify(names) === JSON.stringify(wanted)) break;
-    assert.ok(tries < 600, `the caches are still ${names}`);
+    if (tries >= 600) {
+      const sizes = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (n) => n + ":" + (await (await caches.open(n)).keys()).length)));
+      assert.fail(`the caches are still ${sizes}`);
+    }
     await new Promise((done) => setTimeout(done, 100));
   }
   await page.context().setOffline(true);

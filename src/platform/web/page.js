@@ -147,6 +147,7 @@ MW.canvas = {
   background: [],
   fetchedByPage: new Set(), // pictures the loading screen asked for, by file name
   loadingNow: 0, // pictures a frame waits for, under way
+  downloadingNow: 0, // of those, the ones fetched from the network
   loadingLater: 0,
 
   texts: [], // by number: { font, spacing, width, height, colors, lines, raster, ... }
@@ -256,7 +257,12 @@ MW.canvas = {
     if (!entry || entry.state !== "queued") return;
     entry.state = "loading";
     if (later) this.loadingLater += 1;
-    else if ((this.loadingNow += 1) === 1) this.tellWorker(true);
+    else this.loadingNow += 1;
+    // Only a download the frame waits for holds back the offline worker's. (A word to the
+    // worker is an event it must handle, and a worker that always has one can keep a new
+    // version of itself from ever taking over, so nothing else is said.)
+    const downloading = !later && !entry.blob && !this.prepared.has(entry.file);
+    if (downloading && (this.downloadingNow += 1) === 1) this.tellWorker(true);
     // The file's bytes are kept (a picture let go is decoded again from them, never fetched
     // again), and the decoded picture is an ImageBitmap the page owns: letting it go frees it
     // at once, where an <img> leaves its pixels in the browser's own cache.
@@ -288,7 +294,8 @@ MW.canvas = {
       )
       .then(() => {
         if (later) this.loadingLater -= 1;
-        else if ((this.loadingNow -= 1) === 0) this.tellWorker(false);
+        else this.loadingNow -= 1;
+        if (downloading && (this.downloadingNow -= 1) === 0) this.tellWorker(false);
         this.dirty = true;
         this.loadLater();
       });
@@ -1213,15 +1220,36 @@ MW.page = {
         if (worker.controller) worker.controller.postMessage({ fill: true, underWay });
       };
       worker.addEventListener("controllerchange", fill);
-      // A page a worker served asks at once whether a new version is out (a first visit's
-      // registration has just fetched the worker).
-      const returning = worker.controller !== null;
-      worker
-        .register("sw.js?audio=" + MW.audio.format)
-        .then((registration) => returning && registration.update())
-        .then(() => worker.ready)
-        .then(fill)
-        .catch((error) => MW.log("offline play or its update failed: " + error));
+      if (worker.controller) {
+        // A page a worker served: that worker goes on with its download at once, and the
+        // registration is asked whether a new version is out (which, once it takes over, is
+        // asked to download in its turn). Nothing waits on the answer, which a browser may
+        // give late.
+        fill();
+        // A new version waiting (the browser may park it there when this page's requests
+        // reach the old one just as it would take over) is told to take over now.
+        const nudge = (registration) => {
+          if (registration.waiting) registration.waiting.postMessage({ skipWaiting: true });
+        };
+        worker
+          .getRegistration()
+          .then((registration) => {
+            if (!registration) return;
+            nudge(registration);
+            registration.addEventListener("updatefound", () => {
+              const next = registration.installing;
+              if (next) next.addEventListener("statechange", () => next.state === "installed" && nudge(registration));
+            });
+            return registration.update().then(() => nudge(registration));
+          })
+          .catch((error) => MW.log("the check for a new version failed: " + error));
+      } else {
+        worker
+          .register("sw.js?audio=" + MW.audio.format)
+          .then(() => worker.ready)
+          .then(fill)
+          .catch((error) => MW.log("offline play failed: " + error));
+      }
     }
   },
 

@@ -74,8 +74,15 @@ self.addEventListener("install", (event) => {
   );
 });
 
+// Once it has taken over the pages, the worker starts on its download by itself, so that it
+// never waits for a page to ask (a page still asks on every visit, and that asking keeps the
+// worker alive until the download is done).
 self.addEventListener("activate", (event) => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil(
+    self.clients.claim().then(() => {
+      filling ??= fill([]).finally(() => (filling = null));
+    }),
+  );
 });
 
 // Whether the page has a picture or a face on the way that a frame waits for, as it last said;
@@ -155,6 +162,8 @@ async function fill(pageUnderWay) {
 
 self.addEventListener("message", (event) => {
   const word = event.data || {};
+  // The page saw this version waiting: it takes over (its install asked for that already).
+  if (word.skipWaiting) event.waitUntil(self.skipWaiting());
   if (word.busy !== undefined) {
     pageBusyUntil = word.busy ? Date.now() + 5000 : 0;
     if (!word.busy && pageIdle) pageIdle();
