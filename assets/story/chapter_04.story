@@ -38,7 +38,7 @@ Anna: Lily has checked that window every two minutes since dark. She'll tell you
 # Lily greets the player by name first, with an exclamation mark: "{name}! Sophia..." stays
 # that shape, which the tests of the name in a line rely on.
 @7
-Lily: {name}! Sophia, finally! I had you both in a ditch and was already picking funeral songs.
+Lily: {name}! Sophia, I had you both in a ditch and was already picking funeral songs.
 
 @8
 story: Lily hugs you both at once, then Chris, who holds the eggs up out of harm's way.

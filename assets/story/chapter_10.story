@@ -304,15 +304,15 @@ player: Go, before I change my mind. Tomorrow's our last full day.
 # Lights out ends the scene; sleep pulls the player down towards the dream of the boy.
 @48
 if temp_love = 0 and choice A and chris_love <= 2
-story: Chris lies on top of the quilt, facing the window. In the dark, his hand finds yours.
+story: Chris lies on top of the quilt, and his hand finds yours. "Gone before Lily wakes," he whispers.
 if temp_love = 0 and choice A and chris_love >= 3
-story: Chris kisses you as the lamp clicks off. Outside, the ridge keeps its silence.
+story: Chris kisses you as the lamp clicks off. "Gone before Lily wakes," he whispers, "with pancakes."
 if temp_love = 0 and choice B
 story: The door clicks shut behind Chris. You turn out the lamp and listen to the ridge.
 if temp_love = 1 and choice A and sophia_love <= 2
-story: Sophia steals the good pillow, then finds your hand under the quilt, as if it's new.
+story: Sophia steals the good pillow, then finds your hand under the quilt. "Gone by sunrise," she whispers.
 if temp_love = 1 and choice A and sophia_love >= 3
-story: Sophia kisses you goodnight, cold feet first, and the lamp clicks off.
+story: Sophia kisses you goodnight, cold feet first, and the lamp clicks off. She'll be gone by sunrise.
 if temp_love = 1 and choice B
 story: Sophia pads out in her fuzzy socks. You turn out the lamp and listen to the ridge.
 

@@ -51,9 +51,9 @@ story: You wake, heart hammering. Chris's emergency marshmallow still sits on th
 if sophia_love = 1 and chris_love = 0
 story: You wake, heart hammering. You nearly go and get Sophia, like she made you promise.
 if sophia_love >= 2 and chris_love <= 1
-story: You wake, heart hammering. Then you remember Sophia's soft knock, and her face in the doorway.
+story: You wake, heart hammering. Then last night comes back: Sophia's soft knock, and the lamp going out.
 if sophia_love <= 1 and chris_love >= 2
-story: You wake, heart hammering. Then you remember Chris's soft knock, and his face in the doorway.
+story: You wake, heart hammering. Then last night comes back: Chris's soft knock, and the lamp going out.
 if sophia_love = 2 and chris_love = 2
 story: You wake, heart hammering. Last night comes back, Chris's knock, and all it didn't settle.
 if sophia_love = 2 and chris_love >= 3

@@ -67,7 +67,7 @@ story: After lunch, the lobby's creaky computer finds it at last. SEARCH FOR MIS
 story: Under the headline: searchers with lanterns at a boarded shaft, one paragraph, then a paywall.
 
 @17
-Lily: "A boy of ten, last heard whistling on the evening of January 3." That's TODAY, that's tonight!
+Lily: "A boy of ten, last seen at dusk on January 3." That's today, so Martha's story is real.
 
 @18
 player: Everyone faces the camera except one man at the boards. He's turned away, like he's listening.
@@ -145,7 +145,7 @@ player: Last night you said nobody's been down there in years. Do you still thin
 groundskeeper: Nobody living. And still, every year, the whistle comes on the boy's night.
 
 @35
-player: We've heard it three times. Our first evening, yesterday at ten to six, and last night at two.
+player: I've heard it four times: our first evening, under the snow when I fell, at ten to six, and at two.
 
 @36
 story: Martha turns the wick down. "These last winters it comes at supper too, and I tell myself it's the wind."
