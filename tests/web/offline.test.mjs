@@ -108,6 +108,13 @@ test("a new version replaces the cached one on the next visit", async () => {
   for (let tries = 0; ; tries++) {
     const names = await page.evaluate(() => caches.keys());
     if (JSON.stringify(names) === JSON.stringify(wanted)) break;
+    // A browser may keep the new version waiting while the old one is busy with this page's
+    // requests; the player's next visit then finds it in charge.
+    if (tries === 200) {
+      await page.reload();
+      await h.firstFrame(page);
+      await h.tapCanvas(page, 400, 640);
+    }
     if (tries >= 600) {
       const sizes = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (n) => n + ":" + (await (await caches.open(n)).keys()).length)));
       assert.fail(`the caches are still ${sizes}`);
