@@ -38,23 +38,10 @@ test("no accessibility violation on the title, the menu, a line, a choice, the s
 
   await h.tapElement(page, "button_newgame");
   await h.waitForScreen(page, "myroom_chapter_01");
-  let prompt = false;
-  for (let guard = 0; guard < 100; guard++) {
-    const s = await h.state(page);
+  await h.toFirstChoice(page, async (s) => {
     if (s.chapter?.dialogue && !seen.line) seen.line = await violations(page);
-    if (h.has(s, "button_choice_a")) break;
-    if (s.prompt) {
-      if (!prompt) seen.prompt = await violations(page);
-      prompt = true;
-      await page.getByRole("textbox", { name: s.prompt.caption, exact: true }).fill("Robin");
-      await page.locator("#dialog-ok").tap();
-    } else if (h.has(s, "button_confirm_look")) {
-      await h.tapElement(page, "button_confirm_look");
-    } else {
-      await h.tapCanvas(page, 400, 60);
-    }
-    await h.ticks(page, 3);
-  }
+    if (s.prompt && !seen.prompt) seen.prompt = await violations(page);
+  });
   seen.choice = await violations(page);
 
   // Used as a screen reader uses it (a finger's tap lands on the canvas beneath).

@@ -126,6 +126,30 @@ export async function tapElement(page, name) {
 
 export const has = (s, name) => s.elements.some((e) => e.name === name);
 
+// In an open chapter 1, taps on until its first choice offers its options, as a player who
+// keeps the first look and is called Robin: the look's Confirm, the name prompt (a text field
+// labelled by the prompt's own caption), a tap for every other frame. `seen` is handed each
+// state on the way, before it is acted on. Returns the state with the options.
+export async function toFirstChoice(page, seen = async () => {}) {
+  for (let guard = 0; guard < 100; guard++) {
+    const s = await state(page);
+    await seen(s);
+    if (has(s, "button_choice_a")) return s;
+    if (s.prompt) {
+      const field = page.getByRole("textbox", { name: s.prompt.caption, exact: true });
+      await field.waitFor({ state: "visible" });
+      await field.fill("Robin");
+      await page.locator("#dialog-ok").tap();
+    } else if (has(s, "button_confirm_look")) {
+      await tapElement(page, "button_confirm_look");
+    } else {
+      await tapCanvas(page, 400, 60);
+    }
+    await ticks(page, 3);
+  }
+  throw new Error("chapter 1 offered no choice");
+}
+
 // The files the service worker keeps for offline play, as the build wrote them into sw.js:
 // { files, ogg, m4a }, relative to the page.
 export async function offlineFiles(root = siteDir) {

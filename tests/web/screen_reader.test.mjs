@@ -27,23 +27,7 @@ async function toFirstChoice(page) {
   await h.ticks(page, 60);
   await h.tapElement(page, "button_newgame");
   await h.waitForScreen(page, "myroom_chapter_01");
-  for (let guard = 0; guard < 100; guard++) {
-    const s = await h.state(page);
-    if (h.has(s, "button_choice_a")) return s;
-    if (s.prompt) {
-      // The name prompt is a text field labelled by the prompt's own caption.
-      const field = page.getByRole("textbox", { name: s.prompt.caption, exact: true });
-      await field.waitFor({ state: "visible" });
-      await field.fill("Robin");
-      await page.locator("#dialog-ok").tap();
-    } else if (h.has(s, "button_confirm_look")) {
-      await h.tapElement(page, "button_confirm_look");
-    } else {
-      await h.tapCanvas(page, 400, 60);
-    }
-    await h.ticks(page, 3);
-  }
-  throw new Error("chapter 1 offered no choice");
+  return h.toFirstChoice(page);
 }
 
 test("chapter 1's first choice is said in the live region and picked by its button", async () => {

@@ -25,6 +25,13 @@ MW.version = document.documentElement.dataset.version || "";
 
 MW.log = (message, level = "warn") => console[level]("midnight-whistle: " + message);
 
+// A file's bytes, whole; an answer that is not the file is an error.
+MW.fetchBlob = (url, init) =>
+  fetch(url, init).then((response) => {
+    if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+    return response.blob();
+  });
+
 // A string as UTF-8 can hold it: each lone surrogate (a field or a stored entry may hold one)
 // becomes U+FFFD, as the desktop does, instead of pairing with the character after it.
 MW.wellFormed = (text) =>
@@ -140,9 +147,9 @@ MW.canvas = {
   context: null,
   // The game's canvas on the backing store: device pixels per canvas pixel, and its corner.
   view: { scale: 1, x: 0, y: 0, dpr: 1 },
-  // By number: { image, file, sprite, state: "queued" | "loading" | "ready" | "failed" }. A
-  // picture a frame draws loads at once; a sprite's other frames wait in `background` and load
-  // one at a time, at low priority, only while no picture a frame needs is loading.
+  // By number: { image, blob, file, sprite, state: "queued" | "loading" | "ready" | "failed",
+  // bytes, drawnAt }. A picture loads when a frame draws it; only a timed animation's other
+  // frames wait in `background`, loading one at a time while no picture a frame needs is.
   pictures: [],
   background: [],
   fetchedByPage: new Set(), // pictures the loading screen asked for, by file name
@@ -268,19 +275,11 @@ MW.canvas = {
     // at once, where an <img> leaves its pixels in the browser's own cache.
     const prepared = this.prepared.get(entry.file);
     this.prepared.delete(entry.file);
-    const decoded = prepared
-      ? prepared
-      : (entry.blob ? Promise.resolve(entry.blob) : this.fetchPicture(entry.file, later)).then(async (blob) => ({
-          blob,
-          bitmap: await createImageBitmap(blob),
-        }));
+    const decoded = prepared || this.decode(entry.blob ? Promise.resolve(entry.blob) : this.fetchPicture(entry.file, later));
     decoded
-      .then(({ blob, bitmap }) => {
-        entry.blob = blob;
-        return bitmap;
-      })
       .then(
-        (bitmap) => {
+        ({ blob, bitmap }) => {
+          entry.blob = blob;
           entry.image = bitmap;
           entry.state = "ready";
           entry.bytes = bitmap.width * bitmap.height * 4;
@@ -302,14 +301,16 @@ MW.canvas = {
   },
 
   fetchPicture(file, later) {
-    return fetch("pictures/" + file, {
+    return MW.fetchBlob("pictures/" + file, {
       priority: later ? "low" : "high",
       // Fetched by this page a moment ago: the browser's copy, with no second download.
       cache: this.fetchedByPage.has(file) ? "force-cache" : "default",
-    }).then((response) => {
-      if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
-      return response.blob();
     });
+  },
+
+  // A picture's bytes and the picture decoded from them: a promise of { blob, bitmap }.
+  decode(bytes) {
+    return bytes.then(async (blob) => ({ blob, bitmap: await createImageBitmap(blob) }));
   },
 
   // The loading screen's pictures for the game's first screens, by file name: fetched at low
@@ -317,7 +318,7 @@ MW.canvas = {
   prepared: new Map(),
   prepare(file) {
     if (this.prepared.has(file)) return;
-    const ready = this.fetchPicture(file, true).then(async (blob) => ({ blob, bitmap: await createImageBitmap(blob) }));
+    const ready = this.decode(this.fetchPicture(file, true));
     ready.catch(() => this.prepared.delete(file)); // asked again when a frame needs it
     this.prepared.set(file, ready);
   },
@@ -537,20 +538,18 @@ MW.canvas = {
   // While a frame waits for its pictures the screen before it stays, and the game drops what
   // the player does: past a moment's wait, a sign says it is loading, so that nothing seems
   // frozen or ignored.
-  busySince: null,
-  busyTimer: 0,
+  busyTimer: null, // set while a frame waits
   showBusy() {
-    if (this.busySince !== null) return;
-    this.busySince = performance.now();
+    if (this.busyTimer !== null) return;
     this.busyTimer = setTimeout(() => {
       const busy = document.getElementById("busy");
       if (busy) busy.hidden = false;
     }, 150); // as long as the game holds a tap for a frame that waits (web_page.hpp)
   },
   hideBusy() {
-    if (this.busySince === null) return;
-    this.busySince = null;
+    if (this.busyTimer === null) return;
     clearTimeout(this.busyTimer);
+    this.busyTimer = null;
     const busy = document.getElementById("busy");
     if (busy) busy.hidden = true;
   },
@@ -609,8 +608,9 @@ MW.canvas = {
       } else if (kind === 1) {
         let picture = this.pictures[what];
         let id = what;
-        if (picture && picture.state !== "ready" && this.standIn(picture) !== null) {
-          id = this.standIn(picture);
+        const standIn = picture && picture.state !== "ready" ? this.standIn(picture) : null;
+        if (standIn !== null) {
+          id = standIn;
           picture = this.pictures[id];
         }
         if (picture && picture.state === "ready") {
@@ -751,11 +751,7 @@ MW.audio = {
     const next = () => {
       const format = formats.shift();
       if (!format) return MW.log(`cannot load audio/${id}`);
-      fetch(`audio/${id}.${format}`)
-        .then((response) => {
-          if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
-          return response.blob();
-        })
+      MW.fetchBlob(`audio/${id}.${format}`)
         .then((blob) => {
           if (!current()) return;
           if (this.musicSource.url) URL.revokeObjectURL(this.musicSource.url);
@@ -1131,10 +1127,11 @@ MW.page = {
   poster() {
     const poster = document.getElementById("poster");
     const images = [...poster.querySelectorAll("img")];
+    // The pictures' file names in a list of the poster's ("pictures/a.png pictures/b.png").
+    const files = (list) => (list || "").split(/\s+/).filter(Boolean).map((f) => f.replace(/^pictures\//, ""));
     // What this page has asked for itself: the game takes those from the browser's cache.
-    for (const list of [images.map((image) => image.getAttribute("src")).join(" "), poster.dataset.next, poster.dataset.afterCode]) {
-      for (const file of (list || "").split(/\s+/).filter(Boolean)) MW.canvas.fetchedByPage.add(file.replace(/^pictures\//, ""));
-    }
+    const asked = [...images.map((image) => image.getAttribute("src")), poster.dataset.next, poster.dataset.afterCode];
+    for (const list of asked) for (const file of files(list)) MW.canvas.fetchedByPage.add(file);
     const painted = Promise.all(images.map((image) => image.decode()));
     painted.then(
       () =>
@@ -1145,9 +1142,7 @@ MW.page = {
     );
     // Fetched and decoded ahead, while the title shows: the game's first tap then opens a
     // screen whose pictures are ready.
-    const fetchPictures = (list) => {
-      for (const file of (list || "").split(/\s+/).filter(Boolean)) MW.canvas.prepare(file.replace(/^pictures\//, ""));
-    };
+    const fetchPictures = (list) => files(list).forEach((file) => MW.canvas.prepare(file));
     const code = painted.catch(() => {}).then(async () => {
       fetchPictures(poster.dataset.next);
       const response = await fetch(Module.locateFile("midnight-whistle.wasm"), { credentials: "same-origin" });
@@ -1198,11 +1193,10 @@ MW.page = {
   settled: false, // the first tap has been answered, or the title has stood a while
 
   // After each frame drawn. Only once the player's first tap has been answered, with every
-  // picture that frame needed (or the title has stood for a while), does the worker for
-  // offline play start: the first visit's download of everything else then waits for the title
-  // and the main menu. Every visit then
-  // asks whether a new version is out, which installs in the background and replaces the
-  // cached one.
+  // picture that frame needed (or the title has stood for a while), do the music and the worker
+  // for offline play start: the first visit's download of everything else then waits for the
+  // title and the main menu. Every later visit asks whether a new version is out, which
+  // installs in the background and replaces the cached one.
   frameDrawn() {
     if (this.settled || !this.tapped || MW.canvas.loadingNow > 0) return;
     this.settled = true;

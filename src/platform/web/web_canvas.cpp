@@ -44,9 +44,9 @@ void WebCanvas::clear(Color color) {
 int WebCanvas::picture(std::string_view sprite, int frame) {
     if (auto it = pictures_.find(std::make_pair(std::string(sprite), frame)); it != pictures_.end())
         return it->second;
-    // The frame asked for is fetched at once; the sprite's others are numbered now and fetched
-    // in the background, after whatever a frame is waiting for, so that a portrait's other
-    // looks or a backdrop's other scenes never delay a screen.
+    // The frame asked for is fetched at once; the sprite's others are numbered now and marked
+    // for later (the page fetches them when drawn, or a timed animation's in the background),
+    // so that a portrait's other looks or a backdrop's other scenes never delay a screen.
     auto all = sprites_.all().find(sprite);
     if (all == sprites_.all().end() || !all->second.contains(frame)) {
         log(LogLevel::warning,
