@@ -8,9 +8,9 @@
 //   cache (never the network), but only on a first visit: a page that an older version served
 //   may have left older files there.
 // - Every file the page fetches from then on passes through the worker, which keeps a copy.
-// - The rest comes in the background, one file at a time at low priority, in the order a player
-//   first needs them (the build orders the list: the menu, then chapter by chapter), and waits
-//   while the page is loading something its next frame needs. The page asks for this on every
+// - The rest comes in the background, three files at a time at low priority, in the order a
+//   player first needs them (the build orders the list: the menu, then chapter by chapter), and
+//   waits while the page is downloading a picture its next frame needs. The page asks for this on every
 //   visit, so a download the browser cut short goes on where it stopped.
 // - The cache of an older version is deleted once this one holds every file; until then a file
 //   this one lacks may still be served from it while offline.
@@ -74,26 +74,27 @@ self.addEventListener("install", (event) => {
   );
 });
 
-// Once it has taken over the pages, the worker starts on its download by itself, so that it
-// never waits for a page to ask (a page still asks on every visit, and that asking keeps the
-// worker alive until the download is done).
+// A new version, once it has taken over the pages, starts on its download by itself, so that
+// it never waits for a page to ask (a page still asks on every visit, and that asking keeps the
+// worker alive until the download is done). On a first visit the page asks, naming what it is
+// still fetching past the worker, which must not be fetched a second time.
 self.addEventListener("activate", (event) => {
   event.waitUntil(
-    self.clients.claim().then(() => {
-      filling ??= fill([]).finally(() => (filling = null));
+    self.clients.claim().then(async () => {
+      if (!(await firstVisit())) filling ??= fill([]).finally(() => (filling = null));
     }),
   );
 });
 
-// Whether the page has a picture or a face on the way that a frame waits for, as it last said;
-// a word older than a few seconds no longer counts, so that a page that went away stops nothing.
+// Whether the page has a picture on the way that a frame waits for, as it last said; a word
+// older than a few seconds no longer counts, so that a page that went away stops nothing.
 let pageBusyUntil = 0;
-let pageIdle = null;
+const waitingForPage = new Set(); // the downloads' resolvers, told when the page is done
 const idle = () =>
   Date.now() >= pageBusyUntil
     ? Promise.resolve()
     : new Promise((resolve) => {
-        pageIdle = resolve;
+        waitingForPage.add(resolve);
         setTimeout(resolve, Math.max(0, pageBusyUntil - Date.now()));
       });
 
@@ -112,8 +113,10 @@ async function fromBrowserCache(cache, file) {
   return false;
 }
 
-const firstVisit = async () =>
-  !(await caches.keys()).some((n) => n.startsWith("midnight-whistle-") && n !== CACHE);
+// The caches of the game's other versions.
+const otherCaches = async () =>
+  (await caches.keys()).filter((n) => n.startsWith("midnight-whistle-") && n !== CACHE);
+const firstVisit = async () => (await otherCaches()).length === 0;
 
 // Three at a time: each response's wait for the server then overlaps another's download, and
 // the files still come about in playing order.
@@ -153,10 +156,7 @@ async function fill(pageUnderWay) {
     !registration.waiting &&
     (!self.serviceWorker || registration.active === self.serviceWorker);
   if (!newest) return true;
-  const names = await caches.keys();
-  await Promise.all(
-    names.filter((n) => n.startsWith("midnight-whistle-") && n !== CACHE).map((n) => caches.delete(n)),
-  );
+  await Promise.all((await otherCaches()).map((n) => caches.delete(n)));
   return true;
 }
 
@@ -166,7 +166,10 @@ self.addEventListener("message", (event) => {
   if (word.skipWaiting) event.waitUntil(self.skipWaiting());
   if (word.busy !== undefined) {
     pageBusyUntil = word.busy ? Date.now() + 5000 : 0;
-    if (!word.busy && pageIdle) pageIdle();
+    if (!word.busy) {
+      for (const resolve of waitingForPage) resolve();
+      waitingForPage.clear();
+    }
   }
   if (word.fill) {
     filling ??= fill(Array.isArray(word.underWay) ? word.underWay : []).finally(() => (filling = null));
@@ -182,13 +185,14 @@ self.addEventListener("fetch", (event) => {
       const cache = await caches.open(CACHE);
       const cached = await cache.match(request, { ignoreSearch: true });
       if (cached) return cached;
-      if (wantedKeys.has(key(request.url))) {
+      const at = key(request.url);
+      if (wantedKeys.has(at)) {
         // Asked of the server again (not of the browser's own cache, which may hold an older
         // version's file), but for the page itself, which cannot be asked for another way.
         const fresh =
           request.mode === "navigate" ? request : new Request(request.url, { cache: "no-cache", credentials: "same-origin" });
         try {
-          return await store(cache, key(request.url), fresh);
+          return await store(cache, at, fresh);
         } catch (error) {
           // Offline before this version holds the file: the version before may.
           const older = await caches.match(request, { ignoreSearch: true });
